@@ -1,0 +1,36 @@
+// The one table from each configuration choice's text to the class it builds. The same texts fill
+// the window's lists, are what validation accepts, and are what assembly turns into objects.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "modelo/Definiciones.h"
+
+namespace piramide {
+
+class TCache;
+
+inline constexpr std::string_view kMapeoDirecto = "Mapeo directo";
+inline constexpr std::string_view kAsociativaConjuntos = "Asociativa por conjuntos";
+inline constexpr std::string_view kAsociativaTotal = "Asociativa total";
+
+// Each list in the order the window shows it.
+const std::vector<std::string_view>& opcionesOrganizacion();
+const std::vector<std::string_view>& opcionesReemplazo();      // "LRU", "Aleatoria", "Pseudoaleatoria"
+const std::vector<std::string_view>& opcionesEscritAcierto();  // "Escritura directa", "Post escritura"
+const std::vector<std::string_view>& opcionesEscritFallo();    // "Ubicación en escritura", "No ubicación en escritura"
+const std::vector<std::string_view>& opcionesTipoRAM();        // tipoRAM = position + 1
+const std::vector<std::string_view>& opcionesBusRAM();         // anchoBus = position + 1
+const std::vector<std::string_view>& opcionesBusDisco();       // "1 palabra" ... "8 palabras"
+
+// Position + 1 of texto in the list, or 0 when it is not one of its items.
+int valorDeOpcion(const std::vector<std::string_view>& opciones, std::string_view texto);
+
+// Builds an empty cache: its organisation, then (unless direct-mapped) its replacement policy,
+// whose construction may reseed the shared random source, then its two write policies.
+// Throws std::invalid_argument when a text is not one of its list's items.
+std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion);
+
+}  // namespace piramide

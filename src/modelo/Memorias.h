@@ -1,0 +1,111 @@
+// The three kinds of level: TCache, TRAM (with its page table) and TDisco.
+// Each access returns a fresh TInforme; the contents stay private behind the named operations,
+// with read-only copies for views and tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "modelo/Bloque.h"
+#include "modelo/Definiciones.h"
+#include "modelo/Informes.h"
+
+namespace piramide {
+
+class TStrategyOrganize;
+
+class TCache {
+public:
+    TCache(int32_t tamanio, int32_t tamBloque, int32_t velocidad, int32_t vias,
+           std::unique_ptr<TStrategyOrganize> organizacion);
+    ~TCache();
+    TCache(TCache&&) noexcept;
+    TCache& operator=(TCache&&) noexcept;
+
+    TInforme Leer(int32_t direccion);
+    TInforme Escribir(int32_t direccion);
+    int32_t PenalizacionFallo() const;  // velocidad * tamBloque + 1
+
+    int32_t vias() const { return vias_; }  // 0 unless set-associative
+    int32_t tamanio() const { return tamanio_; }
+    int32_t tamBloque() const { return tamBloque_; }
+    int32_t velocidad() const { return velocidad_; }
+    const TStrategyOrganize& organizacion() const { return *organizacion_; }
+    std::vector<TBloque> bloquesResidentes() const;  // in placement order, oldest first
+
+private:
+    int32_t vias_;
+    int32_t tamanio_;
+    int32_t tamBloque_;
+    int32_t velocidad_;
+    std::vector<TBloque> bloques_;
+    std::unique_ptr<TStrategyOrganize> organizacion_;
+};
+
+class TRAM {
+public:
+    // tamBloqueCache: words per L2 block, the unit one read delivers.
+    TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache);
+
+    TInforme Leer(int32_t direccion);
+    TInforme Escribir(int32_t direccion);
+    int32_t PenalizacionFallo() const;  // read cycles + 4
+
+    int32_t tamanio() const { return tamanio_; }
+    int32_t tamBloqueVirtual() const { return tamBloqueVirtual_; }
+    int32_t tamBloqueCache() const { return tamBloqueCache_; }
+    int32_t tipoRAM() const { return tipoRAM_; }
+    int32_t anchoBus() const { return anchoBus_; }
+    int32_t ciclosDireccion() const { return ciclosDireccion_; }
+    int32_t ciclosLecturaDatos() const { return ciclosLecturaDatos_; }
+    int32_t ciclosEnvio() const { return ciclosEnvio_; }
+    std::vector<TBloque> paginasResidentes() const;  // in placement order, oldest first
+
+private:
+    int32_t tamanio_;
+    int32_t tamBloqueVirtual_;
+    int32_t tamBloqueCache_;
+    int32_t tipoRAM_;
+    int32_t anchoBus_;
+    int32_t ciclosDireccion_;
+    int32_t ciclosLecturaDatos_;
+    int32_t ciclosEnvio_;
+    std::vector<TBloque> paginas_;
+};
+
+class TDisco {
+public:
+    // tamBloqueVirtual: page size in bytes; frecuencia: cycles per second (at least 1).
+    TDisco(const DefinicionDisco& definicion, int32_t tamBloqueVirtual, int32_t frecuencia);
+
+    TInforme Leer() const;
+    TInforme Escribir() const;
+    int32_t PenalizacionFallo() const;  // latency and transfer, each converted on its own
+
+    int32_t tamSector() const { return tamSector_; }
+    int32_t sectoresPorPista() const { return sectoresPorPista_; }
+    int32_t pistas() const { return pistas_; }
+    int32_t caras() const { return caras_; }
+    int32_t rpm() const { return rpm_; }
+    int32_t anchoBus() const { return anchoBus_; }
+    double velocidad() const { return velocidad_; }  // bytes per clock cycle
+    int32_t tamBloqueVirtual() const { return tamBloqueVirtual_; }
+    int32_t frecuencia() const { return frecuencia_; }
+
+private:
+    int32_t tamSector_;
+    int32_t sectoresPorPista_;
+    int32_t pistas_;
+    int32_t caras_;
+    int32_t rpm_;
+    int32_t anchoBus_;
+    double velocidad_;
+    int32_t tamBloqueVirtual_;
+    int32_t frecuencia_;
+};
+
+// Bytes per cycle of one track per revolution: the product in 32-bit arithmetic, then / 60 / f.
+double velocidadDisco(int32_t tamSector, int32_t sectoresPorPista, int32_t rpm, int32_t frecuencia);
+
+}  // namespace piramide

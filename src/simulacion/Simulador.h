@@ -1,0 +1,89 @@
+// TSimulador: the simulator state (the five levels, the statistics) and the engine operations that
+// turn one request into its timeline, level by level. Each operation accesses its level first,
+// then records its phases, calling the level below where the report asks for it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "modelo/Definiciones.h"
+#include "modelo/Memorias.h"
+#include "simulacion/LineaTiempo.h"
+
+namespace piramide {
+
+struct DefinicionJerarquia {
+    DefinicionCache cacheCodigo;  // its write policies are always write-through, no allocation
+    DefinicionCache cacheDatos;
+    DefinicionCache cacheL2{.tamanio = 512, .velocidad = 4};
+    DefinicionRAM ram;
+    DefinicionDisco disco;
+    int32_t tamPalabra = 2;        // bytes per word
+    int32_t frecuencia = 1000000;  // cycles per second
+};
+
+class TSimulador {
+public:
+    explicit TSimulador(const DefinicionJerarquia& definicion = {});
+
+    // Replaces the five levels and clears the statistics. Builds everything first, so a throw
+    // (an unknown choice text) leaves the previous hierarchy in place. Order of construction:
+    // code cache, data cache, L2, RAM, disk.
+    void Ensamblar(const DefinicionJerarquia& definicion);
+
+    // Entry points of a request: tipo 1 reads code, 2 reads data, anything else writes data.
+    TLineaTiempo SimularPedido(int32_t tipo, int32_t direccion);
+
+    TLineaTiempo SimularLecturaN1(const std::string& nombre, int32_t direccion);
+    TLineaTiempo SimularEscrituraN1(int32_t direccion);
+    TLineaTiempo SimularLecturaN2(int32_t direccion, const std::string& solicitante);
+    TLineaTiempo SimularEscrituraN2(int32_t direccion);
+    TLineaTiempo SimularLecturaN3(int32_t direccion);
+    TLineaTiempo SimularEscrituraN3(int32_t direccion);
+    TLineaTiempo SimularLecturaN4();
+    TLineaTiempo SimularEscrituraN4();
+
+    // Counts one processed request of totalCiclos cycles and returns the new running mean.
+    double tiempoAcceso(int64_t totalCiclos);
+    double frecuenciaL2() const;   // accesosL2 / cantPedidos; 0 before any request
+    double frecuenciaRAM() const;  // accesosRAM / cantPedidos; 0 before any request
+
+    int64_t cantPedidos() const { return cantPedidos_; }
+    int64_t accesosL2() const { return accesosL2_; }
+    int64_t accesosRAM() const { return accesosRAM_; }
+    double tiempoMedio() const { return tiempoMedio_; }
+
+    // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
+    int32_t rangoDirecciones() const { return rangoDirecciones_; }
+    double velocidadRAM() const;   // word size / (address + read + send cycles)
+    double velocidadDisco() const { return disco_->velocidad(); }
+    int32_t tamPalabra() const { return tamPalabra_; }
+    int32_t frecuencia() const { return frecuencia_; }
+
+    const TCache& cacheCodigo() const { return *cacheCodigo_; }
+    const TCache& cacheDatos() const { return *cacheDatos_; }
+    const TCache& cacheL2() const { return *cacheL2_; }
+    const TRAM& ram() const { return *ram_; }
+    const TDisco& disco() const { return *disco_; }
+
+private:
+    std::unique_ptr<TCache> cacheCodigo_;
+    std::unique_ptr<TCache> cacheDatos_;
+    std::unique_ptr<TCache> cacheL2_;
+    std::unique_ptr<TRAM> ram_;
+    std::unique_ptr<TDisco> disco_;
+    int32_t tamPalabra_ = 2;
+    int32_t frecuencia_ = 1000000;
+    int32_t rangoDirecciones_ = 0;
+
+    int64_t cantPedidos_ = 0;
+    int64_t accesosL2_ = 0;
+    int64_t accesosRAM_ = 0;
+    double tiempoMedio_ = 0.0;
+};
+
+// The run of cantidad word numbers from primero, for descriptions: "1", "1 y 2", "1,2 y 3".
+std::string mostrarPals(int32_t primero, int32_t cantidad);
+
+}  // namespace piramide
