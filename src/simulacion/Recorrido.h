@@ -1,0 +1,2 @@
+// Stepping position over a timeline (written by the stepper work).
+#pragma once

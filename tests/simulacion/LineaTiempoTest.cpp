@@ -1,0 +1,1 @@
+#include "simulacion/LineaTiempo.h"

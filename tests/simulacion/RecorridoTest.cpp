@@ -1,0 +1,1 @@
+#include "simulacion/Recorrido.h"
