@@ -3,6 +3,7 @@
 // then records its phases, calling the level below where the report asks for it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,14 @@ struct DefinicionJerarquia {
     DefinicionDisco disco;
     int32_t tamPalabra = 2;        // bytes per word
     int32_t frecuencia = 1000000;  // cycles per second
+};
+
+// Per-level counts since the last assembly, for summaries and future views.
+enum class Nivel { CacheCodigo, CacheDatos, CacheL2, RAM, Disco };
+struct EstadisticasNivel {
+    int64_t accesos = 0;  // every Leer or Escribir of the level
+    int64_t aciertos = 0;
+    int64_t fallos = 0;
 };
 
 class TSimulador {
@@ -53,6 +62,9 @@ public:
     int64_t accesosL2() const { return accesosL2_; }
     int64_t accesosRAM() const { return accesosRAM_; }
     double tiempoMedio() const { return tiempoMedio_; }
+    const EstadisticasNivel& estadisticas(Nivel nivel) const {
+        return porNivel_[static_cast<size_t>(nivel)];
+    }
 
     // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
     int32_t rangoDirecciones() const { return rangoDirecciones_; }
@@ -81,6 +93,7 @@ private:
     int64_t accesosL2_ = 0;
     int64_t accesosRAM_ = 0;
     double tiempoMedio_ = 0.0;
+    std::array<EstadisticasNivel, 5> porNivel_{};
 };
 
 // The run of cantidad word numbers from primero, for descriptions: "1", "1 y 2", "1,2 y 3".

@@ -1,0 +1,36 @@
+// TDialogos: every modal box, input box and file dialog of the program goes through this small
+// interface, so tests can answer them and record their texts.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace piramide {
+
+class TDialogos {
+public:
+    virtual ~TDialogos() = default;
+
+    // A modal message box with an "Aceptar" button; returns when the user closes it.
+    virtual void mensaje(QWidget* padre, const QString& texto) = 0;
+
+    // A modal input box with a caption, a prompt and an initial text. nullopt = cancelled.
+    virtual std::optional<QString> entrada(QWidget* padre, const QString& titulo,
+                                           const QString& indicacion, const QString& inicial) = 0;
+
+    // A file-open dialog with one filter ("Archivos de texto (*.txt)"). nullopt = cancelled.
+    virtual std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) = 0;
+};
+
+// The real dialogs, with standard Qt boxes.
+class TDialogosQt final : public TDialogos {
+public:
+    void mensaje(QWidget* padre, const QString& texto) override;
+    std::optional<QString> entrada(QWidget* padre, const QString& titulo,
+                                   const QString& indicacion, const QString& inicial) override;
+    std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) override;
+};
+
+}  // namespace piramide

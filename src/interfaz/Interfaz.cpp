@@ -1,0 +1,1 @@
+#include "interfaz/Interfaz.h"

@@ -1,0 +1,6 @@
+#include <QtTest>
+class VentanaTest : public QObject {
+    Q_OBJECT
+};
+QTEST_MAIN(VentanaTest)
+#include "VentanaTest.moc"
