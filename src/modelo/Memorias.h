@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "modelo/Bloque.h"
@@ -45,7 +46,8 @@ private:
 
 class TRAM {
 public:
-    // tamBloqueCache: words per L2 block, the unit one read delivers.
+    // tamBloqueCache: words per L2 block, the unit one read delivers. Throws
+    // std::invalid_argument unless the memory holds at least one page of at least one word.
     TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache);
 
     TInforme Leer(int32_t direccion);
@@ -60,9 +62,20 @@ public:
     int32_t ciclosDireccion() const { return ciclosDireccion_; }
     int32_t ciclosLecturaDatos() const { return ciclosLecturaDatos_; }
     int32_t ciclosEnvio() const { return ciclosEnvio_; }
-    std::vector<TBloque> paginasResidentes() const;  // in placement order, oldest first
+    std::vector<TBloque> paginasResidentes() const;       // in placement order, oldest first
+    int32_t cantPaginas() const { return cantPaginas_; }  // tamanio div tamBloqueVirtual
 
 private:
+    int32_t NumeroPagina(int32_t direccion) const;
+    uint8_t BuscarPagina(int32_t pagina) const;
+    std::optional<TBloque> UbicarPagina(int32_t direccion);
+    TBloque ElegirPaginaVictima();
+    void ActualizarEdades(int32_t pagina);
+    void MarcarModificada(int32_t pagina);
+    void RegistrarFallo(TInforme& informe, int32_t direccion);
+    int32_t CiclosLectura() const;
+    int32_t CiclosPorPalabra() const;  // address + data read + send cycles
+
     int32_t tamanio_;
     int32_t tamBloqueVirtual_;
     int32_t tamBloqueCache_;
@@ -72,11 +85,14 @@ private:
     int32_t ciclosLecturaDatos_;
     int32_t ciclosEnvio_;
     std::vector<TBloque> paginas_;
+    int32_t cantPaginas_;
 };
 
 class TDisco {
 public:
     // tamBloqueVirtual: page size in bytes; frecuencia: cycles per second (at least 1).
+    // Throws std::invalid_argument when a value is below 1, the speed is not positive (its
+    // 32-bit product wrapped) or the cycle counts do not fit in 32 bits.
     TDisco(const DefinicionDisco& definicion, int32_t tamBloqueVirtual, int32_t frecuencia);
 
     TInforme Leer() const;
@@ -103,9 +119,12 @@ private:
     double velocidad_;
     int32_t tamBloqueVirtual_;
     int32_t frecuencia_;
+    int32_t ciclosLatencia_;
+    int32_t ciclosTransferencia_;
 };
 
 // Bytes per cycle of one track per revolution: the product in 32-bit arithmetic, then / 60 / f.
+// 0 when frecuencia is 0.
 double velocidadDisco(int32_t tamSector, int32_t sectoresPorPista, int32_t rpm, int32_t frecuencia);
 
 }  // namespace piramide

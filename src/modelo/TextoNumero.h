@@ -12,7 +12,9 @@ namespace piramide {
 std::string textoReal(double valor, char separador);
 
 // The whole cycles of a real: its text above cut at the first ',' or '.', read as an integer.
-// So 5555.5555... gives 5555 and 4999.9999999999999 gives 5000.
+// So 5555.5555... gives 5555 and 4999.9999999999999 gives 5000. Values written with an exponent
+// follow the same rule numerically: below 0.00001 gives 0, and the result saturates at the int64
+// limits; NaN gives 0.
 int64_t parteEntera(double valor);
 
 }  // namespace piramide

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "modelo/Definiciones.h"
+#include "modelo/Informes.h"
 #include "modelo/Memorias.h"
 #include "simulacion/LineaTiempo.h"
 
@@ -33,7 +34,7 @@ struct EstadisticasNivel {
 };
 
 class TSimulador {
-public:
+  public:
     explicit TSimulador(const DefinicionJerarquia& definicion = {});
 
     // Replaces the five levels and clears the statistics. Builds everything first, so a throw
@@ -68,7 +69,7 @@ public:
 
     // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
     int32_t rangoDirecciones() const { return rangoDirecciones_; }
-    double velocidadRAM() const;   // word size / (address + read + send cycles)
+    double velocidadRAM() const;  // word size / (address + read + send cycles)
     double velocidadDisco() const { return disco_->velocidad(); }
     int32_t tamPalabra() const { return tamPalabra_; }
     int32_t frecuencia() const { return frecuencia_; }
@@ -79,7 +80,10 @@ public:
     const TRAM& ram() const { return *ram_; }
     const TDisco& disco() const { return *disco_; }
 
-private:
+  private:
+    // One access of a level, right after its Leer or Escribir: a hit or a miss.
+    void contar(Nivel nivel, const TInforme& informe);
+
     std::unique_ptr<TCache> cacheCodigo_;
     std::unique_ptr<TCache> cacheDatos_;
     std::unique_ptr<TCache> cacheL2_;

@@ -1,0 +1,117 @@
+#include "simulacion/Simulador.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "modelo/Aritmetica.h"
+#include "modelo/Catalogo.h"
+
+namespace piramide {
+
+TSimulador::TSimulador(const DefinicionJerarquia& definicion) { Ensamblar(definicion); }
+
+void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
+    // The word size divides the disk capacity and the frequency divides the disk speed.
+    if (definicion.tamPalabra < 1) {
+        throw std::invalid_argument("El tamaño de palabra debe ser de al menos 1 byte");
+    }
+    if (definicion.frecuencia < 1) {
+        throw std::invalid_argument("La frecuencia debe ser de al menos 1 ciclo por segundo");
+    }
+
+    // The code cache is only ever read, so its write policies are fixed whatever it was given.
+    DefinicionCache codigo = definicion.cacheCodigo;
+    codigo.escritAcierto = "Escritura directa";
+    codigo.escritFallo = "No ubicación en escritura";
+
+    // Everything is built before anything is replaced: a throw leaves the old hierarchy whole.
+    auto cacheCodigo = CrearCache(codigo);
+    auto cacheDatos = CrearCache(definicion.cacheDatos);
+    auto cacheL2 = CrearCache(definicion.cacheL2);
+    auto ram = std::make_unique<TRAM>(definicion.ram, cacheL2->tamBloque());
+    auto disco = std::make_unique<TDisco>(definicion.disco,
+                                          mul32(ram->tamBloqueVirtual(), definicion.tamPalabra),
+                                          definicion.frecuencia);
+
+    cacheCodigo_ = std::move(cacheCodigo);
+    cacheDatos_ = std::move(cacheDatos);
+    cacheL2_ = std::move(cacheL2);
+    ram_ = std::move(ram);
+    disco_ = std::move(disco);
+    tamPalabra_ = definicion.tamPalabra;
+    frecuencia_ = definicion.frecuencia;
+
+    const DefinicionDisco& d = definicion.disco;
+    rangoDirecciones_ =
+        mul32(mul32(mul32(d.tamSector, d.sectoresPorPista), d.pistas), d.caras) / tamPalabra_;
+
+    cantPedidos_ = 0;
+    accesosL2_ = 0;
+    accesosRAM_ = 0;
+    tiempoMedio_ = 0.0;
+    porNivel_ = {};
+}
+
+TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
+    switch (tipo) {
+        case 1:
+            return SimularLecturaN1(kCacheCodigo, direccion);
+        case 2:
+            return SimularLecturaN1(kCacheDatos, direccion);
+        default:
+            return SimularEscrituraN1(direccion);
+    }
+}
+
+void TSimulador::contar(Nivel nivel, const TInforme& informe) {
+    EstadisticasNivel& e = porNivel_[static_cast<size_t>(nivel)];
+    ++e.accesos;
+    if (informe.acierto == 1) {
+        ++e.aciertos;
+    } else {
+        ++e.fallos;
+    }
+}
+
+double TSimulador::tiempoAcceso(int64_t totalCiclos) {
+    const int64_t n = cantPedidos_;
+    const double x = static_cast<double>(n) * tiempoMedio_ + static_cast<double>(totalCiclos);
+    cantPedidos_ = n + 1;
+    tiempoMedio_ = x / static_cast<double>(cantPedidos_);
+    return tiempoMedio_;
+}
+
+double TSimulador::frecuenciaL2() const {
+    if (cantPedidos_ == 0) return 0.0;
+    return static_cast<double>(accesosL2_) / static_cast<double>(cantPedidos_);
+}
+
+double TSimulador::frecuenciaRAM() const {
+    if (cantPedidos_ == 0) return 0.0;
+    return static_cast<double>(accesosRAM_) / static_cast<double>(cantPedidos_);
+}
+
+double TSimulador::velocidadRAM() const {
+    const int32_t ciclos =
+        sum32(sum32(ram_->ciclosDireccion(), ram_->ciclosLecturaDatos()), ram_->ciclosEnvio());
+    // Validation keeps the three counts positive; a hierarchy built in code may not.
+    if (ciclos <= 0) return 0.0;
+    return static_cast<double>(tamPalabra_) / static_cast<double>(ciclos);
+}
+
+std::string mostrarPals(int32_t primero, int32_t cantidad) {
+    // 64-bit so that a run near the top of the 32-bit range does not wrap.
+    const int64_t inicio = primero;
+    std::string texto = std::to_string(inicio);
+    for (int64_t k = inicio + 1; k <= inicio + cantidad - 2; ++k) {
+        texto += ',';
+        texto += std::to_string(k);
+    }
+    if (cantidad > 1) {
+        texto += " y ";
+        texto += std::to_string(inicio + cantidad - 1);
+    }
+    return texto;
+}
+
+}  // namespace piramide

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "modelo/Azar.h"
+#include "modelo/Catalogo.h"
+#include "modelo/Memorias.h"
+#include "modelo/Organize.h"
+
+namespace piramide {
+namespace {
+
+using Lista = std::vector<std::string_view>;
+
+TEST(Catalogo, ListasEnElOrdenDeLaVentana) {
+    EXPECT_EQ(opcionesOrganizacion(),
+              (Lista{"Mapeo directo", "Asociativa por conjuntos", "Asociativa total"}));
+    EXPECT_EQ(opcionesReemplazo(), (Lista{"LRU", "Aleatoria", "Pseudoaleatoria"}));
+    EXPECT_EQ(opcionesEscritAcierto(), (Lista{"Escritura directa", "Post escritura"}));
+    EXPECT_EQ(opcionesEscritFallo(),
+              (Lista{"Ubicación en escritura", "No ubicación en escritura"}));
+    EXPECT_EQ(opcionesTipoRAM(), (Lista{"Simple", "Bus más ancho", "Agrupada en bancos"}));
+    EXPECT_EQ(opcionesBusRAM(), (Lista{"Un bloque", "Medio bloque", "Cuarto bloque"}));
+    EXPECT_EQ(opcionesBusDisco(), (Lista{"1 palabra", "2 palabras", "4 palabras", "8 palabras"}));
+}
+
+TEST(Catalogo, ValorDeOpcionEsLaPosicionMasUno) {
+    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), "Simple"), 1);
+    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), "Agrupada en bancos"), 3);
+    EXPECT_EQ(valorDeOpcion(opcionesBusRAM(), "Medio bloque"), 2);
+    EXPECT_EQ(valorDeOpcion(opcionesBusDisco(), "8 palabras"), 4);
+    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), "Bus mas ancho"), 0);  // no accent: not an item
+    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), ""), 0);
+}
+
+DefinicionCache Definicion(std::string tipo, std::string reemplazo = "LRU") {
+    DefinicionCache definicion;
+    definicion.tipo = std::move(tipo);
+    definicion.vias = 2;
+    definicion.reemplazo = std::move(reemplazo);
+    definicion.velocidad = 3;
+    definicion.escritAcierto = "Post escritura";
+    definicion.escritFallo = "Ubicación en escritura";
+    return definicion;
+}
+
+TEST(CrearCache, AsociativaPorConjuntos) {
+    const auto cache = CrearCache(Definicion("Asociativa por conjuntos"));
+    EXPECT_EQ(cache->vias(), 2);
+    EXPECT_EQ(cache->tamanio(), 256);
+    EXPECT_EQ(cache->tamBloque(), 8);
+    EXPECT_EQ(cache->velocidad(), 3);
+    const auto* organizacion = dynamic_cast<const TAsociativoConjuntos*>(&cache->organizacion());
+    ASSERT_NE(organizacion, nullptr);
+    EXPECT_EQ(organizacion->nombre(), "Asociativa por conjuntos");
+    EXPECT_EQ(organizacion->cantConjuntos(), 16);
+    EXPECT_EQ(organizacion->vias(), 2);
+    EXPECT_EQ(organizacion->velocidad(), 3);
+    ASSERT_NE(organizacion->reemplazo(), nullptr);
+    EXPECT_NE(dynamic_cast<const TLRU_AC*>(organizacion->reemplazo()), nullptr);
+    EXPECT_EQ(organizacion->reemplazo()->cantLineas(), 2);
+    EXPECT_NE(dynamic_cast<const TPostescritura*>(&organizacion->escritAcierto()), nullptr);
+    EXPECT_NE(dynamic_cast<const TUbicacionEscritura*>(&organizacion->escritFallo()), nullptr);
+}
+
+TEST(CrearCache, AsociativaTotal) {
+    const auto cache = CrearCache(Definicion("Asociativa total"));
+    EXPECT_EQ(cache->vias(), 0);
+    const auto* organizacion = dynamic_cast<const TAsociativoTotal*>(&cache->organizacion());
+    ASSERT_NE(organizacion, nullptr);
+    EXPECT_EQ(organizacion->cantLineas(), 32);
+    EXPECT_NE(dynamic_cast<const TLRU_AT*>(organizacion->reemplazo()), nullptr);
+    EXPECT_EQ(organizacion->reemplazo()->cantLineas(), 32);
+    EXPECT_EQ(organizacion->velocidad(), 3);
+}
+
+TEST(CrearCache, MapeoDirectoSinPoliticaDeReemplazo) {
+    DefinicionCache definicion = Definicion("Mapeo directo", "no se lee");
+    const auto cache = CrearCache(definicion);
+    EXPECT_EQ(cache->vias(), 0);
+    const auto* organizacion = dynamic_cast<const TMapeoDirecto*>(&cache->organizacion());
+    ASSERT_NE(organizacion, nullptr);
+    EXPECT_EQ(organizacion->cantLineas(), 32);
+    EXPECT_EQ(organizacion->reemplazo(), nullptr);
+    EXPECT_EQ(cache->PenalizacionFallo(), 25);
+}
+
+TEST(CrearCache, LosValoresDeInicio) {
+    const auto cache = CrearCache(DefinicionCache{});
+    EXPECT_EQ(cache->organizacion().nombre(), "Mapeo directo");
+    EXPECT_EQ(cache->organizacion().escritAcierto().nombre(), "Escritura directa");
+    EXPECT_EQ(cache->organizacion().escritFallo().nombre(), "No ubicación en escritura");
+    EXPECT_EQ(cache->PenalizacionFallo(), 17);
+}
+
+struct CasoSorteo {
+    const char* nombre;
+    const char* tipo;
+    const char* reemplazo;
+};
+
+class SemillaAlCrear : public testing::TestWithParam<CasoSorteo> {};
+
+TEST_P(SemillaAlCrear, PseudoaleatoriaFijaTreintaYCuatroYAleatoriaUsaElReloj) {
+    semilla = 0xFFFFFFFFu;
+    const auto cache = CrearCache(Definicion(GetParam().tipo, GetParam().reemplazo));
+    EXPECT_EQ(cache->organizacion().reemplazo()->nombre(), GetParam().reemplazo);
+    if (std::string(GetParam().reemplazo) == "Pseudoaleatoria") {
+        EXPECT_EQ(semilla, 34u);
+    } else {
+        EXPECT_LT(semilla, 86400000u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SemillaAlCrear,
+    testing::Values(CasoSorteo{"pseudoConjuntos", "Asociativa por conjuntos", "Pseudoaleatoria"},
+                    CasoSorteo{"pseudoTotal", "Asociativa total", "Pseudoaleatoria"},
+                    CasoSorteo{"azarConjuntos", "Asociativa por conjuntos", "Aleatoria"},
+                    CasoSorteo{"azarTotal", "Asociativa total", "Aleatoria"}),
+    [](const auto& info) { return info.param.nombre; });
+
+struct CasoErroneo {
+    const char* nombre;
+    DefinicionCache definicion;
+};
+
+DefinicionCache Con(void (*cambio)(DefinicionCache&)) {
+    DefinicionCache definicion = Definicion("Asociativa por conjuntos", "Pseudoaleatoria");
+    cambio(definicion);
+    return definicion;
+}
+
+class CacheErronea : public testing::TestWithParam<CasoErroneo> {};
+
+TEST_P(CacheErronea, SeRechazaSinTocarLaSemilla) {
+    semilla = 777;
+    EXPECT_THROW(CrearCache(GetParam().definicion), std::invalid_argument);
+    EXPECT_EQ(semilla, 777u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CacheErronea,
+    testing::Values(CasoErroneo{"organizacion",
+                                Con([](DefinicionCache& d) { d.tipo = "Asociativa"; })},
+                    CasoErroneo{"reemplazo", Con([](DefinicionCache& d) { d.reemplazo = "lru"; })},
+                    CasoErroneo{"escritAcierto",
+                                Con([](DefinicionCache& d) { d.escritAcierto = "Postescritura"; })},
+                    CasoErroneo{"escritFallo", Con([](DefinicionCache& d) {
+                                    d.escritFallo = "Ubicacion en escritura";
+                                })},
+                    CasoErroneo{"bloqueVacio", Con([](DefinicionCache& d) { d.tamBloque = 0; })},
+                    CasoErroneo{"sinVias", Con([](DefinicionCache& d) { d.vias = 0; })},
+                    CasoErroneo{"sinVelocidad", Con([](DefinicionCache& d) { d.velocidad = 0; })}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST(CrearCache, RechazaUnaCacheSinLineasOSinConjuntos) {
+    DefinicionCache directa = Definicion("Mapeo directo");
+    directa.tamanio = 4;
+    EXPECT_THROW(CrearCache(directa), std::invalid_argument);
+    DefinicionCache conjuntos = Definicion("Asociativa por conjuntos");
+    conjuntos.tamanio = 8;  // one line, two ways: no whole set
+    EXPECT_THROW(CrearCache(conjuntos), std::invalid_argument);
+}
+
+TEST(CrearCache, ElMensajeNombraElTextoDesconocido) {
+    try {
+        CrearCache(Definicion("Asociativa"));
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string(error.what()), "Organización de cache desconocida: \"Asociativa\".");
+    }
+}
+
+}  // namespace
+}  // namespace piramide
