@@ -1,1 +1,38 @@
 #include "interfaz/Browser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace piramide {
+
+TForm2::TForm2(QWidget* duenio, const QString& pagina)
+    : QWidget(duenio, Qt::Window), WebBrowser1_(new QTextBrowser(this)) {
+    setObjectName("Form2");
+    resize(544, 375);
+    WebBrowser1_->setObjectName("WebBrowser1");
+    // Links between the help pages stay in the window; links to the web go to the desktop's
+    // browser.
+    WebBrowser1_->setOpenLinks(true);
+    WebBrowser1_->setOpenExternalLinks(true);
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->addWidget(WebBrowser1_);
+    if (QFileInfo(pagina).isFile()) {
+        WebBrowser1_->setSource(QUrl::fromLocalFile(pagina));
+    } else {
+        // A blank window would leave the user guessing why there is no help.
+        WebBrowser1_->setHtml(
+            QStringLiteral("<h3>No se encontró la página de ayuda</h3><p>Se esperaba en: %1</p>")
+                .arg(QDir::toNativeSeparators(pagina).toHtmlEscaped()));
+    }
+}
+
+QString TForm2::paginaAyuda() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath("help/index.htm");
+}
+
+}  // namespace piramide

@@ -1,1 +1,30 @@
+// TForm2: a help window, one more top-level window per press of "&Ayuda", non-modal, showing the
+// help page that sits in the help folder next to the executable.
 #pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace piramide {
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+  public:
+    // duenio (the main window) owns and destroys it; closing it only hides it. The caller sets
+    // the title ("Ayuda para el uso del simulador") and shows it. pagina is the page shown,
+    // the help page next to the executable unless told otherwise.
+    explicit TForm2(QWidget* duenio, const QString& pagina = paginaAyuda());
+
+    // The page view (objectName "WebBrowser1"), filling the window.
+    QTextBrowser* WebBrowser1() const { return WebBrowser1_; }
+
+    // The help page: the executable's folder + "/help/index.htm".
+    static QString paginaAyuda();
+
+  private:
+    QTextBrowser* WebBrowser1_;
+};
+
+}  // namespace piramide

@@ -1,2 +1,58 @@
-// Stepping position over a timeline (written by the stepper work).
+// TRecorrido: the stepping position of the stepper over one request's timeline.
+// A press of n cycles ends exactly where n single-cycle passes would, but is computed directly
+// from the events' running totals, so its cost does not grow with n.
 #pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "simulacion/LineaTiempo.h"
+
+namespace piramide {
+
+// Above this many cycles per press the user is warned before the press runs.
+inline constexpr int64_t kCiclosSinAviso = 500;
+
+// What one press did, so the window can repeat what its passes would have shown.
+struct TResultadoPaso {
+    bool aviso = false;       // more than kCiclosSinAviso cycles asked: warn before stepping
+    bool paso = false;        // some pass stepped: the diagram is erased, counters rewritten
+    bool pinta = false;       // the last pass stepped: the event at `evento` is painted
+    int64_t evento = -1;      // index of the event to paint when `pinta`
+    bool finalizado = false;  // a forward pass found no cycles left: "ATENCION ..." shown
+};
+
+// Sum of the events' cycles; 0 for an absent or empty timeline.
+int64_t sumarCiclos(const TLineaTiempo* descriptores);
+
+class TRecorrido {
+  public:
+    // The timeline is read, not owned, and must outlive this object; it may be null.
+    explicit TRecorrido(const TLineaTiempo* descriptores);
+
+    const TLineaTiempo* descriptores() const { return descriptores_; }
+    int64_t indiceEvento() const { return indiceEvento_; }
+    int64_t cicloEvento() const { return cicloEvento_; }  // 0 before the first step
+    int64_t cicloActual() const { return cicloActual_; }
+    int64_t ciclosRestantes() const { return ciclosRestantes_; }
+    int64_t totalCiclos() const { return cicloActual_ + ciclosRestantes_; }
+
+    // One press of "Avanzar" with n cycles per press; n <= 0 changes nothing.
+    TResultadoPaso avanzar(int64_t n);
+    // One press of "Retroceder"; never goes below the first cycle of the first event and does
+    // nothing before the first step.
+    TResultadoPaso retroceder(int64_t n);
+
+  private:
+    // Places indiceEvento_/cicloEvento_ on the event that holds cycle cicloActual_ (>= 1).
+    void ubicar();
+
+    const TLineaTiempo* descriptores_;
+    std::vector<int64_t> acumulados_;  // acumulados_[i]: cycles of the events before i
+    int64_t indiceEvento_ = 0;
+    int64_t cicloEvento_ = 0;
+    int64_t cicloActual_ = 0;
+    int64_t ciclosRestantes_ = 0;
+};
+
+}  // namespace piramide

@@ -1,1 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
 #include "simulacion/Recorrido.h"
+
+namespace piramide {
+namespace {
+
+TLineaTiempo lineaDe(const std::vector<int32_t>& ciclos) {
+    TLineaTiempo linea;
+    for (size_t i = 0; i < ciclos.size(); ++i)
+        linea.agregar(
+            TDescriptor(kCPU, kRAM, kLectura, "evento " + std::to_string(i), 0, ciclos[i]));
+    return linea;
+}
+
+struct Posicion {
+    int64_t indiceEvento, cicloEvento, cicloActual, ciclosRestantes;
+};
+
+void esperarPosicion(const TRecorrido& r, const Posicion& p) {
+    EXPECT_EQ(r.indiceEvento(), p.indiceEvento);
+    EXPECT_EQ(r.cicloEvento(), p.cicloEvento);
+    EXPECT_EQ(r.cicloActual(), p.cicloActual);
+    EXPECT_EQ(r.ciclosRestantes(), p.ciclosRestantes);
+}
+
+// Two events of 1 and 3 cycles, the timeline the stepping examples use.
+class RecorridoDosEventos : public ::testing::Test {
+  protected:
+    TLineaTiempo linea = lineaDe({1, 3});
+    TRecorrido r{&linea};
+};
+
+TEST_F(RecorridoDosEventos, EmpiezaAntesDelPrimerCiclo) {
+    esperarPosicion(r, {0, 0, 0, 4});
+    EXPECT_EQ(r.totalCiclos(), 4);
+    EXPECT_EQ(sumarCiclos(&linea), 4);
+}
+
+TEST_F(RecorridoDosEventos, AvanzaDeACicloHastaElFinal) {
+    const Posicion esperadas[] = {{0, 1, 1, 3}, {1, 1, 2, 2}, {1, 2, 3, 1}, {1, 3, 4, 0}};
+    for (const Posicion& p : esperadas) {
+        const TResultadoPaso res = r.avanzar(1);
+        EXPECT_TRUE(res.paso);
+        EXPECT_TRUE(res.pinta);
+        EXPECT_EQ(res.evento, p.indiceEvento);
+        EXPECT_FALSE(res.finalizado);
+        EXPECT_FALSE(res.aviso);
+        esperarPosicion(r, p);
+    }
+    // Past the end: nothing steps, nothing is painted, the end is announced.
+    const TResultadoPaso res = r.avanzar(1);
+    EXPECT_FALSE(res.paso);
+    EXPECT_FALSE(res.pinta);
+    EXPECT_TRUE(res.finalizado);
+    esperarPosicion(r, {1, 3, 4, 0});
+}
+
+TEST_F(RecorridoDosEventos, RetrocedeHastaElPrimerCicloYNoMas) {
+    r.avanzar(1);
+    r.avanzar(1);
+    esperarPosicion(r, {1, 1, 2, 2});
+    TResultadoPaso res = r.retroceder(1);
+    EXPECT_TRUE(res.paso);
+    EXPECT_TRUE(res.pinta);
+    EXPECT_EQ(res.evento, 0);
+    esperarPosicion(r, {0, 1, 1, 3});
+    res = r.retroceder(1);
+    EXPECT_FALSE(res.paso);
+    EXPECT_FALSE(res.pinta);
+    EXPECT_FALSE(res.finalizado);
+    esperarPosicion(r, {0, 1, 1, 3});
+}
+
+TEST_F(RecorridoDosEventos, RetrocedeDesdeElFinalAlEventoAnterior) {
+    r.avanzar(4);
+    const TResultadoPaso res = r.retroceder(2);
+    EXPECT_TRUE(res.pinta);
+    EXPECT_EQ(res.evento, 1);
+    esperarPosicion(r, {1, 1, 2, 2});
+}
+
+TEST_F(RecorridoDosEventos, TresPorPasoConDosRestantesTerminaSinPintar) {
+    r.avanzar(2);
+    const TResultadoPaso res = r.avanzar(3);
+    EXPECT_TRUE(res.paso);
+    EXPECT_FALSE(res.pinta);
+    EXPECT_TRUE(res.finalizado);
+    esperarPosicion(r, {1, 3, 4, 0});
+}
+
+TEST_F(RecorridoDosEventos, RetrocederMasAllaDelInicioSeDetieneSinPintar) {
+    r.avanzar(4);
+    const TResultadoPaso res = r.retroceder(10);
+    EXPECT_TRUE(res.paso);
+    EXPECT_FALSE(res.pinta);
+    EXPECT_FALSE(res.finalizado);
+    esperarPosicion(r, {0, 1, 1, 3});
+}
+
+TEST_F(RecorridoDosEventos, RetrocederAntesDelPrimerPasoNoHaceNada) {
+    const TResultadoPaso res = r.retroceder(1);
+    EXPECT_FALSE(res.paso);
+    EXPECT_FALSE(res.pinta);
+    esperarPosicion(r, {0, 0, 0, 4});
+}
+
+TEST_F(RecorridoDosEventos, CeroONegativoNoCambiaNiMuestraNada) {
+    r.avanzar(2);
+    for (int64_t n : {int64_t{0}, int64_t{-1}, INT64_MIN}) {
+        for (const TResultadoPaso& res : {r.avanzar(n), r.retroceder(n)}) {
+            EXPECT_FALSE(res.aviso);
+            EXPECT_FALSE(res.paso);
+            EXPECT_FALSE(res.pinta);
+            EXPECT_FALSE(res.finalizado);
+        }
+        esperarPosicion(r, {1, 1, 2, 2});
+    }
+}
+
+TEST_F(RecorridoDosEventos, AvisaSoloPorEncimaDeQuinientos) {
+    struct Caso {
+        int64_t n;
+        bool aviso;
+    };
+    for (const Caso& c : {Caso{500, false}, Caso{501, true}, Caso{INT64_MAX, true}}) {
+        TRecorrido adelante(&linea);
+        EXPECT_EQ(adelante.avanzar(c.n).aviso, c.aviso) << c.n;
+        esperarPosicion(adelante, {1, 3, 4, 0});
+        // The warning does not depend on whether anything can move.
+        EXPECT_EQ(adelante.avanzar(c.n).aviso, c.aviso) << c.n;
+        EXPECT_EQ(adelante.retroceder(c.n).aviso, c.aviso) << c.n;
+        esperarPosicion(adelante, {0, 1, 1, 3});
+        EXPECT_EQ(TRecorrido(&linea).retroceder(c.n).aviso, c.aviso) << c.n;
+    }
+}
+
+TEST(Recorrido, LineaAusenteOVaciaNoTieneCiclos) {
+    TLineaTiempo vacia;
+    const TLineaTiempo* lineas[] = {nullptr, &vacia};
+    for (const TLineaTiempo* linea : lineas) {
+        EXPECT_EQ(sumarCiclos(linea), 0);
+        TRecorrido r(linea);
+        esperarPosicion(r, {0, 0, 0, 0});
+        const TResultadoPaso adelante = r.avanzar(3);
+        EXPECT_FALSE(adelante.paso);
+        EXPECT_FALSE(adelante.pinta);
+        EXPECT_TRUE(adelante.finalizado);
+        const TResultadoPaso atras = r.retroceder(3);
+        EXPECT_FALSE(atras.paso);
+        EXPECT_FALSE(atras.finalizado);
+        esperarPosicion(r, {0, 0, 0, 0});
+    }
+}
+
+TEST(Recorrido, UnaPulsacionEnormeLlegaDirectoAlFinal) {
+    TLineaTiempo linea = lineaDe({INT32_MAX, INT32_MAX, 7});
+    TRecorrido r(&linea);
+    const int64_t total = 2 * int64_t{INT32_MAX} + 7;
+    EXPECT_EQ(r.ciclosRestantes(), total);
+    TResultadoPaso res = r.avanzar(int64_t{INT32_MAX} + 1);
+    EXPECT_TRUE(res.pinta);
+    esperarPosicion(r, {1, 1, int64_t{INT32_MAX} + 1, total - int64_t{INT32_MAX} - 1});
+    res = r.avanzar(INT64_MAX);
+    EXPECT_TRUE(res.finalizado);
+    esperarPosicion(r, {2, 7, total, 0});
+}
+
+// The stepper's passes taken literally: one cycle per pass, as the buttons describe them.
+class ModeloLiteral {
+  public:
+    explicit ModeloLiteral(std::vector<int32_t> ciclos) : ciclos_(std::move(ciclos)) {
+        for (int32_t c : ciclos_) restantes_ += c;
+    }
+
+    TResultadoPaso avanzar(int64_t n) {
+        TResultadoPaso res;
+        if (n <= 0) return res;
+        res.aviso = n > 500;
+        for (int64_t i = 1; i <= n; ++i) {
+            res.pinta = false;
+            if (restantes_ != 0) {
+                ++actual_;
+                --restantes_;
+                if (cicloEvento_ == ciclos_[static_cast<size_t>(indice_)]) {
+                    ++indice_;
+                    cicloEvento_ = 1;
+                } else {
+                    ++cicloEvento_;
+                }
+                res.paso = true;
+                if (i == n) {
+                    res.pinta = true;
+                    res.evento = indice_;
+                }
+            } else {
+                res.finalizado = true;
+            }
+        }
+        return res;
+    }
+
+    TResultadoPaso retroceder(int64_t n) {
+        TResultadoPaso res;
+        if (n <= 0) return res;
+        res.aviso = n > 500;
+        for (int64_t i = 1; i <= n; ++i) {
+            res.pinta = false;
+            if (indice_ > 0 || (indice_ == 0 && cicloEvento_ > 1)) {
+                --actual_;
+                ++restantes_;
+                if (cicloEvento_ == 1 || cicloEvento_ == 0) {
+                    --indice_;
+                    cicloEvento_ = ciclos_[static_cast<size_t>(indice_)];
+                } else {
+                    --cicloEvento_;
+                }
+                res.paso = true;
+                if (i == n) {
+                    res.pinta = true;
+                    res.evento = indice_;
+                }
+            }
+        }
+        return res;
+    }
+
+    Posicion posicion() const { return {indice_, cicloEvento_, actual_, restantes_}; }
+
+  private:
+    std::vector<int32_t> ciclos_;
+    int64_t indice_ = 0, cicloEvento_ = 0, actual_ = 0, restantes_ = 0;
+};
+
+TEST(Recorrido, CoincideConLasPasadasUnaAUna) {
+    std::mt19937 azar(20240611);
+    for (int linea_n = 0; linea_n < 300; ++linea_n) {
+        std::vector<int32_t> ciclos(std::uniform_int_distribution<int>(0, 6)(azar));
+        for (int32_t& c : ciclos) c = std::uniform_int_distribution<int32_t>(1, 5)(azar);
+        const TLineaTiempo linea = lineaDe(ciclos);
+        TRecorrido directo(&linea);
+        ModeloLiteral literal(ciclos);
+        std::string historia;
+        for (int pulsacion = 0; pulsacion < 40; ++pulsacion) {
+            const bool adelante = std::bernoulli_distribution(0.6)(azar);
+            const int64_t n = std::uniform_int_distribution<int64_t>(-1, 12)(azar);
+            historia += (adelante ? " +" : " -") + std::to_string(n);
+            const TResultadoPaso a = adelante ? directo.avanzar(n) : directo.retroceder(n);
+            const TResultadoPaso b = adelante ? literal.avanzar(n) : literal.retroceder(n);
+            SCOPED_TRACE("linea " + std::to_string(linea_n) + ":" + historia);
+            ASSERT_EQ(a.aviso, b.aviso);
+            ASSERT_EQ(a.paso, b.paso);
+            ASSERT_EQ(a.pinta, b.pinta);
+            if (a.pinta) {
+                ASSERT_EQ(a.evento, b.evento);
+            }
+            ASSERT_EQ(a.finalizado, b.finalizado);
+            const Posicion p = literal.posicion();
+            ASSERT_EQ(directo.indiceEvento(), p.indiceEvento);
+            ASSERT_EQ(directo.cicloEvento(), p.cicloEvento);
+            ASSERT_EQ(directo.cicloActual(), p.cicloActual);
+            ASSERT_EQ(directo.ciclosRestantes(), p.ciclosRestantes);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace piramide
