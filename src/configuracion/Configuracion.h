@@ -14,7 +14,7 @@ namespace piramide {
 enum class ModoGenerador { Azar, Archivo, Secuenciales, Repeticiones };
 
 class TConfiguracion {
-public:
+  public:
     TConfiguracion();  // the start-up values of every page
 
     // The text of a field by its control name ("ECodTamanio", "CRAMTipo", ...); nullptr when
@@ -41,7 +41,7 @@ public:
 
     bool operator==(const TConfiguracion&) const = default;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> textos_;
     ModoGenerador modo_ = ModoGenerador::Azar;
 };

@@ -1,0 +1,38 @@
+// The options of piramide-cli, read from the command line without touching anything else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace piramide {
+
+enum class FormatoSalida { Resumen, Jsonl };
+
+struct TOpcionesCli {
+    std::vector<std::pair<std::string, std::string>> campos;  // in the order given
+    int32_t tamPalabra = 2;
+    int32_t frecuencia = 1000000;
+    std::optional<char> separador;       // the user's locale when not given
+    std::optional<std::string> pedidos;  // "-" is standard input
+    int32_t generar = 0;
+    std::optional<uint32_t> semilla;
+    FormatoSalida salida = FormatoSalida::Resumen;
+    bool ayuda = false;
+};
+
+struct TAnalisisArgumentos {
+    TOpcionesCli opciones;
+    std::optional<std::string> error;  // the first problem found; the options are then unusable
+};
+
+// argumentos excludes the program name. Values may follow their option ("--generar 5") or be
+// joined to it with '=' ("--generar=5").
+TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumentos);
+
+// The usage text printed by --ayuda.
+const std::string& textoAyuda();
+
+}  // namespace piramide

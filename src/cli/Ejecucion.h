@@ -1,0 +1,20 @@
+// One run of piramide-cli over given streams, so tests can drive it without a process.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Argumentos.h"
+
+namespace piramide {
+
+inline constexpr int kSalidaCorrecta = 0;
+inline constexpr int kSalidaRechazo = 2;  // an option, the record or an address file refused
+
+// argumentos excludes the program name; entrada serves "--pedidos -".
+int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada,
+                std::ostream& salida, std::ostream& errores);
+
+}  // namespace piramide

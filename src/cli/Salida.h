@@ -1,0 +1,37 @@
+// How piramide-cli reports a run: the assembly, each request, and the statistics at the end.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "cli/Argumentos.h"
+#include "configuracion/Pedidos.h"
+#include "configuracion/Sesion.h"
+
+namespace piramide {
+
+class TSalida {
+  public:
+    virtual ~TSalida() = default;
+    virtual void ensamblado(const TSesion& sesion) = 0;
+    // A request that was simulated: the session holds its timeline and new results.
+    virtual void procesado(const TPedido& pedido, const TSesion& sesion) = 0;
+    virtual void rechazado(const TPedido& pedido, const std::string& mensaje) = 0;
+    // The generator had nothing to give ("Fin de archivo").
+    virtual void sinPedido(const std::string& mensaje) = 0;
+    virtual void resumen(const TSesion& sesion) = 0;
+};
+
+// JSON Lines on salida, one compact UTF-8 object per line.
+std::unique_ptr<TSalida> crearSalidaJsonl(std::ostream& salida);
+// A readable summary on salida at the end; refusals go to errores as they happen.
+std::unique_ptr<TSalida> crearSalidaResumen(std::ostream& salida, std::ostream& errores);
+
+inline std::unique_ptr<TSalida> crearSalida(FormatoSalida formato, std::ostream& salida,
+                                            std::ostream& errores) {
+    if (formato == FormatoSalida::Jsonl) return crearSalidaJsonl(salida);
+    return crearSalidaResumen(salida, errores);
+}
+
+}  // namespace piramide

@@ -1,0 +1,18 @@
+// piramide-cli: the simulator without windows, for scripted experiments and checked answers.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Ejecucion.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    try {
+        const std::vector<std::string> argumentos(argv + 1, argv + argc);
+        return piramide::EjecutarCli(argumentos, std::cin, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "Error interno: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,26 @@
+// The address-file reader. One request per line: the kind digit, one separator character that
+// is ignored, and the word address in decimal digits. LF, CR and CRLF all end a line (CRLF is
+// one end), empty lines are skipped and a Ctrl+Z byte ends the file.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuracion/Pedidos.h"
+
+namespace piramide {
+
+// Appends one request per line to destino. A bad line stops the reading: the requests of the
+// lines before it stay appended and the message names the line and shows it, for instance
+// Línea 3 no válida: "2 12a" (la dirección debe tener solo cifras decimales).
+std::optional<std::string> LeerPedidos(std::istream& entrada, std::vector<TPedido>& destino);
+std::optional<std::string> LeerPedidos(std::string_view contenido, std::vector<TPedido>& destino);
+
+// Opens exactly that path; a file that cannot be opened or read gets a message naming it.
+std::optional<std::string> LeerArchivoPedidos(const std::string& ruta,
+                                              std::vector<TPedido>& destino);
+
+}  // namespace piramide

@@ -1,0 +1,113 @@
+#include "configuracion/Ensamblado.h"
+
+#include <stdexcept>
+
+#include "configuracion/LecturaNumeros.h"
+#include "modelo/Catalogo.h"
+
+namespace piramide {
+
+namespace {
+
+int32_t numero(const TConfiguracion& c, std::string_view campo) {
+    const auto valor = leerNatural(c[campo]);
+    if (!valor) {
+        throw std::invalid_argument("No se puede construir la jerarquía: " + std::string(campo) +
+                                    " no es un número válido");
+    }
+    return *valor;
+}
+
+int32_t opcion(const TConfiguracion& c, std::string_view campo,
+               const std::vector<std::string_view>& opciones) {
+    const int valor = valorDeOpcion(opciones, c[campo]);
+    if (valor == 0) {
+        throw std::invalid_argument("No se puede construir la jerarquía: " + std::string(campo) +
+                                    " no es una de las opciones de su lista");
+    }
+    return valor;
+}
+
+DefinicionCache cache(const TConfiguracion& c, std::string_view p, bool conPoliticasEscritura) {
+    const auto campo = [&](std::string_view letra, std::string_view nombre) {
+        return std::string(letra) + std::string(p) + std::string(nombre);
+    };
+    DefinicionCache d;
+    d.tipo = c[campo("C", "Tipo")];
+    if (d.tipo == kAsociativaConjuntos) d.vias = numero(c, campo("E", "Vias"));
+    d.tamanio = numero(c, campo("E", "Tamanio"));
+    d.tamBloque = numero(c, campo("E", "TamBloque"));
+    d.velocidad = numero(c, campo("E", "Velocidad"));
+    d.reemplazo = c[campo("C", "PolReemplazo")];
+    if (conPoliticasEscritura) {
+        d.escritAcierto = c[campo("C", "PolEscAcierto")];
+        d.escritFallo = c[campo("C", "PolEscFallo")];
+    } else {
+        d.escritAcierto = "Escritura directa";
+        d.escritFallo = "No ubicación en escritura";
+    }
+    return d;
+}
+
+double porcentaje(const TConfiguracion& c, std::string_view campo, bool usado) {
+    const auto valor = leerPorcentaje(c[campo]);
+    if (!valor) {
+        if (!usado) return 0.0;
+        throw std::invalid_argument("No se puede construir el generador de pedidos: " +
+                                    std::string(campo) + " no es un porcentaje");
+    }
+    return *valor / 100.0;
+}
+
+}  // namespace
+
+DefinicionJerarquia definicionDesde(const TConfiguracion& c, int32_t tamPalabra,
+                                    int32_t frecuencia) {
+    DefinicionJerarquia d;
+    d.cacheCodigo = cache(c, "Cod", false);
+    d.cacheDatos = cache(c, "Datos", true);
+    d.cacheL2 = cache(c, "L2", true);
+
+    d.ram.tamanio = numero(c, "ERAMTamanio");
+    d.ram.tamBloqueVirtual = numero(c, "ERAMTamVirtual");
+    d.ram.ciclosDireccion = numero(c, "ERAMCD");
+    d.ram.ciclosLecturaDatos = numero(c, "ERAMCL");
+    d.ram.ciclosEnvio = numero(c, "ERAMCE");
+    d.ram.tipoRAM = opcion(c, "CRAMTipo", opcionesTipoRAM());
+    d.ram.anchoBus = opcion(c, "CRAMBus", opcionesBusRAM());
+
+    d.disco.tamSector = numero(c, "EDiscoTamSector");
+    d.disco.sectoresPorPista = numero(c, "EDiscoSectores");
+    d.disco.pistas = numero(c, "EDiscoPistas");
+    d.disco.caras = numero(c, "EDiscoCaras");
+    d.disco.rpm = numero(c, "EDiscoRPM");
+    opcion(c, "CDiscoBus", opcionesBusDisco());
+    d.disco.anchoBus = c["CDiscoBus"].front() - '0';
+
+    d.tamPalabra = tamPalabra;
+    d.frecuencia = frecuencia;
+    return d;
+}
+
+ParametrosGenerador parametrosGeneradorDesde(const TConfiguracion& c) {
+    ParametrosGenerador p;
+    p.modo = c.modo();
+    const bool conProporciones = p.modo != ModoGenerador::Archivo;
+    p.proporcionCodigo = porcentaje(c, "CPCC", conProporciones);
+    p.proporcionLectura = porcentaje(c, "CPL", conProporciones);
+    p.proporcionRepeticion = porcentaje(c, "CGRepeticion", p.modo == ModoGenerador::Repeticiones);
+    if (p.modo == ModoGenerador::Secuenciales) {
+        p.inicio = numero(c, "EGInicio");
+        p.incremento = numero(c, "EGIncremento");
+    }
+    return p;
+}
+
+std::string truncar(std::string_view texto) {
+    const size_t coma = texto.find(',');
+    const size_t p = coma == std::string_view::npos ? texto.size() + 1 : coma + 1;
+    if (texto.size() > p + 4) return std::string(texto.substr(0, p + 4));
+    return std::string(texto);
+}
+
+}  // namespace piramide

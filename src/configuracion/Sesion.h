@@ -1,0 +1,159 @@
+// TSesion: the program's state without any window, and the user's actions over it. The window
+// (and the headless command) own one session, keep the configuration record themselves, and
+// show the messages an action returns, one modal box per message, in order.
+//
+// What the session holds: the simulator (the five levels and the statistics), the word size
+// (2 bytes) and frequency (1000000 cycles per second), the active request generator, the list
+// of requests loaded from a file, the timeline of the last processed request and the eight
+// result texts of the main page. It never holds a configuration: every action that builds
+// reads the record it is given.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuracion/Configuracion.h"
+#include "configuracion/Pedidos.h"
+#include "simulacion/LineaTiempo.h"
+#include "simulacion/Simulador.h"
+
+namespace piramide {
+
+// The outcome of one action: whether it was carried out, and the messages to show, in order.
+// An action that was refused changed nothing unless its description says otherwise.
+struct TRespuesta {
+    bool hecho = false;
+    std::vector<std::string> mensajes;
+};
+
+// A processed request also reports the request itself, for the address box (EDir, in decimal)
+// and the request-kind list (CTipoPedido, textoTipoPedido(tipo)).
+struct TRespuestaPedido : TRespuesta {
+    std::optional<TPedido> pedido;
+};
+
+// The eight result fields of the main page, named as the fields.
+struct TResultados {
+    std::string ETiempoAcceso;
+    std::string EFalloL2;
+    std::string EFalloRAM;
+    std::string EFalloDisco;
+    std::string EFrecuenciaL2;
+    std::string EFrecuenciaRAM;
+    std::string EVelocidadRAM;
+    std::string EVelocidadDisco;
+};
+
+// The decimal separator of the user's numeric locale (LC_NUMERIC): ',' or '.'; '.' when the
+// locale cannot be read or uses another character.
+char separadorDelEntorno();
+
+class TSesion {
+  public:
+    // The start-up sequence: the placeholder generator (random, rango 34, 0.5 and 0.5, which
+    // reseeds from the clock), an empty request list, word size 2, frequency 1000000, then the
+    // first assembly from `inicial` without validation. No timeline yet.
+    explicit TSesion(char separador = separadorDelEntorno(),
+                     const TConfiguracion& inicial = TConfiguracion());
+    ~TSesion();
+    TSesion(const TSesion&) = delete;
+    TSesion& operator=(const TSesion&) = delete;
+
+    // --- Configuration --------------------------------------------------------------------
+
+    // Every problem of the record with the session's word size and frequency, in evaluation
+    // order; empty when a hierarchy can be built from it. Changes nothing.
+    std::vector<std::string> VerificarValores(const TConfiguracion& configuracion) const;
+
+    // Rebuilds from the record: new levels, statistics cleared, result texts rewritten (the
+    // three per-request ones empty), rangoDirecciones set, and last the generator of the
+    // selected mode (its clock reseed comes after the caches' policies). Performs no
+    // validation of its own (callers validate first); if the record still cannot be built, it
+    // answers with a message and the previous hierarchy and generator stay. Leaves the
+    // timeline, the request list, the word size and the frequency alone.
+    TRespuesta InstanciarObjetos(const TConfiguracion& configuracion);
+
+    // "Aplicar": VerificarValores, then InstanciarObjetos only when it found nothing. On a
+    // refusal the messages are the validation's and nothing changes.
+    TRespuesta Aplicar(const TConfiguracion& configuracion);
+
+    // "Tamaño de Palabra" once the input box returned `texto` (a cancelled box returns the
+    // current value, and is passed here all the same): "Valor inválido" when a character is
+    // not a digit; a conversion message when the text is empty or too large; otherwise the
+    // value is stored, validated with the record and the hierarchy rebuilt. When validation
+    // refuses, its messages are returned and the previous word size comes back.
+    TRespuesta CambiarTamPalabra(const TConfiguracion& configuracion, std::string_view texto);
+
+    // "Frecuencia de operación": as CambiarTamPalabra, except that a value refused by the
+    // validation stays stored (unapplied) and takes effect at the next successful rebuild.
+    TRespuesta CambiarFrecuencia(const TConfiguracion& configuracion, std::string_view texto);
+
+    // Sets a system setting without validating or rebuilding, for the headless command, which
+    // then applies its record once.
+    void fijarTamPalabra(int32_t valor) { tamPalabra_ = valor; }
+    void fijarFrecuencia(int32_t valor) { frecuencia_ = valor; }
+
+    // "Abrir" after the file dialog: the request list is replaced by a new, empty one and the
+    // file is read into it. On failure the message (a file that cannot be opened, or the bad
+    // line with its number) is returned and the lines before the bad one stay loaded. Nothing
+    // is rebuilt: a file generator uses the new list from the next assembly on, and one built
+    // earlier goes on with its own list. The window writes the name into EGArchivo itself.
+    TRespuesta CargarArchivo(const std::string& ruta);
+    // The same over bytes already read (standard input, tests).
+    TRespuesta CargarTexto(std::string_view contenido);
+
+    // --- Requests ---------------------------------------------------------------------------
+
+    // "Procesar pedido" with the texts of EDir and CTipoPedido. Refused, with nothing changed:
+    // an address that is not a 32-bit integer (conversion message), a negative address, an
+    // address at or above rangoDirecciones ("Dirección fuera de rango (N palabras)"), or a
+    // kind text that is none of the three items. Otherwise the request is simulated, its
+    // timeline becomes the current one and ETiempoAcceso, EFrecuenciaL2 and EFrecuenciaRAM
+    // are rewritten. The window then erases the diagram and builds a new stepper over
+    // lineaTiempo(), and empties its description box.
+    TRespuestaPedido ProcesarPedido(std::string_view textoDireccion, std::string_view textoTipo);
+    // The same for a request already in numbers (a line of an address file): kinds other than
+    // 1 and 2 are writes; the negative and range checks apply.
+    TRespuestaPedido ProcesarPedido(const TPedido& pedido);
+
+    // "Obtener y procesar pedido": the generator's next request, processed without a range
+    // check and returned for EDir and CTipoPedido. When the generator has none, the only
+    // message is "Fin de archivo" and nothing else changes.
+    TRespuestaPedido ObtenerYProcesarPedido();
+
+    // --- State, read-only ---------------------------------------------------------------------
+
+    const TSimulador& simulador() const { return *simulador_; }
+    const TGeneradorPedidos& generador() const { return *generador_; }
+    const std::vector<TPedido>& pedidosArchivo() const { return *pedidosArchivo_; }
+    // The timeline of the last processed request; nullptr before the first. An assembly does
+    // not touch it, so a stepper over it stays valid.
+    std::shared_ptr<const TLineaTiempo> lineaTiempo() const { return lineaTiempo_; }
+    const TResultados& resultados() const { return resultados_; }
+    int32_t rangoDirecciones() const { return simulador_->rangoDirecciones(); }
+    int32_t tamPalabra() const { return tamPalabra_; }
+    int32_t frecuencia() const { return frecuencia_; }
+    char separador() const { return separador_; }
+
+  private:
+    TRespuesta CambiarAjuste(const TConfiguracion& configuracion, std::string_view texto,
+                             int32_t& ajuste, bool restaurarSiFalla);
+    std::optional<std::string> revisarDireccion(int32_t direccion) const;
+    void ProcesarComun(const TPedido& pedido);
+    void actualizarResultados();
+
+    char separador_;
+    std::unique_ptr<TSimulador> simulador_;
+    int32_t tamPalabra_ = 2;
+    int32_t frecuencia_ = 1000000;
+    std::unique_ptr<TGeneradorPedidos> generador_;
+    std::shared_ptr<std::vector<TPedido>> pedidosArchivo_;
+    std::shared_ptr<const TLineaTiempo> lineaTiempo_;
+    TResultados resultados_;
+};
+
+}  // namespace piramide

@@ -1,0 +1,58 @@
+// The built command run as a process: its exit status and its bytes on standard output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Resultado {
+    int estado = -1;
+    std::string salida;
+};
+
+// The command line is fixed text written here, never user input.
+Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "") {
+    const std::string orden =
+        entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos + " 2>/dev/null";
+    Resultado r;
+    FILE* tubo = popen(orden.c_str(), "r");
+    if (tubo == nullptr) return r;
+    char bloque[4096];
+    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo)) > 0;) r.salida.append(bloque, n);
+    const int estado = pclose(tubo);
+    r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return r;
+}
+
+TEST(Proceso, UnaCorridaValidaTerminaConCero) {
+    const Resultado r = ejecutar("--salida jsonl --separador , --generar 0");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(
+        r.salida,
+        "{\"ensamblado\":{\"rangoDirecciones\":33554432,\"EFalloL2\":\"33 ciclos\","
+        "\"EFalloRAM\":\"44 ciclos\",\"EFalloDisco\":\"6943 ciclos\","
+        "\"EVelocidadRAM\":\"0,4 bytes por ciclo\",\"EVelocidadDisco\":\"2,9491 bytes por "
+        "ciclo\"}}\n"
+        "{\"resumen\":{\"cantPedidos\":0,\"accesosL2\":0,\"accesosRAM\":0,\"tiempoMedio\":0.0,"
+        "\"niveles\":{\"Cache Codigo\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
+        "\"Cache Datos\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
+        "\"Cache L2\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
+        "\"RAM\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
+        "\"Disco\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0}}}}\n");
+}
+
+TEST(Proceso, UnRechazoTerminaConDos) {
+    EXPECT_EQ(ejecutar("--campo ERAMTamVirtual=128").estado, 2);
+    EXPECT_EQ(ejecutar("--campo NoExiste=1").estado, 2);
+}
+
+TEST(Proceso, ElSeparadorPorDefectoEsElDelEntorno) {
+    const Resultado r = ejecutar("--salida jsonl", "env LC_ALL=C");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_NE(r.salida.find("\"EVelocidadRAM\":\"0.4 bytes por ciclo\""), std::string::npos)
+        << r.salida;
+}
+
+}  // namespace

@@ -1,0 +1,355 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "configuracion/Sesion.h"
+#include "modelo/Azar.h"
+
+namespace piramide {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::string_view kCodigo = "Lectura a Cache Código";
+constexpr std::string_view kDatos = "Lectura a Cache Datos";
+constexpr std::string_view kEscritura = "Escritura a Cache Datos";
+
+class SesionConComa : public ::testing::Test {
+  protected:
+    TSesion sesion{','};
+    TConfiguracion configuracion;
+};
+
+TEST_F(SesionConComa, ElArranqueLlenaCincoResultadosYDejaTresVacios) {
+    EXPECT_EQ(sesion.rangoDirecciones(), 33554432);
+    EXPECT_EQ(sesion.tamPalabra(), 2);
+    EXPECT_EQ(sesion.frecuencia(), 1000000);
+    const TResultados& r = sesion.resultados();
+    EXPECT_EQ(r.EFalloL2, "33 ciclos");
+    EXPECT_EQ(r.EFalloRAM, "44 ciclos");
+    EXPECT_EQ(r.EFalloDisco, "6943 ciclos");
+    EXPECT_EQ(r.EVelocidadRAM, "0,4 bytes por ciclo");
+    EXPECT_EQ(r.EVelocidadDisco, "2,9491 bytes por ciclo");
+    EXPECT_EQ(r.ETiempoAcceso, "");
+    EXPECT_EQ(r.EFrecuenciaL2, "");
+    EXPECT_EQ(r.EFrecuenciaRAM, "");
+    EXPECT_EQ(sesion.lineaTiempo(), nullptr);
+    EXPECT_TRUE(sesion.pedidosArchivo().empty());
+    const auto* azar = dynamic_cast<const TPedidosAlAzar*>(&sesion.generador());
+    ASSERT_NE(azar, nullptr);
+    EXPECT_EQ(azar->rango, 33554432);
+    EXPECT_DOUBLE_EQ(azar->proporcionCodigo, 0.1);
+    EXPECT_DOUBLE_EQ(azar->proporcionLectura, 0.9);
+}
+
+TEST(Sesion, ConPuntoLaVelocidadDelDiscoNoSeTrunca) {
+    // Only a comma marks where the cut starts.
+    TSesion sesion('.');
+    EXPECT_EQ(sesion.resultados().EVelocidadRAM, "0.4 bytes por ciclo");
+    EXPECT_EQ(sesion.resultados().EVelocidadDisco, "2.94912 bytes por ciclo");
+}
+
+TEST_F(SesionConComa, LaMediaYLasFrecuenciasDeLosPrimerosPedidos) {
+    auto r = sesion.ProcesarPedido("0", kCodigo);
+    ASSERT_TRUE(r.hecho);
+    EXPECT_THAT(r.mensajes, IsEmpty());
+    ASSERT_NE(sesion.lineaTiempo(), nullptr);
+    const int64_t total = sesion.lineaTiempo()->totalCiclos();
+    EXPECT_EQ(total, 5555 + 1388 + 86);
+    EXPECT_EQ(sesion.resultados().ETiempoAcceso, std::to_string(total));
+    EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "1");
+    EXPECT_EQ(sesion.resultados().EFrecuenciaRAM, "1");
+
+    r = sesion.ProcesarPedido("1", kCodigo);
+    ASSERT_TRUE(r.hecho);
+    EXPECT_EQ(sesion.lineaTiempo()->totalCiclos(), 3);
+    EXPECT_EQ(sesion.resultados().ETiempoAcceso, std::to_string((total + 3) / 2));
+    EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "0,5");
+    EXPECT_EQ(sesion.resultados().EFrecuenciaRAM, "0,5");
+    // The configuration's own fields do not change per request.
+    EXPECT_EQ(sesion.resultados().EFalloDisco, "6943 ciclos");
+}
+
+TEST_F(SesionConComa, FrecuenciasDeUnTercioYDosTercios) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kDatos).hecho);  // misses the data cache, hits L2
+    ASSERT_TRUE(sesion.ProcesarPedido("1", kCodigo).hecho);
+    EXPECT_EQ(sesion.simulador().accesosL2(), 2);
+    EXPECT_EQ(sesion.simulador().accesosRAM(), 1);
+    EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "0," + std::string(14, '6') + "7");
+    EXPECT_EQ(sesion.resultados().EFrecuenciaRAM, "0," + std::string(15, '3'));
+}
+
+TEST_F(SesionConComa, LaDireccionDebeEstarDentroDelRango) {
+    ASSERT_TRUE(sesion.ProcesarPedido("7", kEscritura).hecho);
+    const auto linea = sesion.lineaTiempo();
+    const TResultados antes = sesion.resultados();
+
+    const auto r = sesion.ProcesarPedido("33554432", kCodigo);
+    EXPECT_FALSE(r.hecho);
+    EXPECT_THAT(r.mensajes, ElementsAre("Dirección fuera de rango (33554432 palabras)"));
+    EXPECT_EQ(sesion.lineaTiempo(), linea);
+    EXPECT_EQ(sesion.resultados().ETiempoAcceso, antes.ETiempoAcceso);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+
+    EXPECT_TRUE(sesion.ProcesarPedido("33554431", kCodigo).hecho);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 2);
+}
+
+TEST_F(SesionConComa, UnPedidoMalEscritoSeRechazaSinCambiarNada) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    const auto linea = sesion.lineaTiempo();
+    struct Caso {
+        const char* direccion;
+        std::string_view tipo;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"", kCodigo, "'' no es un valor entero válido"},
+        {"12a", kCodigo, "'12a' no es un valor entero válido"},
+        {"2147483648", kCodigo, "'2147483648' no es un valor entero válido"},
+        {"-1", kCodigo, "La dirección no puede ser negativa"},
+        {"99999999", "Lectura", "Dirección fuera de rango (33554432 palabras)"},
+        {"5", "Lectura a Cache Codigo", "Tipo de pedido desconocido: \"Lectura a Cache Codigo\""},
+        {"5", "", "Tipo de pedido desconocido: \"\""},
+    };
+    for (const Caso& c : casos) {
+        const auto r = sesion.ProcesarPedido(c.direccion, c.tipo);
+        EXPECT_FALSE(r.hecho);
+        EXPECT_FALSE(r.pedido);
+        EXPECT_THAT(r.mensajes, ElementsAre(c.mensaje)) << c.direccion;
+        EXPECT_EQ(sesion.lineaTiempo(), linea);
+        EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+    }
+}
+
+TEST_F(SesionConComa, UnPedidoEnNumerosConTipoFueraDeLaListaEsUnaEscritura) {
+    const auto r = sesion.ProcesarPedido(TPedido{7, 40});
+    ASSERT_TRUE(r.hecho);
+    EXPECT_EQ(r.pedido->tipo, 7);
+    EXPECT_EQ(sesion.simulador().estadisticas(Nivel::CacheDatos).accesos, 1);
+    EXPECT_EQ(sesion.lineaTiempo()->evento(0).operacion, "Escritura");
+    EXPECT_THAT(sesion.ProcesarPedido(TPedido{1, -3}).mensajes,
+                ElementsAre("La dirección no puede ser negativa"));
+}
+
+TEST_F(SesionConComa, ElGeneradorDaElPedidoQueSeProcesa) {
+    configuracion.seleccionar(ModoGenerador::Secuenciales);
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    for (const int32_t esperada : {5, 10, 15}) {
+        const auto r = sesion.ObtenerYProcesarPedido();
+        ASSERT_TRUE(r.hecho);
+        ASSERT_TRUE(r.pedido);
+        EXPECT_EQ(r.pedido->direccion, esperada);
+        ASSERT_NE(sesion.lineaTiempo(), nullptr);
+    }
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 3);
+}
+
+TEST_F(SesionConComa, UnArchivoTerminadoSoloDiceFinDeArchivo) {
+    ASSERT_TRUE(sesion.CargarTexto("1 1000\n2 5\n").hecho);
+    configuracion.seleccionar(ModoGenerador::Archivo);
+    configuracion.asignar("EGArchivo", "pedidos.txt");
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    EXPECT_EQ(sesion.ObtenerYProcesarPedido().pedido->direccion, 1000);
+    EXPECT_EQ(sesion.ObtenerYProcesarPedido().pedido->direccion, 5);
+    const auto linea = sesion.lineaTiempo();
+    for (int i = 0; i < 2; ++i) {
+        const auto r = sesion.ObtenerYProcesarPedido();
+        EXPECT_FALSE(r.hecho);
+        EXPECT_FALSE(r.pedido);
+        EXPECT_THAT(r.mensajes, ElementsAre("Fin de archivo"));
+        EXPECT_EQ(sesion.lineaTiempo(), linea);
+        EXPECT_EQ(sesion.simulador().cantPedidos(), 2);
+    }
+    // The next assembly replays the list from its first entry.
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    EXPECT_EQ(sesion.ObtenerYProcesarPedido().pedido->direccion, 1000);
+}
+
+TEST_F(SesionConComa, UnArchivoNuevoLlegaAlGeneradorEnLaSiguienteAplicacion) {
+    ASSERT_TRUE(sesion.CargarTexto("1 11\n1 12\n").hecho);
+    configuracion.seleccionar(ModoGenerador::Archivo);
+    configuracion.asignar("EGArchivo", "a.txt");
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    EXPECT_EQ(sesion.ObtenerYProcesarPedido().pedido->direccion, 11);
+
+    ASSERT_TRUE(sesion.CargarTexto("2 21\n").hecho);
+    EXPECT_EQ(sesion.pedidosArchivo().size(), 1u);
+    // The active generator goes on with the list it was built over.
+    EXPECT_EQ(sesion.ObtenerYProcesarPedido().pedido->direccion, 12);
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    EXPECT_EQ(sesion.ObtenerYProcesarPedido().pedido->direccion, 21);
+}
+
+TEST_F(SesionConComa, UnArchivoConUnaLineaMalaConservaLasAnteriores) {
+    const auto r = sesion.CargarTexto("1 1\n2 2\nmal\n3 3\n");
+    EXPECT_FALSE(r.hecho);
+    EXPECT_THAT(r.mensajes, ElementsAre("Línea 3 no válida: \"mal\" (el primer carácter debe "
+                                        "ser la cifra del tipo de pedido)"));
+    EXPECT_EQ(sesion.pedidosArchivo().size(), 2u);
+
+    const auto falta = sesion.CargarArchivo("/no/existe/pedidos.txt");
+    EXPECT_FALSE(falta.hecho);
+    EXPECT_THAT(falta.mensajes,
+                ElementsAre("No se puede abrir el archivo \"/no/existe/pedidos.txt\""));
+    EXPECT_TRUE(sesion.pedidosArchivo().empty());  // the new, empty list stays
+}
+
+TEST_F(SesionConComa, CargarArchivoLeeDelDisco) {
+    const auto ruta = std::filesystem::temp_directory_path() / "piramide-sesion-pedidos.txt";
+    std::ofstream(ruta, std::ios::binary) << "3,7\r\n1 9\r\n";
+    const auto r = sesion.CargarArchivo(ruta.string());
+    std::filesystem::remove(ruta);
+    EXPECT_TRUE(r.hecho);
+    ASSERT_EQ(sesion.pedidosArchivo().size(), 2u);
+    EXPECT_EQ(sesion.pedidosArchivo()[0].tipo, 3);
+    EXPECT_EQ(sesion.pedidosArchivo()[1].direccion, 9);
+}
+
+TEST_F(SesionConComa, AplicarRechazadoNoCambiaNada) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    configuracion.asignar("ECodTamanio", "");
+    const auto r = sesion.Aplicar(configuracion);
+    EXPECT_FALSE(r.hecho);
+    EXPECT_THAT(r.mensajes, ElementsAre("ERROR en Cache Código: falta valor de \"Tamaño\""));
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+    EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "1");
+}
+
+TEST_F(SesionConComa, AplicarVaciaLaJerarquiaYLosResultadosPeroNoLaLineaDeTiempo) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    const auto linea = sesion.lineaTiempo();
+    configuracion.asignar("EL2Velocidad", "5");
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 0);
+    EXPECT_EQ(sesion.simulador().accesosL2(), 0);
+    EXPECT_TRUE(sesion.simulador().cacheCodigo().bloquesResidentes().empty());
+    EXPECT_EQ(sesion.resultados().ETiempoAcceso, "");
+    EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "");
+    EXPECT_EQ(sesion.resultados().EFalloL2, "41 ciclos");
+    EXPECT_EQ(sesion.lineaTiempo(), linea);
+}
+
+TEST_F(SesionConComa, UnaConfiguracionQueNoSePuedeConstruirDejaTodoComoEstaba) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    const TGeneradorPedidos* generador = &sesion.generador();
+    configuracion.asignar("CCodTipo", "Otra");  // what validation refuses, assembly cannot build
+    const auto r = sesion.InstanciarObjetos(configuracion);
+    EXPECT_FALSE(r.hecho);
+    EXPECT_EQ(r.mensajes.size(), 1u);
+    EXPECT_EQ(&sesion.generador(), generador);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+    EXPECT_EQ(sesion.resultados().EFalloL2, "33 ciclos");
+}
+
+TEST_F(SesionConComa, ElGeneradorSeSiembraDespuesDeLasPoliticasDeLasCaches) {
+    for (const char* politica : {"Pseudoaleatoria", "Aleatoria"}) {
+        configuracion.asignar("CDatosTipo", "Asociativa por conjuntos");
+        configuracion.asignar("EDatosVias", "2");
+        configuracion.asignar("CDatosPolReemplazo", politica);
+        semilla = 0xFFFFFFFFu;
+        ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+        // Below a day of milliseconds: a clock seed, not the fixed 34 of the policy.
+        EXPECT_LT(semilla, 86400000u) << politica;
+        EXPECT_NE(semilla, 34u) << politica;
+    }
+}
+
+TEST_F(SesionConComa, CambiarElTamanioDePalabra) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    auto r = sesion.CambiarTamPalabra(configuracion, "4");
+    ASSERT_TRUE(r.hecho);
+    EXPECT_EQ(sesion.tamPalabra(), 4);
+    EXPECT_EQ(sesion.rangoDirecciones(), 16777216);
+    EXPECT_EQ(sesion.simulador().disco().tamBloqueVirtual(), 8192);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 0);
+    EXPECT_EQ(sesion.resultados().EVelocidadRAM, "0,8 bytes por ciclo");
+
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    r = sesion.CambiarTamPalabra(configuracion, "3");
+    EXPECT_FALSE(r.hecho);
+    EXPECT_THAT(r.mensajes, ElementsAre("Error general: tamaño de sector de disco debe ser "
+                                        "múltiplo de tamaño de palabra del sistema"));
+    EXPECT_EQ(sesion.tamPalabra(), 4);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+
+    const std::vector<std::pair<const char*, const char*>> rechazos = {
+        {"4a", "Valor inválido"},
+        {"-4", "Valor inválido"},
+        {" 4", "Valor inválido"},
+        {"", "'' no es un valor entero válido"},
+        {"99999999999", "'99999999999' no es un valor entero válido"},
+        {"0", "Error general: el tamaño de palabra del sistema debe ser mayor que cero"},
+    };
+    for (const auto& [texto, mensaje] : rechazos) {
+        r = sesion.CambiarTamPalabra(configuracion, texto);
+        EXPECT_FALSE(r.hecho);
+        EXPECT_THAT(r.mensajes, ElementsAre(mensaje)) << texto;
+        EXPECT_EQ(sesion.tamPalabra(), 4);
+        EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+    }
+}
+
+TEST_F(SesionConComa, ElMismoTamanioDePalabraTambienReconstruye) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    ASSERT_TRUE(sesion.CambiarTamPalabra(configuracion, "2").hecho);  // a cancelled box
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 0);
+    EXPECT_TRUE(sesion.simulador().ram().paginasResidentes().empty());
+}
+
+TEST_F(SesionConComa, UnaFrecuenciaRechazadaQuedaGuardadaSinAplicarse) {
+    configuracion.asignar("EDiscoRPM", "");
+    auto r = sesion.CambiarFrecuencia(configuracion, "2000000");
+    EXPECT_FALSE(r.hecho);
+    EXPECT_THAT(r.mensajes, ElementsAre("ERROR en Disco: falta valor de \"RPM\""));
+    EXPECT_EQ(sesion.frecuencia(), 2000000);
+    EXPECT_EQ(sesion.resultados().EVelocidadDisco, "2,9491 bytes por ciclo");
+
+    configuracion.valoresDisco();
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    EXPECT_EQ(sesion.resultados().EVelocidadDisco, "1,4745 bytes por ciclo");
+
+    r = sesion.CambiarFrecuencia(configuracion, "0");
+    EXPECT_FALSE(r.hecho);
+    EXPECT_THAT(r.mensajes,
+                ElementsAre("Error general: la frecuencia de operación debe ser mayor que cero"));
+    EXPECT_EQ(sesion.frecuencia(), 0);
+    EXPECT_FALSE(sesion.Aplicar(configuracion).hecho);  // never divides by it
+    EXPECT_EQ(sesion.resultados().EVelocidadDisco, "1,4745 bytes por ciclo");
+
+    EXPECT_THAT(sesion.CambiarFrecuencia(configuracion, "1e6").mensajes,
+                ElementsAre("Valor inválido"));
+    EXPECT_EQ(sesion.frecuencia(), 0);
+}
+
+TEST(SeparadorDelEntorno, SeLeeDeLCNumeric) {
+    const char* anterior = std::getenv("LC_ALL");
+    const std::string guardado = anterior ? anterior : "";
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(separadorDelEntorno(), '.');
+    bool probado = false;
+    for (const char* nombre : {"es_ES.UTF-8", "es_AR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const locale_t l = newlocale(LC_NUMERIC_MASK, nombre, static_cast<locale_t>(0));
+        if (l == static_cast<locale_t>(0)) continue;
+        freelocale(l);
+        setenv("LC_ALL", nombre, 1);
+        EXPECT_EQ(separadorDelEntorno(), ',') << nombre;
+        probado = true;
+        break;
+    }
+    if (anterior) {
+        setenv("LC_ALL", guardado.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    if (!probado) GTEST_SKIP() << "no hay un locale con coma decimal instalado";
+}
+
+}  // namespace
+}  // namespace piramide
