@@ -103,10 +103,12 @@ bool VerificarCache(const TConfiguracion& configuracion, std::vector<std::string
     auto vias = conjuntos ? r.numero(campo("E", "Vias"), "Vías") : std::nullopt;
     auto tamanio = r.numero(campo("E", "Tamanio"), "Tamaño");
     auto bloque = r.numero(campo("E", "TamBloque"), "Tamaño de bloque");
-    const auto velocidad = r.numero(campo("E", "Velocidad"), "Velocidad");
+    auto velocidad = r.numero(campo("E", "Velocidad"), "Velocidad");
     r.positivo(vias, "Vías");
     r.positivo(tamanio, "Tamaño");
     r.positivo(bloque, "Tamaño de bloque");
+    // A speed of zero cycles per word would give a read hit of -1 cycles.
+    r.positivo(velocidad, "Velocidad");
 
     if (!conjuntos && tamanio && bloque && *tamanio % *bloque != 0) {
         r.error("\"Tamaño\" debe ser múltiplo de \"Tamaño de bloque\"");

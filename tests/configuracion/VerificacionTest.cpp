@@ -231,6 +231,8 @@ TEST(Verificacion, CasosQueDividiriaPorCeroSeRechazan) {
          {{"CCodTipo", "Asociativa por conjuntos"}, {"ECodVias", "000"}},
          {cod + "\"Vías\" debe ser mayor que cero"}},
         {"tamaño \"00\"", {{"ECodTamanio", "00"}}, {cod + "\"Tamaño\" debe ser mayor que cero"}},
+        {"velocidad \"00\"", {{"ECodVelocidad", "00"}},
+         {cod + "\"Velocidad\" debe ser mayor que cero"}},
         {"bloque virtual \"00\"",
          {{"ERAMTamVirtual", "00"}},
          {"ERROR en RAM: \"Tamaño de bloque virtual\" debe ser mayor que cero"}},
