@@ -1,1 +1,274 @@
 #include "interfaz/Interfaz.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "configuracion/LecturaNumeros.h"
+#include "configuracion/Sesion.h"
+#include "interfaz/Browser.h"
+#include "interfaz/Campos.h"
+#include "interfaz/Dialogos.h"
+#include "interfaz/PaginaCache.h"
+#include "interfaz/PaginaDisco.h"
+#include "interfaz/PaginaGenerador.h"
+#include "interfaz/PaginaPrincipal.h"
+#include "interfaz/PaginaRAM.h"
+#include "interfaz/Textos.h"
+#include "interfaz/Visualizador.h"
+
+namespace piramide {
+
+namespace {
+
+constexpr int kAnchoVentana = 702;
+constexpr int kAltoVentana = 547;
+constexpr int kVentanaX = 199;
+constexpr int kVentanaY = 140;
+
+// Writes texto into a block-size box unless it already shows it: an unchanged box raises no
+// change, which ends the chain of copies.
+void copiar(QLineEdit* caja, const QString& texto) {
+    if (caja->text() != texto) caja->setText(texto);
+}
+
+}  // namespace
+
+TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(dialogos) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kTituloPrincipal));
+
+    auto* marco = new QVBoxLayout(this);
+    marco->setContentsMargins(0, 0, 0, 0);
+    Paginas = new QTabWidget(this);
+    Paginas->setObjectName(QStringLiteral("Paginas"));
+    marco->addWidget(Paginas);
+
+    principal_ = new TPaginaPrincipal;
+    generador_ = new TPaginaGenerador;
+    codigo_ = new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), false);
+    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), true);
+    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), true);
+    ram_ = new TPaginaRAM;
+    disco_ = new TPaginaDisco;
+    Paginas->addTab(principal_, QStringLiteral("Principal"));
+    Paginas->addTab(generador_, QStringLiteral("Generador de pedidos"));
+    Paginas->addTab(codigo_, QStringLiteral("Cache Código"));
+    Paginas->addTab(datos_, QStringLiteral("Cache Datos"));
+    Paginas->addTab(l2_, QStringLiteral("Cache L2"));
+    Paginas->addTab(ram_, QStringLiteral("RAM"));
+    Paginas->addTab(disco_, QStringLiteral("Disco"));
+    Paginas->setCurrentWidget(principal_);
+
+    imagen_.dibujarLeyenda(principal_->Image1->lienzo());
+    sesion_ = std::make_unique<TSesion>(separadorDelEntorno(), configuracion());
+    visualizador_ = std::make_unique<TVisualizador>(
+        principal_->Image1->lienzo(), nullptr, principal_->Memo1, principal_->ECA, principal_->ECR);
+    ciclosPorPaso_ = 1;
+    mostrarResultados();
+
+    conectar();
+    resize(kAnchoVentana, kAltoVentana);
+    move(kVentanaX, kVentanaY);
+}
+
+TForm1::~TForm1() = default;
+
+std::array<TPaginaConfiguracion*, 6> TForm1::paginasConfiguracion() const {
+    return {generador_, codigo_, datos_, l2_, ram_, disco_};
+}
+
+void TForm1::conectar() {
+    for (TPaginaConfiguracion* pagina : paginasConfiguracion()) {
+        connect(pagina->botonAplicar(), &QPushButton::clicked, this, &TForm1::BAplicarClick);
+    }
+    connect(codigo_->botonPredeterminados(), &QPushButton::clicked, this,
+            &TForm1::valoresCacheCodigo);
+    connect(datos_->botonPredeterminados(), &QPushButton::clicked, this,
+            &TForm1::valoresCacheDatos);
+    connect(l2_->botonPredeterminados(), &QPushButton::clicked, this, &TForm1::valoresCacheL2);
+    connect(ram_->botonPredeterminados(), &QPushButton::clicked, this, &TForm1::valoresRAM);
+    connect(disco_->botonPredeterminados(), &QPushButton::clicked, this, &TForm1::valoresDisco);
+    connect(generador_->botonPredeterminados(), &QPushButton::clicked, this,
+            &TForm1::valoresGenerador);
+
+    connect(codigo_->tamBloque(), &QLineEdit::textChanged, this, &TForm1::ECodTamBloqueChange);
+    connect(datos_->tamBloque(), &QLineEdit::textChanged, this, &TForm1::EDatosTamBloqueChange);
+    connect(l2_->tamBloque(), &QLineEdit::textChanged, this, &TForm1::EL2TamBloqueChange);
+    connect(generador_->botonAbrir(), &QPushButton::clicked, this, &TForm1::BAbrirClick);
+
+    TPaginaPrincipal* p = principal_;
+    connect(p->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(p->BObtenerDir, &QPushButton::clicked, this, &TForm1::BObtenerDirClick);
+    connect(p->BTamPalabra, &QPushButton::clicked, this, &TForm1::BTamPalabraClick);
+    connect(p->BFrecuencia, &QPushButton::clicked, this, &TForm1::BFrecuenciaClick);
+    connect(p->BAvanzar, &QPushButton::clicked, this, &TForm1::BAvanzarClick);
+    connect(p->BRetroceder, &QPushButton::clicked, this, &TForm1::BRetrocederClick);
+    connect(p->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(p->BSalir, &QPushButton::clicked, this, &TForm1::BSalirClick);
+    // RadioButton1 disables the stepping controls and RadioButton2 enables them again.
+    connect(p->RadioButton2, &QRadioButton::toggled, p, &TPaginaPrincipal::habilitarPasos);
+    p->ECantCiclos->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == principal_->ECantCiclos && evento->type() == QEvent::FocusOut) {
+        ECantCiclosChange();
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+TConfiguracion TForm1::configuracion() const {
+    TConfiguracion c;
+    for (const TPaginaConfiguracion* pagina : paginasConfiguracion()) {
+        pagina->escribir(c);
+    }
+    return c;
+}
+
+// --- Configuration pages ---------------------------------------------------------------------
+
+void TForm1::BAplicarClick() {
+    const TRespuesta respuesta = sesion_->Aplicar(configuracion());
+    mostrarMensajes(respuesta.mensajes);
+    mostrarResultados();
+}
+
+void TForm1::ECodTamBloqueChange(const QString& texto) {
+    copiar(datos_->tamBloque(), texto);
+    copiar(l2_->tamBloque(), texto);
+    ram_->aplicarReglaBus(texto);
+}
+
+void TForm1::EDatosTamBloqueChange(const QString& texto) {
+    copiar(codigo_->tamBloque(), texto);
+    copiar(l2_->tamBloque(), texto);
+}
+
+void TForm1::EL2TamBloqueChange(const QString& texto) {
+    copiar(datos_->tamBloque(), texto);
+    copiar(codigo_->tamBloque(), texto);
+}
+
+void TForm1::restablecer(TPaginaConfiguracion* pagina, void (TConfiguracion::*valores)()) {
+    TConfiguracion c = configuracion();
+    (c.*valores)();
+    pagina->mostrar(c);
+    pagina->estadoInicial();
+}
+
+void TForm1::valoresCacheCodigo() { restablecer(codigo_, &TConfiguracion::valoresCacheCodigo); }
+void TForm1::valoresCacheDatos() { restablecer(datos_, &TConfiguracion::valoresCacheDatos); }
+void TForm1::valoresCacheL2() { restablecer(l2_, &TConfiguracion::valoresCacheL2); }
+void TForm1::valoresRAM() { restablecer(ram_, &TConfiguracion::valoresRAM); }
+void TForm1::valoresDisco() { restablecer(disco_, &TConfiguracion::valoresDisco); }
+void TForm1::valoresGenerador() { restablecer(generador_, &TConfiguracion::valoresGenerador); }
+
+void TForm1::BAbrirClick() {
+    const std::optional<QString> ruta =
+        dialogos_.abrirArchivo(this, QString::fromUtf8(kFiltroArchivos));
+    if (!ruta) return;
+    generador_->archivo()->setText(*ruta);
+    const TRespuesta respuesta = sesion_->CargarArchivo(QFile::encodeName(*ruta).toStdString());
+    mostrarMensajes(respuesta.mensajes);
+}
+
+// --- Main page ---------------------------------------------------------------------------------
+
+void TForm1::Button1Click() {
+    const TRespuestaPedido respuesta = sesion_->ProcesarPedido(
+        deQt(principal_->EDir->text()), deQt(principal_->CTipoPedido->currentText()));
+    mostrarMensajes(respuesta.mensajes);
+    if (respuesta.hecho) pedidoProcesado();
+}
+
+void TForm1::BObtenerDirClick() {
+    const TRespuestaPedido respuesta = sesion_->ObtenerYProcesarPedido();
+    mostrarMensajes(respuesta.mensajes);
+    if (!respuesta.hecho || !respuesta.pedido) return;
+    principal_->EDir->setText(QString::number(respuesta.pedido->direccion));
+    mostrarEnLista(principal_->CTipoPedido, aQt(textoTipoPedido(respuesta.pedido->tipo)));
+    pedidoProcesado();
+}
+
+void TForm1::pedidoProcesado() {
+    TLienzo& lienzo = principal_->Image1->lienzo();
+    imagen_.limpiar(lienzo);
+    visualizador_.reset();
+    principal_->Memo1->clear();
+    lineaTiempo_ = sesion_->lineaTiempo();
+    visualizador_ = std::make_unique<TVisualizador>(lienzo, lineaTiempo_.get(), principal_->Memo1,
+                                                    principal_->ECA, principal_->ECR);
+    mostrarResultados();
+}
+
+void TForm1::BTamPalabraClick() {
+    const QString inicial = QString::number(sesion_->tamPalabra());
+    // A cancelled box gives back its initial text, which is handled like a confirmed one.
+    const QString texto = dialogos_
+                              .entrada(this, QStringLiteral("Tamaño de palabra del sistema"),
+                                       QStringLiteral("Ingrese el valor en Bytes"), inicial)
+                              .value_or(inicial);
+    const TRespuesta respuesta = sesion_->CambiarTamPalabra(configuracion(), deQt(texto));
+    mostrarMensajes(respuesta.mensajes);
+    mostrarResultados();
+}
+
+void TForm1::BFrecuenciaClick() {
+    const QString inicial = QString::number(sesion_->frecuencia());
+    const QString texto =
+        dialogos_
+            .entrada(this, QStringLiteral("Frecuencia de operación del sistema"),
+                     QStringLiteral("Ingrese el valor en ciclos por segundo"), inicial)
+            .value_or(inicial);
+    const TRespuesta respuesta = sesion_->CambiarFrecuencia(configuracion(), deQt(texto));
+    mostrarMensajes(respuesta.mensajes);
+    mostrarResultados();
+}
+
+void TForm1::BAvanzarClick() { visualizador_->avanzar(ciclosPorPaso_, dialogos_, this); }
+
+void TForm1::BRetrocederClick() { visualizador_->retroceder(ciclosPorPaso_, dialogos_, this); }
+
+void TForm1::ECantCiclosChange() {
+    const std::string texto = deQt(principal_->ECantCiclos->text());
+    const std::optional<int32_t> valor = leerEntero(texto);
+    if (!valor) {
+        dialogos_.mensaje(this, aQt(mensajeConversion(texto)));
+        return;
+    }
+    ciclosPorPaso_ = *valor;
+}
+
+void TForm1::Button2Click() {
+    auto* ayuda = new TForm2(this);
+    ayuda->setWindowTitle(QString::fromUtf8(kTituloAyuda));
+    ayuda->show();
+}
+
+void TForm1::BSalirClick() { close(); }
+
+void TForm1::mostrarMensajes(const std::vector<std::string>& mensajes) {
+    for (const std::string& mensaje : mensajes) dialogos_.mensaje(this, aQt(mensaje));
+}
+
+void TForm1::mostrarResultados() {
+    const TResultados& r = sesion_->resultados();
+    TPaginaPrincipal* p = principal_;
+    p->ETiempoAcceso->setText(aQt(r.ETiempoAcceso));
+    p->EFalloL2->setText(aQt(r.EFalloL2));
+    p->EFalloRAM->setText(aQt(r.EFalloRAM));
+    p->EFalloDisco->setText(aQt(r.EFalloDisco));
+    p->EFrecuenciaL2->setText(aQt(r.EFrecuenciaL2));
+    p->EFrecuenciaRAM->setText(aQt(r.EFrecuenciaRAM));
+    p->EVelocidadRAM->setText(aQt(r.EVelocidadRAM));
+    p->EVelocidadDisco->setText(aQt(r.EVelocidadDisco));
+}
+
+}  // namespace piramide

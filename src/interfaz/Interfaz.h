@@ -1,1 +1,113 @@
+// TForm1: the main window. Seven tab pages: "Principal" (requests, stepping, results) and the six
+// configuration pages. It is a thin layer over TSesion: it turns the pages into a
+// TConfiguracion, calls the session, shows each returned message in its own modal box, in
+// order, and shows what the session holds.
 #pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "configuracion/Configuracion.h"
+#include "interfaz/Lineas.h"
+
+class QTabWidget;
+
+namespace piramide {
+
+class TDialogos;
+class TLineaTiempo;
+class TPaginaCache;
+class TPaginaConfiguracion;
+class TPaginaDisco;
+class TPaginaGenerador;
+class TPaginaPrincipal;
+class TPaginaRAM;
+class TSesion;
+class TVisualizador;
+
+inline constexpr const char* kTituloPrincipal = "Pirámide - Simulador de jerarquía de memoria";
+inline constexpr const char* kTituloAyuda = "Ayuda para el uso del simulador";
+inline constexpr const char* kFiltroArchivos = "Archivos de texto (*.txt)";
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The start-up sequence: controls with their start-up texts, the legend, the session (whose
+    // first assembly runs without validation), a stepper over no timeline, one cycle per press.
+    explicit TForm1(TDialogos& dialogos, QWidget* padre = nullptr);
+    ~TForm1() override;
+
+    // The configuration as the pages show it now.
+    TConfiguracion configuracion() const;
+
+    const TSesion& sesion() const { return *sesion_; }
+    const TVisualizador& visualizador() const { return *visualizador_; }
+    int32_t ciclosPorPaso() const { return ciclosPorPaso_; }
+
+    // Each page's defaults: its start-up texts and enabled states. Nothing is validated or
+    // rebuilt; the generator page keeps the file name and the loaded requests.
+    void valoresCacheCodigo();
+    void valoresCacheDatos();
+    void valoresCacheL2();
+    void valoresRAM();
+    void valoresDisco();
+    void valoresGenerador();
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void conectar();
+    // The six configuration pages in tab order.
+    std::array<TPaginaConfiguracion*, 6> paginasConfiguracion() const;
+
+    // Configuration pages.
+    void BAplicarClick();
+    void ECodTamBloqueChange(const QString& texto);
+    void EDatosTamBloqueChange(const QString& texto);
+    void EL2TamBloqueChange(const QString& texto);
+    void BAbrirClick();
+
+    // Main page.
+    void Button1Click();
+    void BObtenerDirClick();
+    void BTamPalabraClick();
+    void BFrecuenciaClick();
+    void BAvanzarClick();
+    void BRetrocederClick();
+    void ECantCiclosChange();
+    void Button2Click();
+    void BSalirClick();
+
+    void mostrarMensajes(const std::vector<std::string>& mensajes);
+    void mostrarResultados();
+    // The window's side of a processed request: diagram erased, description emptied, a new
+    // stepper over the session's new timeline, results.
+    void pedidoProcesado();
+    void restablecer(TPaginaConfiguracion* pagina, void (TConfiguracion::*valores)());
+
+    TDialogos& dialogos_;
+    QTabWidget* Paginas;
+    TPaginaPrincipal* principal_;
+    TPaginaGenerador* generador_;
+    TPaginaCache* codigo_;
+    TPaginaCache* datos_;
+    TPaginaCache* l2_;
+    TPaginaRAM* ram_;
+    TPaginaDisco* disco_;
+
+    TImagen imagen_;
+    std::unique_ptr<TSesion> sesion_;
+    // Kept here as well, so the stepper's timeline lives as long as the stepper.
+    std::shared_ptr<const TLineaTiempo> lineaTiempo_;
+    std::unique_ptr<TVisualizador> visualizador_;
+    int32_t ciclosPorPaso_ = 1;
+};
+
+}  // namespace piramide

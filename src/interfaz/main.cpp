@@ -1,1 +1,18 @@
-int main() { return 0; }
+// piramide: the desktop program. One main window; closing it ends the program.
+#include <QApplication>
+
+#include "interfaz/Dialogos.h"
+#include "interfaz/Interfaz.h"
+#include "interfaz/Traduccion.h"
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("piramide"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Pirámide"));
+    piramide::cargarTraduccionesQt(aplicacion);
+
+    piramide::TDialogosQt dialogos;
+    piramide::TForm1 ventana(dialogos);
+    ventana.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,39 @@
+// Building blocks of the pages: a caption label, its control and an optional units label in one
+// row of a grid. Every control is found by its objectName; its caption label is "L" + that name
+// and its units label "U" + that name, so rules and tests can reach the labels too.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace piramide {
+
+// An edit box that takes digits only (EditKeyPress).
+QLineEdit* campoNumerico(QGridLayout* grilla, int fila, const QString& nombre,
+                         const QString& titulo, const QString& inicial,
+                         const QString& unidades = {}, const QString& ayuda = {});
+
+// An edit box without filter; the label goes to the given column, the box to the next one.
+QLineEdit* campoTexto(QGridLayout* grilla, int fila, const QString& nombre, const QString& titulo,
+                      const QString& inicial, int columna = 0);
+
+// A list that takes no typing (ComboKeyPress); inicial empty shows no item.
+QComboBox* campoLista(QGridLayout* grilla, int fila, const QString& nombre, const QString& titulo,
+                      const QStringList& items, const QString& inicial, const QString& ayuda = {});
+
+// The caption label of a control built above; nullptr for any other widget.
+QLabel* etiquetaDe(const QWidget* control);
+
+// Enables or disables a control together with its caption label.
+void habilitar(QWidget* control, bool habilitado);
+
+// Shows texto in a list: the item with that text, or no item when none has it.
+void mostrarEnLista(QComboBox* lista, const QString& texto);
+
+}  // namespace piramide

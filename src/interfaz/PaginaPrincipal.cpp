@@ -1,0 +1,188 @@
+#include "interfaz/PaginaPrincipal.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "configuracion/Pedidos.h"
+#include "interfaz/Campos.h"
+#include "interfaz/Lineas.h"
+#include "interfaz/Textos.h"
+
+namespace piramide {
+
+namespace {
+
+// The picture sits at (24, 24) of the page and "&Ayuda" at (32, 32), over its empty corner.
+constexpr int kMargenDiagrama = 24;
+constexpr int kAyudaX = 32;
+constexpr int kAyudaY = 32;
+constexpr int kAnchoAyuda = 89;
+constexpr int kAltoAyuda = 33;
+constexpr int kAltoMemo = 49;
+constexpr int kAnchoMaximoDerecha = 460;
+
+QLineEdit* resultado(QGridLayout* grilla, int fila, const char* nombre, const QString& titulo,
+                     int columna = 0) {
+    QLineEdit* campo = campoTexto(grilla, fila, QLatin1String(nombre), titulo, QString(), columna);
+    campo->setReadOnly(true);
+    campo->setFocusPolicy(Qt::ClickFocus);
+    return campo;
+}
+
+QPushButton* boton(const char* nombre, const QString& titulo) {
+    auto* b = new QPushButton(titulo);
+    b->setObjectName(QLatin1String(nombre));
+    return b;
+}
+
+}  // namespace
+
+TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("PPrincipal"));
+    auto* columnas = new QHBoxLayout(this);
+    columnas->setContentsMargins(kMargenDiagrama, kMargenDiagrama, 10, 10);
+    columnas->setSpacing(14);
+
+    // Left column: diagram, description, stepping.
+    auto* izquierda = new QVBoxLayout;
+    izquierda->setSpacing(8);
+    columnas->addLayout(izquierda);
+
+    Image1 = new TDiagrama;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(kAnchoArea, kAltoArea);
+    izquierda->addWidget(Image1, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFixedSize(kAnchoArea, kAltoMemo);
+    izquierda->addWidget(Memo1);
+
+    propiedades = new QGroupBox(QStringLiteral("Propiedades de la simulación"));
+    propiedades->setObjectName(QStringLiteral("GPropiedades"));
+    propiedades->setFixedWidth(kAnchoArea);
+    izquierda->addWidget(propiedades);
+    izquierda->addStretch(1);
+
+    // Mode, cycles per press, the two counters, then the two buttons at the right.
+    auto* pasos = new QGridLayout(propiedades);
+    pasos->setHorizontalSpacing(6);
+    pasos->setVerticalSpacing(6);
+    RadioButton1 = new QRadioButton(QStringLiteral("Por pedido de CPU"));
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Por ciclos de reloj"));
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setChecked(true);
+    pasos->addWidget(RadioButton1, 0, 0, 1, 2);
+    pasos->addWidget(RadioButton2, 0, 2, 1, 2);
+
+    ECantCiclos = campoNumerico(pasos, 1, QStringLiteral("ECantCiclos"),
+                                QStringLiteral("Cantidad de ciclos"), QStringLiteral("1"));
+    ECantCiclos->setMinimumWidth(0);
+    ECantCiclos->setMaximumWidth(QWIDGETSIZE_MAX);
+    ECA = resultado(pasos, 2, "ECA", QStringLiteral("Ciclo actual"));
+    ECR = resultado(pasos, 2, "ECR", QStringLiteral("Ciclos restantes"), 2);
+    pasos->setColumnStretch(1, 1);
+    pasos->setColumnStretch(3, 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    BRetroceder = boton("BRetroceder", QStringLiteral("Retroceder"));
+    BAvanzar = boton("BAvanzar", QStringLiteral("Avanzar"));
+    botones->addWidget(BRetroceder);
+    botones->addWidget(BAvanzar);
+    pasos->addLayout(botones, 3, 0, 1, 4);
+
+    // "&Ayuda" floats over the picture's corner, outside the layouts.
+    Button2 = new QPushButton(QStringLiteral("&Ayuda"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(kAyudaX, kAyudaY, kAnchoAyuda, kAltoAyuda);
+    Button2->raise();
+
+    // Right column: results, settings, request entry.
+    // It grows with the window up to a comfortable width; beyond that the page stays empty.
+    auto* columnaDerecha = new QWidget;
+    columnaDerecha->setMaximumWidth(kAnchoMaximoDerecha);
+    columnas->addWidget(columnaDerecha, 1);
+    columnas->addStretch(0);
+    auto* derecha = new QVBoxLayout(columnaDerecha);
+    derecha->setContentsMargins(0, 0, 0, 0);
+
+    // Long captions wrap, so that the boxes keep room for "2,9491 bytes por ciclo".
+    auto* resultados = new QGridLayout;
+    resultados->setVerticalSpacing(4);
+    derecha->addLayout(resultados);
+    ETiempoAcceso =
+        resultado(resultados, 0, "ETiempoAcceso", QStringLiteral("Tiempo medio de acceso"));
+    EFalloL2 =
+        resultado(resultados, 1, "EFalloL2", QStringLiteral("Penalización de fallo (Cache L2)"));
+    EFalloRAM =
+        resultado(resultados, 2, "EFalloRAM", QStringLiteral("Penalización de fallo (RAM)"));
+    EFalloDisco =
+        resultado(resultados, 3, "EFalloDisco", QStringLiteral("Penalización de fallo (Disco)"));
+    EFrecuenciaL2 = resultado(resultados, 4, "EFrecuenciaL2",
+                              QStringLiteral("Frecuencia de acceso a  Cache L2"));
+    EFrecuenciaRAM =
+        resultado(resultados, 5, "EFrecuenciaRAM", QStringLiteral("Frecuencia de acceso a RAM"));
+    EVelocidadRAM = resultado(resultados, 6, "EVelocidadRAM", QStringLiteral("Velocidad de RAM"));
+    EVelocidadDisco =
+        resultado(resultados, 7, "EVelocidadDisco", QStringLiteral("Velocidad de disco"));
+    const int anchoResultado = EVelocidadDisco->fontMetrics().horizontalAdvance(
+                                   QStringLiteral("2.94912 bytes por ciclo")) +
+                               16;
+    for (QLineEdit* campo : {ETiempoAcceso, EFalloL2, EFalloRAM, EFalloDisco, EFrecuenciaL2,
+                             EFrecuenciaRAM, EVelocidadRAM, EVelocidadDisco}) {
+        campo->setMinimumWidth(anchoResultado);
+        etiquetaDe(campo)->setWordWrap(true);
+    }
+    resultados->setColumnStretch(0, 1);
+
+    derecha->addSpacing(18);
+    auto* ajustes = new QHBoxLayout;
+    derecha->addLayout(ajustes);
+    BFrecuencia = boton("BFrecuencia", QStringLiteral("Frecuencia de operación"));
+    BTamPalabra = boton("BTamPalabra", QStringLiteral("Tamaño de Palabra"));
+    ajustes->addWidget(BFrecuencia);
+    ajustes->addWidget(BTamPalabra);
+
+    derecha->addSpacing(18);
+    auto* pedido = new QGridLayout;
+    derecha->addLayout(pedido);
+    CTipoPedido =
+        campoLista(pedido, 0, QStringLiteral("CTipoPedido"), QStringLiteral("Tipo de pedido"),
+                   listaQt(opcionesTipoPedido()), aQt(kLecturaCacheCodigo));
+    EDir = campoNumerico(pedido, 1, QStringLiteral("EDir"), QStringLiteral("Dirección"),
+                         QStringLiteral("0"));
+    EDir->setMaximumWidth(QWIDGETSIZE_MAX);
+    pedido->setColumnStretch(1, 1);
+
+    auto* acciones = new QGridLayout;
+    derecha->addLayout(acciones);
+    BObtenerDir = boton("BObtenerDir", QStringLiteral("Obtener y procesar pedido"));
+    Button1 = boton("Button1", QStringLiteral("Procesar pedido"));
+    BSalir = boton("BSalir", QStringLiteral("Salir"));
+    acciones->addWidget(BObtenerDir, 0, 0);
+    acciones->addWidget(Button1, 0, 1);
+    acciones->addWidget(BSalir, 1, 0, 1, 2);
+    derecha->addStretch(1);
+}
+
+void TPaginaPrincipal::habilitarPasos(bool habilitado) {
+    for (QWidget* control : {static_cast<QWidget*>(ECantCiclos), static_cast<QWidget*>(ECA),
+                             static_cast<QWidget*>(ECR)}) {
+        habilitar(control, habilitado);
+    }
+    BRetroceder->setEnabled(habilitado);
+    BAvanzar->setEnabled(habilitado);
+}
+
+}  // namespace piramide
