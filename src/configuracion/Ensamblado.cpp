@@ -1,5 +1,6 @@
 #include "configuracion/Ensamblado.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "configuracion/LecturaNumeros.h"
@@ -104,10 +105,14 @@ ParametrosGenerador parametrosGeneradorDesde(const TConfiguracion& c) {
 }
 
 std::string truncar(std::string_view texto) {
-    const size_t coma = texto.find(',');
-    const size_t p = coma == std::string_view::npos ? texto.size() + 1 : coma + 1;
-    if (texto.size() > p + 4) return std::string(texto.substr(0, p + 4));
-    return std::string(texto);
+    // An exponent stays: cutting "4,65661287307739E-10" to "4,6566" would show a number ten
+    // orders of magnitude too large. Only the digits between the comma and it are shortened.
+    const size_t exponente = std::min(texto.find('E'), texto.size());
+    const std::string_view mantisa = texto.substr(0, exponente);
+    const size_t coma = mantisa.find(',');
+    const size_t p = coma == std::string_view::npos ? mantisa.size() + 1 : coma + 1;
+    const std::string_view corta = mantisa.size() > p + 4 ? mantisa.substr(0, p + 4) : mantisa;
+    return std::string(corta) + std::string(texto.substr(exponente));
 }
 
 }  // namespace piramide

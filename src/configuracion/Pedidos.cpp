@@ -67,6 +67,7 @@ std::optional<TPedido> TPedidosSecuenciales::ObtenerPedido() {
 TPedidosConRepeticion::TPedidosConRepeticion(int32_t rango, double proporcionCodigo,
                                              double proporcionLectura, double proporcionRepeticion)
     : TGeneradorPedidos(rango, proporcionCodigo, proporcionLectura),
+      ultimo{1, Reducir(34)},
       proporcionRepeticion(proporcionRepeticion) {}
 
 std::optional<TPedido> TPedidosConRepeticion::ObtenerPedido() {

@@ -74,7 +74,7 @@ class TPedidosConRepeticion final : public TGeneradorPedidos {
     // Gives ultimo again unless the repetition draw exceeds proporcionRepeticion.
     std::optional<TPedido> ObtenerPedido() override;
 
-    TPedido ultimo{1, 34};  // not reduced by the range until a new request replaces it
+    TPedido ultimo;  // starts as a read of code at 34 (reduced into a range of 34 or fewer words)
     double proporcionRepeticion;
 };
 

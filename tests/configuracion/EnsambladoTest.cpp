@@ -153,7 +153,8 @@ TEST(Ensamblado, TruncarDejaCuatroCaracteresDespuesDeLaComa) {
         {"5555", "5555"},
         {"2.94912", "2.94912"},  // only a comma counts
         {"1,5E-7", "1,5E-7"},
-        {"1,23456E-7", "1,2345"},  // the exponent is cut too
+        {"1,23456E-7", "1,2345E-7"},  // the exponent stays, or the value would read 1,2345
+        {"4,65661287307739E-10", "4,6566E-10"},
         {"", ""},
         {",123456", ",1234"},
     };

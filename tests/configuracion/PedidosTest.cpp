@@ -177,8 +177,14 @@ TEST(Pedidos, ConRepeticionSorteaRepeticionTipoYDireccionEnEseOrden) {
 }
 
 TEST(Pedidos, ConRepeticionAlCienPorCientoRepiteSiempreElPedidoInicial) {
-    TPedidosConRepeticion g(10, 0.5, 0.5, 1.0);  // 34 is not reduced by the range
-    for (int i = 0; i < 100; ++i) EXPECT_TRUE(*g.ObtenerPedido() == (TPedido{1, 34}));
+    // The initial read of code at 34, reduced only when the disk has no word 34.
+    const std::pair<int32_t, int32_t> casos[] = {{33554432, 34}, {35, 34}, {34, 0}, {10, 4}};
+    for (const auto& [rango, direccion] : casos) {
+        TPedidosConRepeticion g(rango, 0.5, 0.5, 1.0);
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_TRUE(*g.ObtenerPedido() == (TPedido{1, direccion})) << rango;
+        }
+    }
 }
 
 TEST(Pedidos, ConRepeticionAlCeroRepiteSoloConUnSorteoDeCero) {

@@ -79,11 +79,14 @@ def real_a_ciclos(x):
 
 
 def truncar(texto):
-    coma = texto.find(",")
-    p = len(texto) + 1 if coma < 0 else coma + 1
-    if len(texto) > p + 4:
-        return texto[: p + 4]
-    return texto
+    # The exponent of a tiny or huge speed is kept; only the digits after the comma are cut.
+    e = texto.find("E")
+    mantisa, exponente = (texto, "") if e < 0 else (texto[:e], texto[e:])
+    coma = mantisa.find(",")
+    p = len(mantisa) + 1 if coma < 0 else coma + 1
+    if len(mantisa) > p + 4:
+        mantisa = mantisa[: p + 4]
+    return mantisa + exponente
 
 
 def mostrar_pals(primero, cantidad):
@@ -630,7 +633,8 @@ class PedidosSecuenciales:
 class PedidosConRepeticion:
     def __init__(self, azar, rango, pc, pl, pr):
         self.azar, self.rango, self.pc, self.pl, self.pr = azar, rango, pc, pl, pr
-        self.ultimo = Pedido(1, 34)
+        # A disk of 34 words or fewer has no word 34: the first request is reduced into it.
+        self.ultimo = Pedido(1, 34 % rango if rango > 0 else 0)
         azar.sembrar_con_reloj()
 
     def obtener_pedido(self):
