@@ -90,6 +90,18 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             opcion = argumento.substr(0, igual);
             valor = argumento.substr(igual + 1);
         }
+        if (opcion == "--progreso") {
+            if (!valor) {
+                analisis.opciones.progreso = ModoProgreso::Terminal;
+            } else if (*valor == "siempre") {
+                analisis.opciones.progreso = ModoProgreso::Siempre;
+            } else {
+                analisis.error = "Progreso desconocido: \"" + textoVisible(*valor) +
+                                 "\" (use --progreso o --progreso=siempre)";
+                return analisis;
+            }
+            continue;
+        }
         if (!llevaValor(opcion)) {
             analisis.error = "Opción desconocida: \"" + textoVisible(opcion) + "\"";
             return analisis;
@@ -126,6 +138,9 @@ const std::string& textoAyuda() {
         "  --generar N           obtiene y procesa N pedidos del generador\n"
         "  --semilla N           fija la semilla del azar después del ensamblado\n"
         "  --salida FORMATO      resumen (predeterminado) o jsonl\n"
+        "  --progreso            muestra una barra de avance en la salida de errores\n"
+        "                        cuando es una terminal\n"
+        "  --progreso=siempre    la muestra aunque no sea una terminal\n"
         "  --ayuda               muestra esta ayuda\n"
         "\n"
         "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"

@@ -10,6 +10,8 @@
 namespace piramide {
 
 enum class FormatoSalida { Resumen, Jsonl };
+// The progress bar: never, only when standard error is a terminal, or always.
+enum class ModoProgreso { No, Terminal, Siempre };
 
 struct TOpcionesCli {
     std::vector<std::pair<std::string, std::string>> campos;  // in the order given
@@ -20,6 +22,7 @@ struct TOpcionesCli {
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     FormatoSalida salida = FormatoSalida::Resumen;
+    ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
 };
 
@@ -29,7 +32,7 @@ struct TAnalisisArgumentos {
 };
 
 // argumentos excludes the program name. Values may follow their option ("--generar 5") or be
-// joined to it with '=' ("--generar=5").
+// joined to it with '=' ("--generar=5"); "--progreso" takes none, or "=siempre" joined.
 TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumentos);
 
 // The usage text printed by --ayuda.

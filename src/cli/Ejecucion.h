@@ -13,8 +13,9 @@ namespace piramide {
 inline constexpr int kSalidaCorrecta = 0;
 inline constexpr int kSalidaRechazo = 2;  // an option, the record or an address file refused
 
-// argumentos excludes the program name; entrada serves "--pedidos -".
+// argumentos excludes the program name; entrada serves "--pedidos -". erroresEnTerminal: whether
+// errores is a terminal, where "--progreso" draws its bar.
 int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada,
-                std::ostream& salida, std::ostream& errores);
+                std::ostream& salida, std::ostream& errores, bool erroresEnTerminal = false);
 
 }  // namespace piramide

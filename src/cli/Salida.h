@@ -14,8 +14,12 @@ namespace piramide {
 class TSalida {
   public:
     virtual ~TSalida() = default;
+    // Whether procesado() reads the request's timeline; without it the requests are only
+    // counted (the engine's counting path) and the result texts refreshed at the end.
+    virtual bool necesitaEventos() const = 0;
     virtual void ensamblado(const TSesion& sesion) = 0;
-    // A request that was simulated: the session holds its timeline and new results.
+    // A request that was simulated: the session holds its timeline and new results (when
+    // necesitaEventos(); otherwise only its statistics).
     virtual void procesado(const TPedido& pedido, const TSesion& sesion) = 0;
     virtual void rechazado(const TPedido& pedido, const std::string& mensaje) = 0;
     // The generator had nothing to give ("Fin de archivo").

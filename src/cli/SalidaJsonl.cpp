@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "cli/Salida.h"
 
@@ -7,6 +8,8 @@ namespace piramide {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr size_t kTrozo = size_t{1} << 16;  // bytes of output gathered before each write
 
 struct NivelNombrado {
     Nivel nivel;
@@ -36,28 +39,37 @@ class TSalidaJsonl final : public TSalida {
         escribir(Json{{"ensamblado", datos}});
     }
 
+    bool necesitaEventos() const override { return true; }
+
+    // Written piece by piece, event by event, as the whole object would be dumped: a timeline
+    // of millions of events never has all its texts in memory at once.
     void procesado(const TPedido& pedido, const TSesion& sesion) override {
-        // Written event by event: a page write-back can hold millions of them.
         const TLineaTiempo& linea = *sesion.lineaTiempo();
         Json cabeza;
         cabeza["tipo"] = pedido.tipo;
         cabeza["direccion"] = pedido.direccion;
         cabeza["ciclos"] = linea.totalCiclos();
         std::string texto = volcar(cabeza);
-        texto.pop_back();  // the closing brace; the object goes on
-        salida_ << texto << ",\"eventos\":[";
+        texto.pop_back();  // the closing brace
+        texto += ",\"eventos\":[";
         for (int64_t i = 0; i < linea.cantidad(); ++i) {
             const TDescriptor e = linea.evento(i);
-            if (i > 0) salida_ << ',';
-            salida_ << volcar(Json::array(
+            if (i > 0) texto += ',';
+            texto += volcar(Json::array(
                 {e.solicitante, e.nivel, e.operacion, e.descripcion, e.accion, e.ciclos}));
+            if (texto.size() >= kTrozo) {
+                salida_ << texto;
+                texto.clear();
+            }
         }
         const TResultados& r = sesion.resultados();
         Json cola;
         cola["ETiempoAcceso"] = r.ETiempoAcceso;
         cola["EFrecuenciaL2"] = r.EFrecuenciaL2;
         cola["EFrecuenciaRAM"] = r.EFrecuenciaRAM;
-        salida_ << "]," << volcar(cola).substr(1) << '\n';
+        texto += "],";
+        texto += volcar(cola).substr(1);  // without the opening brace
+        salida_ << texto << '\n';
     }
 
     void rechazado(const TPedido& pedido, const std::string& mensaje) override {

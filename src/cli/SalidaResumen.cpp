@@ -22,6 +22,7 @@ class TSalidaResumen final : public TSalida {
     TSalidaResumen(std::ostream& salida, std::ostream& errores)
         : salida_(salida), errores_(errores) {}
 
+    bool necesitaEventos() const override { return false; }
     void ensamblado(const TSesion&) override {}
     void procesado(const TPedido&, const TSesion&) override {}
 

@@ -153,6 +153,31 @@ TRespuestaPedido TSesion::ObtenerYProcesarPedido() {
     return respuesta;
 }
 
+TRespuestaPedido TSesion::ContarPedido(const TPedido& pedido) {
+    TRespuestaPedido respuesta;
+    if (auto rechazo = revisarDireccion(pedido.direccion)) {
+        respuesta.mensajes.push_back(std::move(*rechazo));
+        return respuesta;
+    }
+    simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion));
+    respuesta.hecho = true;
+    respuesta.pedido = pedido;
+    return respuesta;
+}
+
+TRespuestaPedido TSesion::ObtenerYContarPedido() {
+    TRespuestaPedido respuesta;
+    const auto pedido = generador_->ObtenerPedido();
+    if (!pedido) {
+        respuesta.mensajes.push_back("Fin de archivo");
+        return respuesta;
+    }
+    simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido->tipo, pedido->direccion));
+    respuesta.hecho = true;
+    respuesta.pedido = pedido;
+    return respuesta;
+}
+
 std::optional<std::string> TSesion::revisarDireccion(int32_t direccion) const {
     if (direccion < 0) return "La dirección no puede ser negativa";
     if (direccion >= rangoDirecciones()) {

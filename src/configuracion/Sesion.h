@@ -125,6 +125,15 @@ class TSesion {
     // message is "Fin de archivo" and nothing else changes.
     TRespuestaPedido ObtenerYProcesarPedido();
 
+    // The batch forms of the two above, for the headless command's summary: the same checks
+    // and the same changes to the levels and the statistics, through the engine's counting
+    // path. No timeline is built (lineaTiempo() stays as it was) and the three per-request
+    // result texts wait for actualizarResultados().
+    TRespuestaPedido ContarPedido(const TPedido& pedido);
+    TRespuestaPedido ObtenerYContarPedido();
+    // Rewrites ETiempoAcceso, EFrecuenciaL2 and EFrecuenciaRAM from the statistics.
+    void actualizarResultados();
+
     // --- State, read-only ---------------------------------------------------------------------
 
     const TSimulador& simulador() const { return *simulador_; }
@@ -144,7 +153,6 @@ class TSesion {
                              int32_t& ajuste, bool restaurarSiFalla);
     std::optional<std::string> revisarDireccion(int32_t direccion) const;
     void ProcesarComun(const TPedido& pedido);
-    void actualizarResultados();
 
     char separador_;
     std::unique_ptr<TSimulador> simulador_;

@@ -26,17 +26,24 @@ TCache::~TCache() = default;
 TCache::TCache(TCache&&) noexcept = default;
 TCache& TCache::operator=(TCache&&) noexcept = default;
 
-TInforme TCache::Leer(int32_t direccion) { return organizacion_->Leer(bloques_, direccion); }
+TInforme TCache::Leer(int32_t direccion) { return organizacion_->Leer(direccion); }
 
-TInforme TCache::Escribir(int32_t direccion) {
-    return organizacion_->Escribir(bloques_, direccion);
-}
+TInforme TCache::Escribir(int32_t direccion) { return organizacion_->Escribir(direccion); }
 
 int32_t TCache::PenalizacionFallo() const { return sum32(mul32(velocidad_, tamBloque_), 1); }
 
-std::vector<TBloque> TCache::bloquesResidentes() const { return bloques_; }
+std::vector<TBloque> TCache::bloquesResidentes() const {
+    return organizacion_->bloquesResidentes();
+}
 
 // Main memory.
+
+namespace {
+
+// Page numbers below this many times the table's size go to the index's flat table.
+constexpr int64_t kClavesPorPagina = 4;
+
+}  // namespace
 
 TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
     : tamanio_(definicion.tamanio),
@@ -47,27 +54,32 @@ TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
       ciclosDireccion_(definicion.ciclosDireccion),
       ciclosLecturaDatos_(definicion.ciclosLecturaDatos),
       ciclosEnvio_(definicion.ciclosEnvio),
-      cantPaginas_(0) {
+      cantPaginas_(tamBloqueVirtual_ >= 1 ? tamanio_ / tamBloqueVirtual_ : 0),
+      divisorPagina_(std::max(tamBloqueVirtual_, 1)),
+      porPagina_(kClavesPorPagina * cantPaginas_) {
     if (tamBloqueVirtual_ < 1) {
         throw std::invalid_argument("El tamaño de bloque virtual debe ser al menos 1.");
     }
-    cantPaginas_ = tamanio_ / tamBloqueVirtual_;
     if (cantPaginas_ < 1) {
         throw std::invalid_argument("La RAM debe poder contener al menos un bloque virtual.");
     }
+    ciclosLectura_ = CiclosLectura();
+    // The whole L2 block goes down word by word, whatever the organisation.
+    ciclosEscritura_ = sum32(mul32(mul32(2, CiclosPorPalabra()), tamBloqueCache_), 1);
 }
 
 TInforme TRAM::Leer(int32_t direccion) {
     TInforme informe;
     informe.ciclosBusqueda = 4;
     const int32_t pagina = NumeroPagina(direccion);
-    if (BuscarPagina(pagina) == 1) {
+    int32_t nodo = BuscarPagina(pagina);
+    if (nodo >= 0) {
         informe.acierto = 1;
     } else {
-        RegistrarFallo(informe, direccion);
+        nodo = RegistrarFallo(informe, direccion);
     }
-    informe.ciclosLectura = CiclosLectura();
-    ActualizarEdades(pagina);
+    informe.ciclosLectura = ciclosLectura_;
+    ActualizarEdades(nodo);
     return informe;
 }
 
@@ -75,71 +87,57 @@ TInforme TRAM::Escribir(int32_t direccion) {
     TInforme informe;
     informe.ciclosBusqueda = 4;
     const int32_t pagina = NumeroPagina(direccion);
-    if (BuscarPagina(pagina) == 1) {
+    int32_t nodo = BuscarPagina(pagina);
+    if (nodo >= 0) {
         informe.acierto = 1;
     } else {
-        RegistrarFallo(informe, direccion);
+        nodo = RegistrarFallo(informe, direccion);
     }
-    // The whole L2 block goes down word by word, whatever the organisation.
-    informe.ciclosEscritura = sum32(mul32(mul32(2, CiclosPorPalabra()), tamBloqueCache_), 1);
-    ActualizarEdades(pagina);
-    MarcarModificada(pagina);
+    informe.ciclosEscritura = ciclosEscritura_;
+    ActualizarEdades(nodo);
+    MarcarModificada(nodo);
     return informe;
 }
 
-int32_t TRAM::PenalizacionFallo() const { return sum32(CiclosLectura(), 4); }
+int32_t TRAM::PenalizacionFallo() const { return sum32(ciclosLectura_, 4); }
 
-std::vector<TBloque> TRAM::paginasResidentes() const { return paginas_; }
-
-int32_t TRAM::NumeroPagina(int32_t direccion) const { return direccion / tamBloqueVirtual_; }
-
-uint8_t TRAM::BuscarPagina(int32_t pagina) const {
-    return std::any_of(paginas_.begin(), paginas_.end(),
-                       [pagina](const TBloque& p) { return p.etiqueta == pagina; })
-               ? 1
-               : 0;
+std::vector<TBloque> TRAM::paginasResidentes() const {
+    return paginas_.EnOrdenDeUbicacion([this](int32_t) { return &recencia_; });
 }
 
-std::optional<TBloque> TRAM::UbicarPagina(int32_t direccion) {
-    TBloque nueva(direccion, NumeroPagina(direccion), 0, 0);
-    std::optional<TBloque> victima;
-    if (static_cast<int32_t>(paginas_.size()) == cantPaginas_) victima = ElegirPaginaVictima();
-    paginas_.push_back(nueva);
-    return victima;
-}
+int32_t TRAM::NumeroPagina(int32_t direccion) const { return divisorPagina_.Cociente(direccion); }
 
-TBloque TRAM::ElegirPaginaVictima() {
-    int32_t mejorEdad = 0;
-    size_t indice = 0;
-    for (size_t i = 0; i < paginas_.size(); ++i) {
-        if (paginas_[i].edad > mejorEdad) {
-            mejorEdad = paginas_[i].edad;
-            indice = i;
-        }
+int32_t TRAM::BuscarPagina(int32_t pagina) const { return porPagina_.Buscar(pagina); }
+
+int32_t TRAM::UbicarPagina(int32_t direccion, TInforme& informe) {
+    const TBloque nueva(direccion, NumeroPagina(direccion), 0, 0);
+    if (paginas_.cantidad() == cantPaginas_) {
+        const int32_t nodo = ElegirPaginaVictima();
+        const TBloque victima = paginas_.Reemplazar(nodo, nueva);
+        porPagina_.Quitar(victima.etiqueta);
+        porPagina_.Poner(nueva.etiqueta, nodo);
+        informe.reemplazo = 1;
+        if (victima.modificado == 1) informe.dirEscritura = victima.direccion;
+        return nodo;
     }
-    TBloque victima = paginas_[indice];
-    paginas_.erase(paginas_.begin() + static_cast<std::ptrdiff_t>(indice));
-    return victima;
+    const int32_t nodo = paginas_.Agregar(nueva);
+    porPagina_.Poner(nueva.etiqueta, nodo);
+    return nodo;
 }
 
-void TRAM::ActualizarEdades(int32_t pagina) {
-    for (TBloque& p : paginas_) p.edad = p.etiqueta == pagina ? 0 : sum32(p.edad, 1);
-}
+// Every access uses exactly one page, so in a full table of two or more pages each was last used
+// at a distinct access: the oldest page, the one the table-order rule picks, is alone at the head
+// of the recency order, and a one-page table gives its only page either way.
+int32_t TRAM::ElegirPaginaVictima() const { return recencia_.antiguo >= 0 ? recencia_.antiguo : 0; }
 
-void TRAM::MarcarModificada(int32_t pagina) {
-    for (TBloque& p : paginas_) {
-        if (p.etiqueta == pagina) p.modificado = 1;
-    }
-}
+void TRAM::ActualizarEdades(int32_t nodo) { paginas_.Usar(recencia_, nodo); }
 
-void TRAM::RegistrarFallo(TInforme& informe, int32_t direccion) {
-    const std::optional<TBloque> victima = UbicarPagina(direccion);
+void TRAM::MarcarModificada(int32_t nodo) { paginas_.bloque(nodo).modificado = 1; }
+
+int32_t TRAM::RegistrarFallo(TInforme& informe, int32_t direccion) {
     informe.acierto = 0;
     informe.ciclosFallo = 1;
-    if (victima) {
-        informe.reemplazo = 1;
-        if (victima->modificado == 1) informe.dirEscritura = victima->direccion;
-    }
+    return UbicarPagina(direccion, informe);
 }
 
 int32_t TRAM::CiclosPorPalabra() const {

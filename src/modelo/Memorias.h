@@ -5,19 +5,21 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "modelo/Bloque.h"
 #include "modelo/Definiciones.h"
+#include "modelo/Divisor.h"
+#include "modelo/Indice.h"
 #include "modelo/Informes.h"
+#include "modelo/Residentes.h"
 
 namespace piramide {
 
 class TStrategyOrganize;
 
 class TCache {
-public:
+  public:
     TCache(int32_t tamanio, int32_t tamBloque, int32_t velocidad, int32_t vias,
            std::unique_ptr<TStrategyOrganize> organizacion);
     ~TCache();
@@ -35,17 +37,16 @@ public:
     const TStrategyOrganize& organizacion() const { return *organizacion_; }
     std::vector<TBloque> bloquesResidentes() const;  // in placement order, oldest first
 
-private:
+  private:
     int32_t vias_;
     int32_t tamanio_;
     int32_t tamBloque_;
     int32_t velocidad_;
-    std::vector<TBloque> bloques_;
-    std::unique_ptr<TStrategyOrganize> organizacion_;
+    std::unique_ptr<TStrategyOrganize> organizacion_;  // holds the resident blocks
 };
 
 class TRAM {
-public:
+  public:
     // tamBloqueCache: words per L2 block, the unit one read delivers. Throws
     // std::invalid_argument unless the memory holds at least one page of at least one word.
     TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache);
@@ -65,14 +66,17 @@ public:
     std::vector<TBloque> paginasResidentes() const;       // in placement order, oldest first
     int32_t cantPaginas() const { return cantPaginas_; }  // tamanio div tamBloqueVirtual
 
-private:
+  private:
+    // The page table is indexed by page number and ordered by recency, so an access costs the same
+    // however many pages are resident.
     int32_t NumeroPagina(int32_t direccion) const;
-    uint8_t BuscarPagina(int32_t pagina) const;
-    std::optional<TBloque> UbicarPagina(int32_t direccion);
-    TBloque ElegirPaginaVictima();
-    void ActualizarEdades(int32_t pagina);
-    void MarcarModificada(int32_t pagina);
-    void RegistrarFallo(TInforme& informe, int32_t direccion);
+    int32_t BuscarPagina(int32_t pagina) const;  // its node, or -1
+    // Places the page of direccion; its node. An evicted page goes to informe.
+    int32_t UbicarPagina(int32_t direccion, TInforme& informe);
+    int32_t ElegirPaginaVictima() const;  // the least recently used page's node
+    void ActualizarEdades(int32_t nodo);  // nodo's page was the one accessed
+    void MarcarModificada(int32_t nodo);
+    int32_t RegistrarFallo(TInforme& informe, int32_t direccion);
     int32_t CiclosLectura() const;
     int32_t CiclosPorPalabra() const;  // address + data read + send cycles
 
@@ -84,12 +88,17 @@ private:
     int32_t ciclosDireccion_;
     int32_t ciclosLecturaDatos_;
     int32_t ciclosEnvio_;
-    std::vector<TBloque> paginas_;
     int32_t cantPaginas_;
+    int32_t ciclosLectura_ = 0;  // fixed by the organisation: worked out once
+    int32_t ciclosEscritura_ = 0;
+    TDivisor divisorPagina_;
+    TResidentes paginas_;
+    TIndice porPagina_;  // page number -> node
+    TGrupoRecencia recencia_;
 };
 
 class TDisco {
-public:
+  public:
     // tamBloqueVirtual: page size in bytes; frecuencia: cycles per second (at least 1).
     // Throws std::invalid_argument when a value is below 1, the speed is not positive (its
     // 32-bit product wrapped) or the cycle counts do not fit in 32 bits.
@@ -109,7 +118,7 @@ public:
     int32_t tamBloqueVirtual() const { return tamBloqueVirtual_; }
     int32_t frecuencia() const { return frecuencia_; }
 
-private:
+  private:
     int32_t tamSector_;
     int32_t sectoresPorPista_;
     int32_t pistas_;

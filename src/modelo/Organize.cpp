@@ -1,7 +1,6 @@
 #include "modelo/Organize.h"
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 #include "modelo/Aritmetica.h"
@@ -11,48 +10,21 @@ namespace piramide {
 
 namespace {
 
-void ExigirPositivo(int32_t valor, const char* mensaje) {
+void ExigirPositivo(int64_t valor, const char* mensaje) {
     if (valor < 1) throw std::invalid_argument(mensaje);
 }
 
-// Lookups take the last match in list order.
-template <typename Filtro>
-std::vector<TBloque>::iterator UltimoQue(std::vector<TBloque>& bloques, Filtro cumple) {
-    auto inverso = std::find_if(bloques.rbegin(), bloques.rend(), cumple);
-    return inverso == bloques.rend() ? bloques.end() : std::prev(inverso.base());
-}
+// Block numbers below this many times the line count go to an index's flat table: it then never
+// takes more room than a full hash table of that cache would.
+constexpr int64_t kClavesPorLinea = 4;
 
-template <typename Filtro>
-std::optional<TBloque> QuitarUltimoQue(std::vector<TBloque>& bloques, Filtro cumple) {
-    auto posicion = UltimoQue(bloques, cumple);
-    if (posicion == bloques.end()) return std::nullopt;
-    TBloque quitado = *posicion;
-    bloques.erase(posicion);
-    return quitado;
-}
-
-// Removes the block of a full place in the slot the policy names. A slot outside the place (a
-// policy built for another size) or a missing policy falls back to the oldest block placed there,
-// so the place never grows beyond its size.
-template <typename EnLugar>
-TBloque QuitarVictima(std::vector<TBloque>& bloques, TStrategyReplace* politica, int32_t conjunto,
-                      EnLugar enLugar) {
-    if (politica != nullptr) {
-        const int32_t linea = politica->ElegirVictima(bloques, conjunto);
-        auto victima = QuitarUltimoQue(
-            bloques, [&](const TBloque& b) { return enLugar(b) && b.linea == linea; });
-        if (victima) return *victima;
-    }
-    auto primero = std::find_if(bloques.begin(), bloques.end(), enLugar);
-    TBloque quitado = *primero;
-    bloques.erase(primero);
-    return quitado;
-}
+const TGrupoRecencia* SinEdad(int32_t) { return nullptr; }
 
 }  // namespace
 
 TStrategyOrganize::TStrategyOrganize(int32_t tamBloque, int32_t cantLineas)
     : tamBloque_(tamBloque),
+      divisorBloque_(std::max(tamBloque, 1)),
       cantLineas_(cantLineas),
       escritAcierto_(std::make_unique<TEscrituraDirecta>()),
       escritFallo_(std::make_unique<TNoUbicacionEscritura>()) {
@@ -76,100 +48,124 @@ void TStrategyOrganize::AsignarEscritFallo(std::unique_ptr<TEscritFallo> escritF
     escritFallo_ = std::move(escritFallo);
 }
 
-TInforme TStrategyOrganize::Leer(std::vector<TBloque>& bloques, int32_t direccion) {
+template <typename Organizacion>
+TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion) {
+    TStrategyOrganize& raiz = organizacion;
     TInforme informe;
     informe.ciclosBusqueda = 1;
-    if (Buscar(bloques, direccion) == 1) {
+    int32_t nodo = organizacion.BuscarNodo(direccion);
+    if (nodo >= 0) {
         informe.acierto = 1;
         informe.reemplazo = 0;
         informe.dirEscritura = -1;
-        informe.ciclosLectura = sum32(velocidad_, -informe.ciclosBusqueda);
+        informe.ciclosLectura = sum32(raiz.velocidad_, -informe.ciclosBusqueda);
     } else {
         informe.acierto = 0;
         informe.ciclosFallo = 1;
-        const std::optional<TBloque> victima = UbicarBloque(bloques, direccion);
-        informe.ciclosActualizacion = mul32(velocidad_, tamBloque_);
-        informe.ciclosLectura = velocidad_;
-        if (victima) {
+        nodo = organizacion.UbicarNodo(direccion);
+        informe.ciclosActualizacion = mul32(raiz.velocidad_, raiz.tamBloque_);
+        informe.ciclosLectura = raiz.velocidad_;
+        if (raiz.hayDesplazado_) {
             informe.reemplazo = 1;
-            informe.dirEscritura = escritAcierto_->Desalojar(*victima);
+            informe.dirEscritura = raiz.escritAcierto_->Desalojar(raiz.desplazado_);
         }
     }
-    ActualizarReemplazo(bloques);
+    organizacion.Usado(nodo);
     return informe;
 }
 
-TInforme TStrategyOrganize::Escribir(std::vector<TBloque>& bloques, int32_t direccion) {
+template <typename Organizacion>
+TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direccion) {
+    TStrategyOrganize& raiz = organizacion;
     TInforme informe;
     informe.ciclosBusqueda = 1;
-    const int32_t ciclosEscritura = sum32(mul32(mul32(2, velocidad_), tamBloque_), 1);
-    if (Buscar(bloques, direccion) == 1) {
+    const int32_t ciclosEscritura = sum32(mul32(mul32(2, raiz.velocidad_), raiz.tamBloque_), 1);
+    int32_t nodo = organizacion.BuscarNodo(direccion);
+    if (nodo >= 0) {
         informe.acierto = 1;
         informe.reemplazo = 0;
         informe.ciclosEscritura = ciclosEscritura;
-        if (TBloque* residente = ObtenerBloque(bloques)) {
-            escritAcierto_->Modificar(*residente);
-            informe.dirEscritura = escritAcierto_->Propagar(*residente);
-        }
+        TBloque& residente = organizacion.Bloque(nodo);
+        raiz.escritAcierto_->Modificar(residente);
+        informe.dirEscritura = raiz.escritAcierto_->Propagar(residente);
     } else {
         informe.acierto = 0;
-        informe.ubicar = escritFallo_->Ubicar();
+        informe.ubicar = raiz.escritFallo_->Ubicar();
         if (informe.ubicar == 1) {
             informe.ciclosFallo = 1;
-            const std::optional<TBloque> victima = UbicarBloque(bloques, direccion);
-            informe.ciclosActualizacion = mul32(velocidad_, tamBloque_);
+            nodo = organizacion.UbicarNodo(direccion);
+            informe.ciclosActualizacion = mul32(raiz.velocidad_, raiz.tamBloque_);
             informe.ciclosEscritura = ciclosEscritura;
-            if (TBloque* ubicado = ObtenerBloque(bloques)) {
-                escritAcierto_->Modificar(*ubicado);
-                if (victima) {
-                    informe.reemplazo = 1;
-                    informe.dirEscritura = escritAcierto_->Reemplazar(*victima, *ubicado);
-                } else {
-                    informe.dirEscritura = escritAcierto_->Propagar(*ubicado);
-                }
+            TBloque& ubicado = organizacion.Bloque(nodo);
+            raiz.escritAcierto_->Modificar(ubicado);
+            if (raiz.hayDesplazado_) {
+                informe.reemplazo = 1;
+                informe.dirEscritura = raiz.escritAcierto_->Reemplazar(raiz.desplazado_, ubicado);
+            } else {
+                informe.dirEscritura = raiz.escritAcierto_->Propagar(ubicado);
             }
         } else {
             informe.dirEscritura = direccion;
         }
     }
-    // A miss that placed nothing matches no block, so the whole place ages.
-    ActualizarReemplazo(bloques);
+    // A miss that placed nothing used no block, so the whole place ages.
+    organizacion.Usado(nodo);
     return informe;
 }
 
 // Direct mapping.
 
 TMapeoDirecto::TMapeoDirecto(int32_t tamBloque, int32_t cantLineas)
-    : TStrategyOrganize(tamBloque, cantLineas) {
+    : TStrategyOrganize(tamBloque, cantLineas),
+      porLinea_(cantLineas),
+      divisorLineas_(std::max(cantLineas, 1)) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
+TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
+
+TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
+
 void TMapeoDirecto::Mapear(int32_t direccion) {
-    const int32_t bloque = direccion / tamBloque_;
+    const int32_t bloque = divisorBloque_.Cociente(direccion);
     etiqueta_ = bloque;  // the whole block number, so lines never share a tag
-    linea_ = bloque % cantLineas_;
+    linea_ = divisorLineas_.Resto(bloque);
 }
 
-uint8_t TMapeoDirecto::Buscar(const std::vector<TBloque>& bloques, int32_t direccion) {
+int32_t TMapeoDirecto::BuscarNodo(int32_t direccion) {
     Mapear(direccion);
-    return std::any_of(
-               bloques.begin(), bloques.end(),
-               [&](const TBloque& b) { return b.linea == linea_ && b.etiqueta == etiqueta_; })
-               ? 1
-               : 0;
+    const int32_t nodo = porLinea_.Buscar(linea_);
+    return nodo >= 0 && residentes_.bloque(nodo).etiqueta == etiqueta_ ? nodo : -1;
 }
 
-std::optional<TBloque> TMapeoDirecto::UbicarBloque(std::vector<TBloque>& bloques,
-                                                   int32_t direccion) {
+uint8_t TMapeoDirecto::Buscar(int32_t direccion) { return BuscarNodo(direccion) >= 0 ? 1 : 0; }
+
+int32_t TMapeoDirecto::UbicarNodo(int32_t direccion) {
     Mapear(direccion);
-    auto victima = QuitarUltimoQue(bloques, [&](const TBloque& b) { return b.linea == linea_; });
-    bloques.emplace_back(direccion, etiqueta_, linea_, 0);
-    return victima;
+    const TBloque nuevo(direccion, etiqueta_, linea_, 0);
+    int32_t nodo = porLinea_.Buscar(linea_);
+    hayDesplazado_ = nodo >= 0;
+    if (hayDesplazado_) {
+        desplazado_ = residentes_.Reemplazar(nodo, nuevo);
+    } else {
+        nodo = residentes_.Agregar(nuevo);
+        porLinea_.Poner(linea_, nodo);
+    }
+    return nodo;
 }
 
-TBloque* TMapeoDirecto::ObtenerBloque(std::vector<TBloque>& bloques) {
-    auto posicion = UltimoQue(bloques, [&](const TBloque& b) { return b.linea == linea_; });
-    return posicion == bloques.end() ? nullptr : &*posicion;
+const TBloque* TMapeoDirecto::UbicarBloque(int32_t direccion) {
+    UbicarNodo(direccion);
+    return hayDesplazado_ ? &desplazado_ : nullptr;
+}
+
+TBloque* TMapeoDirecto::ObtenerBloque() {
+    const int32_t nodo = porLinea_.Buscar(linea_);  // the line alone: the tag is not compared
+    return nodo >= 0 ? &residentes_.bloque(nodo) : nullptr;
+}
+
+std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
+    return residentes_.EnOrdenDeUbicacion(SinEdad);
 }
 
 std::string_view TMapeoDirecto::nombre() const { return kMapeoDirecto; }
@@ -177,59 +173,116 @@ std::string_view TMapeoDirecto::nombre() const { return kMapeoDirecto; }
 // Set-associative.
 
 TAsociativoConjuntos::TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque)
-    : TStrategyOrganize(tamBloque, 0), vias_(vias), cantConjuntos_(cantConjuntos) {
+    : TStrategyOrganize(tamBloque, 0),
+      porBloque_(kClavesPorLinea * cantConjuntos * vias),
+      porVia_(static_cast<int64_t>(cantConjuntos) * vias),
+      porConjunto_(cantConjuntos),
+      vias_(vias),
+      cantConjuntos_(cantConjuntos),
+      divisorConjuntos_(std::max(cantConjuntos, 1)) {
     ExigirPositivo(vias, "Una cache asociativa por conjuntos debe tener al menos una vía.");
     ExigirPositivo(cantConjuntos,
                    "Una cache asociativa por conjuntos debe tener al menos un conjunto.");
 }
 
+TInforme TAsociativoConjuntos::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
+
+TInforme TAsociativoConjuntos::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
+
 void TAsociativoConjuntos::Mapear(int32_t direccion) {
-    const int32_t bloque = direccion / tamBloque_;
-    etiqueta_ = bloque / cantConjuntos_;
-    conjunto_ = bloque % cantConjuntos_;
+    bloque_ = divisorBloque_.Cociente(direccion);
+    etiqueta_ = divisorConjuntos_.Cociente(bloque_);
+    conjunto_ = bloque_ - etiqueta_ * cantConjuntos_;
 }
 
-uint8_t TAsociativoConjuntos::Buscar(const std::vector<TBloque>& bloques, int32_t direccion) {
+int32_t TAsociativoConjuntos::BuscarNodo(int32_t direccion) {
     Mapear(direccion);
-    return std::any_of(
-               bloques.begin(), bloques.end(),
-               [&](const TBloque& b) { return b.conjunto == conjunto_ && b.etiqueta == etiqueta_; })
-               ? 1
-               : 0;
+    return porBloque_.Buscar(bloque_);
 }
 
-int32_t TAsociativoConjuntos::BloquesEnConjunto(const std::vector<TBloque>& bloques,
-                                                int32_t conjunto) const {
-    return static_cast<int32_t>(std::count_if(
-        bloques.begin(), bloques.end(), [&](const TBloque& b) { return b.conjunto == conjunto; }));
+uint8_t TAsociativoConjuntos::Buscar(int32_t direccion) {
+    return BuscarNodo(direccion) >= 0 ? 1 : 0;
 }
 
-std::optional<TBloque> TAsociativoConjuntos::UbicarBloque(std::vector<TBloque>& bloques,
-                                                          int32_t direccion) {
+int32_t TAsociativoConjuntos::BloquesEnConjunto(int32_t conjunto) const {
+    const int32_t indice = porConjunto_.Buscar(conjunto);
+    return indice < 0 ? 0 : conjuntos_[static_cast<size_t>(indice)].cantidad;
+}
+
+int32_t TAsociativoConjuntos::UbicarNodo(int32_t direccion) {
     Mapear(direccion);
-    const int32_t ocupadas = BloquesEnConjunto(bloques, conjunto_);
-    std::optional<TBloque> victima;
-    int32_t via = ocupadas;
-    if (ocupadas >= vias_) {
-        victima = QuitarVictima(bloques, politicaReemplazo(), conjunto_,
-                                [&](const TBloque& b) { return b.conjunto == conjunto_; });
-        via = victima->linea;
+    int32_t indice = porConjunto_.Buscar(conjunto_);
+    if (indice < 0) {
+        indice = static_cast<int32_t>(conjuntos_.size());
+        conjuntos_.emplace_back();
+        porConjunto_.Poner(conjunto_, indice);
     }
-    bloques.emplace_back(direccion, etiqueta_, via, conjunto_);
-    return victima;
+    TConjunto& conjunto = conjuntos_[static_cast<size_t>(indice)];
+    int32_t nodo;
+    hayDesplazado_ = conjunto.cantidad >= vias_;
+    if (hayDesplazado_) {
+        nodo = NodoVictima(indice);
+        const TBloque nuevo(direccion, etiqueta_, residentes_.bloque(nodo).linea, conjunto_);
+        desplazado_ = residentes_.Reemplazar(nodo, nuevo);
+        porBloque_.Quitar(static_cast<int64_t>(desplazado_.etiqueta) * cantConjuntos_ +
+                          desplazado_.conjunto);
+    } else {
+        const int32_t via = conjunto.cantidad++;
+        nodo = residentes_.Agregar(TBloque(direccion, etiqueta_, via, conjunto_));
+        porVia_.Poner(ClaveVia(conjunto_, via), nodo);
+    }
+    porBloque_.Poner(bloque_, nodo);
+    return nodo;
 }
 
-TBloque* TAsociativoConjuntos::ObtenerBloque(std::vector<TBloque>& bloques) {
-    auto posicion = UltimoQue(bloques, [&](const TBloque& b) {
-        return b.etiqueta == etiqueta_ && b.conjunto == conjunto_;
-    });
-    return posicion == bloques.end() ? nullptr : &*posicion;
-}
-
-void TAsociativoConjuntos::ActualizarReemplazo(std::vector<TBloque>& bloques) {
+// The block of the way the policy names. A way outside the set (a policy built for another size)
+// or a missing policy falls back to the oldest block placed in the set, so the set never grows
+// beyond its ways; only that fallback looks at every way.
+int32_t TAsociativoConjuntos::NodoVictima(int32_t indiceConjunto) {
     if (TStrategyReplace* politica = politicaReemplazo()) {
-        politica->Actualizar(bloques, etiqueta_, conjunto_);
+        TConjunto& conjunto = conjuntos_[static_cast<size_t>(indiceConjunto)];
+        const int32_t via = politica->ElegirVictima(TRecencia(residentes_, conjunto.recencia));
+        if (via >= 0 && via < vias_) {
+            const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto_, via));
+            if (nodo >= 0) return nodo;
+        }
     }
+    int32_t masAntiguo = -1;
+    for (int32_t via = 0; via < vias_; ++via) {
+        const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto_, via));
+        if (nodo >= 0 &&
+            (masAntiguo < 0 || residentes_.orden(nodo) < residentes_.orden(masAntiguo))) {
+            masAntiguo = nodo;
+        }
+    }
+    return masAntiguo;
+}
+
+const TBloque* TAsociativoConjuntos::UbicarBloque(int32_t direccion) {
+    UbicarNodo(direccion);
+    return hayDesplazado_ ? &desplazado_ : nullptr;
+}
+
+TBloque* TAsociativoConjuntos::ObtenerBloque() {
+    const int32_t nodo = porBloque_.Buscar(bloque_);
+    return nodo >= 0 ? &residentes_.bloque(nodo) : nullptr;
+}
+
+void TAsociativoConjuntos::Usado(int32_t nodo) {
+    TStrategyReplace* politica = politicaReemplazo();
+    if (politica == nullptr) return;
+    // A set that never held a block has nothing to age.
+    const int32_t indice = porConjunto_.Buscar(conjunto_);
+    if (indice < 0) return;
+    politica->Actualizar(TRecencia(residentes_, conjuntos_[static_cast<size_t>(indice)].recencia),
+                         nodo);
+}
+
+std::vector<TBloque> TAsociativoConjuntos::bloquesResidentes() const {
+    return residentes_.EnOrdenDeUbicacion([this](int32_t nodo) {
+        const int32_t indice = porConjunto_.Buscar(residentes_.bloque(nodo).conjunto);
+        return &conjuntos_[static_cast<size_t>(indice)].recencia;
+    });
 }
 
 std::string_view TAsociativoConjuntos::nombre() const { return kAsociativaConjuntos; }
@@ -237,46 +290,73 @@ std::string_view TAsociativoConjuntos::nombre() const { return kAsociativaConjun
 // Fully associative.
 
 TAsociativoTotal::TAsociativoTotal(int32_t tamBloque, int32_t cantLineas)
-    : TStrategyOrganize(tamBloque, cantLineas) {
+    : TStrategyOrganize(tamBloque, cantLineas), porEtiqueta_(kClavesPorLinea * cantLineas) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
-void TAsociativoTotal::Mapear(int32_t direccion) { etiqueta_ = direccion / tamBloque_; }
+TInforme TAsociativoTotal::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
 
-uint8_t TAsociativoTotal::Buscar(const std::vector<TBloque>& bloques, int32_t direccion) {
+TInforme TAsociativoTotal::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
+
+void TAsociativoTotal::Mapear(int32_t direccion) { etiqueta_ = divisorBloque_.Cociente(direccion); }
+
+int32_t TAsociativoTotal::BuscarNodo(int32_t direccion) {
     Mapear(direccion);
-    return std::any_of(bloques.begin(), bloques.end(),
-                       [&](const TBloque& b) { return b.etiqueta == etiqueta_; })
-               ? 1
-               : 0;
+    return porEtiqueta_.Buscar(etiqueta_);
 }
 
-int32_t TAsociativoTotal::LineaLibre(const std::vector<TBloque>& bloques) const {
-    return static_cast<int32_t>(bloques.size());
-}
+uint8_t TAsociativoTotal::Buscar(int32_t direccion) { return BuscarNodo(direccion) >= 0 ? 1 : 0; }
 
-std::optional<TBloque> TAsociativoTotal::UbicarBloque(std::vector<TBloque>& bloques,
-                                                      int32_t direccion) {
+int32_t TAsociativoTotal::LineaLibre() const { return residentes_.cantidad(); }
+
+int32_t TAsociativoTotal::UbicarNodo(int32_t direccion) {
     Mapear(direccion);
-    std::optional<TBloque> victima;
-    int32_t linea = LineaLibre(bloques);
-    if (linea >= cantLineas_) {
-        victima =
-            QuitarVictima(bloques, politicaReemplazo(), 0, [](const TBloque&) { return true; });
-        linea = victima->linea;
+    int32_t nodo;
+    hayDesplazado_ = LineaLibre() >= cantLineas_;
+    if (hayDesplazado_) {
+        nodo = NodoVictima();
+        const TBloque nuevo(direccion, etiqueta_, residentes_.bloque(nodo).linea, 0);
+        desplazado_ = residentes_.Reemplazar(nodo, nuevo);
+        porEtiqueta_.Quitar(desplazado_.etiqueta);
+    } else {
+        nodo = residentes_.Agregar(TBloque(direccion, etiqueta_, LineaLibre(), 0));
     }
-    bloques.emplace_back(direccion, etiqueta_, linea, 0);
-    return victima;
+    porEtiqueta_.Poner(etiqueta_, nodo);
+    return nodo;
 }
 
-TBloque* TAsociativoTotal::ObtenerBloque(std::vector<TBloque>& bloques) {
-    auto posicion = UltimoQue(bloques, [&](const TBloque& b) { return b.etiqueta == etiqueta_; });
-    return posicion == bloques.end() ? nullptr : &*posicion;
+// The block of the slot the policy names; outside the cache (a policy built for another size), or
+// without a policy, the oldest block placed, which only that fallback searches for.
+int32_t TAsociativoTotal::NodoVictima() {
+    if (TStrategyReplace* politica = politicaReemplazo()) {
+        const int32_t linea = politica->ElegirVictima(TRecencia(residentes_, recencia_));
+        if (linea >= 0 && linea < residentes_.cantidad()) return linea;
+    }
+    int32_t masAntiguo = 0;
+    for (int32_t nodo = 1; nodo < residentes_.cantidad(); ++nodo) {
+        if (residentes_.orden(nodo) < residentes_.orden(masAntiguo)) masAntiguo = nodo;
+    }
+    return masAntiguo;
 }
 
-void TAsociativoTotal::ActualizarReemplazo(std::vector<TBloque>& bloques) {
-    if (TStrategyReplace* politica = politicaReemplazo())
-        politica->Actualizar(bloques, etiqueta_, 0);
+const TBloque* TAsociativoTotal::UbicarBloque(int32_t direccion) {
+    UbicarNodo(direccion);
+    return hayDesplazado_ ? &desplazado_ : nullptr;
+}
+
+TBloque* TAsociativoTotal::ObtenerBloque() {
+    const int32_t nodo = porEtiqueta_.Buscar(etiqueta_);
+    return nodo >= 0 ? &residentes_.bloque(nodo) : nullptr;
+}
+
+void TAsociativoTotal::Usado(int32_t nodo) {
+    if (TStrategyReplace* politica = politicaReemplazo()) {
+        politica->Actualizar(TRecencia(residentes_, recencia_), nodo);
+    }
+}
+
+std::vector<TBloque> TAsociativoTotal::bloquesResidentes() const {
+    return residentes_.EnOrdenDeUbicacion([this](int32_t) { return &recencia_; });
 }
 
 std::string_view TAsociativoTotal::nombre() const { return kAsociativaTotal; }

@@ -1,8 +1,8 @@
 // Replacement policies: which resident block leaves when the place for a new block is full.
-// A set-associative or fully associative organisation calls Actualizar after every access, hit or
-// miss, read or write, with the tag and set just mapped; it calls ElegirVictima only when the set
-// (or the whole cache) is full. The _AC variants work within one set, the _AT variants on the
-// whole cache. Ages live in the blocks; the random variants draw from the shared source.
+// The _AC variants serve set-associative caches (their group is one set), the _AT variants fully
+// associative ones (their group is the whole cache). The least-recently-used variants keep no state
+// of their own: they order the group they are handed by recency; the random variants draw from the
+// shared source and look at nothing.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modelo/Bloque.h"
+#include "modelo/Residentes.h"
 
 namespace piramide {
 
@@ -21,8 +22,19 @@ class TStrategyReplace {
     TStrategyReplace(const TStrategyReplace&) = delete;
     TStrategyReplace& operator=(const TStrategyReplace&) = delete;
 
+    // Called by the organisation after every access, hit or miss, read or write, once the access
+    // is done: grupo is the set (or the whole cache) of the address, usado the node of the block
+    // that matched it, placed or found, or -1 when none did (a write miss that placed nothing).
+    // Does nothing in the root.
+    virtual void Actualizar(TRecencia grupo, int32_t usado);
+    // Called only when the set (or the whole cache) is full, before the new block is placed: the
+    // slot of the block to displace as stored in the blocks' linea (a way for _AC, a line for _AT).
+    virtual int32_t ElegirVictima(TRecencia grupo) = 0;
+
+    // The same rules stated over a plain list of blocks that carries its own ages, in placement
+    // order: the definition the indexed hooks above reproduce. etiqueta and conjunto are those of
+    // the address just accessed. A slot number as stored in linea, never a position in the list.
     virtual void Actualizar(std::vector<TBloque>& bloques, int32_t etiqueta, int32_t conjunto);
-    // A slot number as stored in the blocks' linea, never a position in the list.
     virtual int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) = 0;
 
     int32_t cantLineas() const { return cantLineas_; }
@@ -35,6 +47,8 @@ class TStrategyReplace {
 class TLRU_AC : public TStrategyReplace {
   public:
     using TStrategyReplace::TStrategyReplace;
+    void Actualizar(TRecencia grupo, int32_t usado) override;
+    int32_t ElegirVictima(TRecencia grupo) override;
     void Actualizar(std::vector<TBloque>& bloques, int32_t etiqueta, int32_t conjunto) override;
     int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) override;
     std::string_view nombre() const override { return "LRU"; }
@@ -43,6 +57,8 @@ class TLRU_AC : public TStrategyReplace {
 class TLRU_AT : public TStrategyReplace {
   public:
     using TStrategyReplace::TStrategyReplace;
+    void Actualizar(TRecencia grupo, int32_t usado) override;
+    int32_t ElegirVictima(TRecencia grupo) override;
     void Actualizar(std::vector<TBloque>& bloques, int32_t etiqueta, int32_t conjunto) override;
     int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) override;
     std::string_view nombre() const override { return "LRU"; }
@@ -52,6 +68,7 @@ class TLRU_AT : public TStrategyReplace {
 class TAleatorio_AC : public TStrategyReplace {
   public:
     explicit TAleatorio_AC(int32_t cantLineas);
+    int32_t ElegirVictima(TRecencia grupo) override;
     int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) override;
     std::string_view nombre() const override { return "Aleatoria"; }
 };
@@ -59,6 +76,7 @@ class TAleatorio_AC : public TStrategyReplace {
 class TAleatorio_AT : public TStrategyReplace {
   public:
     explicit TAleatorio_AT(int32_t cantLineas);
+    int32_t ElegirVictima(TRecencia grupo) override;
     int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) override;
     std::string_view nombre() const override { return "Aleatoria"; }
 };
@@ -67,6 +85,7 @@ class TAleatorio_AT : public TStrategyReplace {
 class TPseudoaleatorio_AC : public TStrategyReplace {
   public:
     explicit TPseudoaleatorio_AC(int32_t cantLineas);
+    int32_t ElegirVictima(TRecencia grupo) override;
     int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) override;
     std::string_view nombre() const override { return "Pseudoaleatoria"; }
 };
@@ -74,6 +93,7 @@ class TPseudoaleatorio_AC : public TStrategyReplace {
 class TPseudoaleatorio_AT : public TStrategyReplace {
   public:
     explicit TPseudoaleatorio_AT(int32_t cantLineas);
+    int32_t ElegirVictima(TRecencia grupo) override;
     int32_t ElegirVictima(const std::vector<TBloque>& bloques, int32_t conjunto) override;
     std::string_view nombre() const override { return "Pseudoaleatoria"; }
 };

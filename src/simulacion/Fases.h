@@ -1,38 +1,32 @@
-// Fases: records the phases of one level's work into a timeline, every event carrying the same
-// requester, level and operation, so each simulation states only what changes between phases.
+// Fases: records the phases of one level's work into the engine's destination (a timeline or a
+// cycle counter), every event carrying the same requester, level and operation, so each
+// simulation states only what changes between phases.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <utility>
 
 #include "modelo/Informes.h"
-#include "simulacion/LineaTiempo.h"
+#include "simulacion/Descripciones.h"
+#include "simulacion/Serie.h"
 
 namespace piramide {
 
+template <class Destino>
 class Fases {
   public:
-    Fases(TLineaTiempo& linea, std::string solicitante, std::string nivel, std::string operacion)
-        : linea_(linea),
-          solicitante_(std::move(solicitante)),
-          nivel_(std::move(nivel)),
-          operacion_(std::move(operacion)) {}
+    Fases(Destino& destino, CodigoNombre solicitante, CodigoNombre nivel, CodigoNombre operacion)
+        : destino_(destino), sello_{solicitante, nivel, operacion} {}
 
-    // Phases of 0 or fewer cycles are dropped by the timeline itself.
-    void agregar(std::string descripcion, int32_t accion, int32_t ciclos) {
-        linea_.agregar(
-            TDescriptor(solicitante_, nivel_, operacion_, std::move(descripcion), accion, ciclos));
+    // Phases of 0 or fewer cycles are dropped by the destination itself.
+    void agregar(Descripcion descripcion, int32_t accion, int32_t ciclos, int64_t a = 0,
+                 int64_t b = 0, int32_t g = 0) {
+        destino_.agregar(sello_, descripcion, accion, ciclos, a, b, g);
     }
-
-    // Splices in the timeline of a call to the level below, at this point.
-    void incorporar(TLineaTiempo&& inferior) { concatenar(linea_, std::move(inferior)); }
+    void agregar(const TSerie& serie) { destino_.agregar(sello_, serie); }
 
   private:
-    TLineaTiempo& linea_;
-    std::string solicitante_;
-    std::string nivel_;
-    std::string operacion_;
+    Destino& destino_;
+    TSello sello_;
 };
 
 // A displaced block or page that must be written back before the missing one is fetched.

@@ -1,25 +1,163 @@
 #include "simulacion/LineaTiempo.h"
 
-#include <iterator>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace piramide {
 
+void TLineaTiempo::agregarTramo(Tramo tramo) {
+    tramo.primerEvento = cantidad_;
+    tramo.primerCiclo = total_;
+    cantidad_ += tramo.repeticiones * tramo.cantidad;
+    total_ += tramo.repeticiones * tramo.ciclosGrupo;
+    tramos_.push_back(tramo);
+}
+
+void TLineaTiempo::agregar(const TSello& sello, Descripcion descripcion, int32_t accion,
+                           int32_t ciclos, int64_t a, int64_t b, int32_t g) {
+    if (ciclos <= 0) return;
+    Tramo t{};
+    t.primerK = a;
+    t.paso = 0;
+    t.repeticiones = 1;
+    t.ciclosGrupo = ciclos;
+    t.sello = sello;
+    t.g = g;
+    t.cantidad = 1;
+    t.plantillas[0] = TPlantilla{descripcion, accion, ciclos, 0, b - a};
+    agregarTramo(t);
+}
+
+void TLineaTiempo::agregar(const TSello& sello, const TSerie& serie) {
+    if (serie.vacia()) return;
+    Tramo t{};
+    t.primerK = serie.primerK;
+    t.paso = serie.paso;
+    t.repeticiones = serie.repeticiones;
+    t.ciclosGrupo = serie.ciclosGrupo();
+    t.sello = sello;
+    t.g = serie.g;
+    t.cantidad = serie.cantidad;
+    t.plantillas = serie.plantillas;
+    agregarTramo(t);
+}
+
 void TLineaTiempo::agregar(TDescriptor evento) {
     if (evento.ciclos <= 0) return;
-    total_ += evento.ciclos;
-    eventos_.push_back(std::move(evento));
+    const TSello sello{codigoNombre(evento.solicitante), codigoNombre(evento.nivel),
+                       codigoNombre(evento.operacion)};
+    textos_.push_back(std::move(evento.descripcion));
+    agregar(sello, Descripcion::Libre, evento.accion, evento.ciclos,
+            static_cast<int64_t>(textos_.size()) - 1);
+}
+
+CodigoNombre TLineaTiempo::codigoNombre(const std::string& nombre) {
+    const CodigoNombre fijo = codigoNombreFijo(nombre);
+    if (fijo != kPrimerNombreLibre) return fijo;
+    const auto it = std::find(nombres_.begin(), nombres_.end(), nombre);
+    const auto posicion = static_cast<CodigoNombre>(it - nombres_.begin());
+    if (it == nombres_.end()) nombres_.push_back(nombre);
+    return kPrimerNombreLibre + posicion;
+}
+
+std::string TLineaTiempo::nombre(CodigoNombre codigo) const {
+    if (codigo < kPrimerNombreLibre) return std::string(textoNombreFijo(codigo));
+    return nombres_[codigo - kPrimerNombreLibre];
+}
+
+const TLineaTiempo::Tramo& TLineaTiempo::tramoDeEvento(int64_t indice) const {
+    // The last stretch that starts at or before indice.
+    const auto it = std::upper_bound(tramos_.begin(), tramos_.end(), indice,
+                                     [](int64_t i, const Tramo& t) { return i < t.primerEvento; });
+    return *(it - 1);
+}
+
+TDescriptor TLineaTiempo::evento(int64_t indice) const {
+    if (indice < 0 || indice >= cantidad_) {
+        throw std::out_of_range("No hay evento " + std::to_string(indice) +
+                                " en la línea de tiempo");
+    }
+    const Tramo& t = tramoDeEvento(indice);
+    const int64_t dentro = indice - t.primerEvento;
+    const int64_t k = t.primerK + (dentro / t.cantidad) * t.paso;
+    const TPlantilla& p = t.plantillas[static_cast<size_t>(dentro % t.cantidad)];
+    std::string descripcion;
+    if (p.descripcion != Descripcion::Libre) {
+        descripcion = componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB, t.g);
+    } else if (const int64_t texto = k + p.desplA;
+               texto >= 0 && texto < static_cast<int64_t>(textos_.size())) {
+        descripcion = textos_[static_cast<size_t>(texto)];
+    }
+    return TDescriptor(nombre(t.sello.solicitante), nombre(t.sello.nivel),
+                       nombre(t.sello.operacion), std::move(descripcion), p.accion, p.ciclos);
+}
+
+TUbicacion TLineaTiempo::ubicarCiclo(int64_t ciclo) const {
+    if (ciclo < 1 || ciclo > total_) return {};
+    // The last stretch that starts before cycle ciclo.
+    const auto it = std::lower_bound(tramos_.begin(), tramos_.end(), ciclo,
+                                     [](const Tramo& t, int64_t c) { return t.primerCiclo < c; });
+    const Tramo& t = *(it - 1);
+    const int64_t desde = ciclo - t.primerCiclo - 1;  // cycles of the stretch before this one
+    const int64_t repeticion = desde / t.ciclosGrupo;
+    int64_t resto = desde % t.ciclosGrupo;
+    int64_t plantilla = 0;
+    while (resto >= t.plantillas[static_cast<size_t>(plantilla)].ciclos) {
+        resto -= t.plantillas[static_cast<size_t>(plantilla)].ciclos;
+        ++plantilla;
+    }
+    return {t.primerEvento + repeticion * t.cantidad + plantilla, resto + 1};
+}
+
+int64_t TLineaTiempo::ciclosAntes(int64_t indice) const {
+    if (indice <= 0) return 0;
+    if (indice >= cantidad_) return total_;
+    const Tramo& t = tramoDeEvento(indice);
+    const int64_t dentro = indice - t.primerEvento;
+    int64_t ciclos = t.primerCiclo + (dentro / t.cantidad) * t.ciclosGrupo;
+    for (int64_t i = 0; i < dentro % t.cantidad; ++i)
+        ciclos += t.plantillas[static_cast<size_t>(i)].ciclos;
+    return ciclos;
+}
+
+size_t TLineaTiempo::memoriaOcupada() const {
+    size_t bytes = sizeof(*this) + tramos_.capacity() * sizeof(Tramo) +
+                   (nombres_.capacity() + textos_.capacity()) * sizeof(std::string);
+    for (const auto& s : nombres_) bytes += s.capacity() + 1;
+    for (const auto& s : textos_) bytes += s.capacity() + 1;
+    return bytes;
 }
 
 void concatenar(TLineaTiempo& destino, TLineaTiempo&& fuente) {
-    if (destino.eventos_.empty()) {
-        destino.eventos_ = std::move(fuente.eventos_);
+    if (&destino == &fuente) return;
+    if (destino.tramos_.empty() && destino.nombres_.empty() && destino.textos_.empty()) {
+        destino = std::move(fuente);
     } else {
-        destino.eventos_.insert(destino.eventos_.end(),
-                                std::make_move_iterator(fuente.eventos_.begin()),
-                                std::make_move_iterator(fuente.eventos_.end()));
+        // Held names and texts get this timeline's codes and positions.
+        std::vector<CodigoNombre> codigos;
+        for (const auto& nombre : fuente.nombres_) codigos.push_back(destino.codigoNombre(nombre));
+        const auto recodificar = [&codigos](CodigoNombre& c) {
+            if (c >= kPrimerNombreLibre) c = codigos[c - kPrimerNombreLibre];
+        };
+        const auto desplTextos = static_cast<int64_t>(destino.textos_.size());
+        for (const auto& t : fuente.tramos_) {
+            TLineaTiempo::Tramo nuevo = t;
+            recodificar(nuevo.sello.solicitante);
+            recodificar(nuevo.sello.nivel);
+            recodificar(nuevo.sello.operacion);
+            // Only single events carry a whole text; their k is its position.
+            if (nuevo.plantillas[0].descripcion == Descripcion::Libre) nuevo.primerK += desplTextos;
+            destino.agregarTramo(nuevo);
+        }
+        destino.textos_.insert(destino.textos_.end(),
+                               std::make_move_iterator(fuente.textos_.begin()),
+                               std::make_move_iterator(fuente.textos_.end()));
     }
-    destino.total_ += fuente.total_;
-    fuente.eventos_.clear();
+    fuente.tramos_.clear();
+    fuente.nombres_.clear();
+    fuente.textos_.clear();
+    fuente.cantidad_ = 0;
     fuente.total_ = 0;
 }
 

@@ -1,29 +1,80 @@
 // TLineaTiempo: the ordered events of one request, with their total duration.
-// Users see only a count, the event at an index and the total, so the storage can change freely.
+// Events are kept as description kinds with their numbers, and each long regular run as one
+// stretch, so a page write-back of millions of events costs a few hundred bytes; the text of an
+// event is written only when the event is asked for. Finding the event at an index or at a cycle
+// takes a binary search over the stretches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "simulacion/Descripciones.h"
 #include "simulacion/Descriptor.h"
+#include "simulacion/Serie.h"
 
 namespace piramide {
 
+// The event that holds a cycle, and which of its cycles it is (from 1).
+struct TUbicacion {
+    int64_t evento = -1;
+    int64_t cicloEvento = 0;
+};
+
 class TLineaTiempo {
-public:
+  public:
     // Records the event unless it lasts 0 or fewer cycles: such phases are left out.
     void agregar(TDescriptor evento);
+    // The engine's events: a description kind with its numbers, and whole runs.
+    void agregar(const TSello& sello, Descripcion descripcion, int32_t accion, int32_t ciclos,
+                 int64_t a = 0, int64_t b = 0, int32_t g = 0);
+    void agregar(const TSello& sello, const TSerie& serie);
 
-    int64_t cantidad() const { return static_cast<int64_t>(eventos_.size()); }
-    TDescriptor evento(int64_t indice) const { return eventos_[static_cast<size_t>(indice)]; }
+    // The code of a requester, level or operation name in this timeline (kept if not fixed).
+    CodigoNombre codigoNombre(const std::string& nombre);
+
+    int64_t cantidad() const { return cantidad_; }
+    // Throws std::out_of_range outside 0 .. cantidad() - 1.
+    TDescriptor evento(int64_t indice) const;
     int64_t totalCiclos() const { return total_; }
-    bool vacia() const { return eventos_.empty(); }
+    bool vacia() const { return cantidad_ == 0; }
+
+    // The event holding cycle ciclo, counted from 1; {-1, 0} outside 1 .. totalCiclos().
+    TUbicacion ubicarCiclo(int64_t ciclo) const;
+    // The cycles of the events before indice (0 .. cantidad(); cantidad() gives the total).
+    int64_t ciclosAntes(int64_t indice) const;
+
+    int64_t tramos() const { return static_cast<int64_t>(tramos_.size()); }
+    size_t memoriaOcupada() const;  // bytes held, this object included
 
     // Appends every event of fuente, in order; fuente is left empty.
     friend void concatenar(TLineaTiempo& destino, TLineaTiempo&& fuente);
 
-private:
-    std::vector<TDescriptor> eventos_;
+  private:
+    // A single event is a stretch of one repetition of one template.
+    struct Tramo {
+        int64_t primerEvento;
+        int64_t primerCiclo;
+        int64_t primerK;
+        int64_t paso;
+        int64_t repeticiones;
+        int64_t ciclosGrupo;
+        TSello sello;
+        int32_t g;
+        int32_t cantidad;  // templates per repetition, 1 or 2
+        std::array<TPlantilla, 2> plantillas;
+    };
+
+    void agregarTramo(Tramo tramo);
+    // The stretch holding event indice (0 .. cantidad_ - 1).
+    const Tramo& tramoDeEvento(int64_t indice) const;
+    std::string nombre(CodigoNombre codigo) const;
+
+    std::vector<Tramo> tramos_;
+    std::vector<std::string> nombres_;  // names that are not fixed, by code - kPrimerNombreLibre
+    std::vector<std::string> textos_;   // whole texts of the events added as TDescriptor
+    int64_t cantidad_ = 0;
     int64_t total_ = 0;
 };
 

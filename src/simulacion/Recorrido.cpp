@@ -8,22 +8,13 @@ int64_t sumarCiclos(const TLineaTiempo* descriptores) {
     return descriptores == nullptr ? 0 : descriptores->totalCiclos();
 }
 
-TRecorrido::TRecorrido(const TLineaTiempo* descriptores) : descriptores_(descriptores) {
-    acumulados_.push_back(0);
-    if (descriptores_ != nullptr) {
-        const int64_t cantidad = descriptores_->cantidad();
-        acumulados_.reserve(static_cast<size_t>(cantidad) + 1);
-        for (int64_t i = 0; i < cantidad; ++i)
-            acumulados_.push_back(acumulados_.back() + descriptores_->evento(i).ciclos);
-    }
-    ciclosRestantes_ = acumulados_.back();
-}
+TRecorrido::TRecorrido(const TLineaTiempo* descriptores)
+    : descriptores_(descriptores), ciclosRestantes_(sumarCiclos(descriptores)) {}
 
 void TRecorrido::ubicar() {
-    // The event holding cycle c is the last one whose running total before it is below c.
-    const auto fin = std::lower_bound(acumulados_.begin(), acumulados_.end(), cicloActual_);
-    indiceEvento_ = (fin - acumulados_.begin()) - 1;
-    cicloEvento_ = cicloActual_ - acumulados_[static_cast<size_t>(indiceEvento_)];
+    const TUbicacion u = descriptores_->ubicarCiclo(cicloActual_);
+    indiceEvento_ = u.evento;
+    cicloEvento_ = u.cicloEvento;
 }
 
 TResultadoPaso TRecorrido::avanzar(int64_t n) {

@@ -1,10 +1,10 @@
 // TRecorrido: the stepping position of the stepper over one request's timeline.
-// A press of n cycles ends exactly where n single-cycle passes would, but is computed directly
-// from the events' running totals, so its cost does not grow with n.
+// A press of n cycles ends exactly where n single-cycle passes would, but the event reached is
+// looked up in the timeline by its cycle, so neither a press nor the construction grows with the
+// cycles stepped or the events held.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "simulacion/LineaTiempo.h"
 
@@ -48,7 +48,6 @@ class TRecorrido {
     void ubicar();
 
     const TLineaTiempo* descriptores_;
-    std::vector<int64_t> acumulados_;  // acumulados_[i]: cycles of the events before i
     int64_t indiceEvento_ = 0;
     int64_t cicloEvento_ = 0;
     int64_t cicloActual_ = 0;

@@ -52,15 +52,35 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     porNivel_ = {};
 }
 
-TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
+template <class Destino>
+void TSimulador::pedido(Destino& destino, int32_t tipo, int32_t direccion) {
     switch (tipo) {
         case 1:
-            return SimularLecturaN1(kCacheCodigo, direccion);
+            leerN1(destino, true, kCodigoCacheCodigo, direccion);
+            break;
         case 2:
-            return SimularLecturaN1(kCacheDatos, direccion);
+            leerN1(destino, false, kCodigoCacheDatos, direccion);
+            break;
         default:
-            return SimularEscrituraN1(direccion);
+            escribirN1(destino, direccion);
+            break;
     }
+}
+
+TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
+    TLineaTiempo linea;
+    pedido(linea, tipo, direccion);
+    return linea;
+}
+
+TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
+    TCuentaCiclos cuenta;
+    pedido(cuenta, tipo, direccion);
+    return cuenta;
+}
+
+int64_t TSimulador::SimularPedidoCiclos(int32_t tipo, int32_t direccion) {
+    return SimularPedidoCuenta(tipo, direccion).ciclos();
 }
 
 void TSimulador::contar(Nivel nivel, const TInforme& informe) {
@@ -97,21 +117,6 @@ double TSimulador::velocidadRAM() const {
     // Validation keeps the three counts positive; a hierarchy built in code may not.
     if (ciclos <= 0) return 0.0;
     return static_cast<double>(tamPalabra_) / static_cast<double>(ciclos);
-}
-
-std::string mostrarPals(int32_t primero, int32_t cantidad) {
-    // 64-bit so that a run near the top of the 32-bit range does not wrap.
-    const int64_t inicio = primero;
-    std::string texto = std::to_string(inicio);
-    for (int64_t k = inicio + 1; k <= inicio + cantidad - 2; ++k) {
-        texto += ',';
-        texto += std::to_string(k);
-    }
-    if (cantidad > 1) {
-        texto += " y ";
-        texto += std::to_string(inicio + cantidad - 1);
-    }
-    return texto;
 }
 
 }  // namespace piramide

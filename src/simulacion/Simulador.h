@@ -11,6 +11,8 @@
 #include "modelo/Definiciones.h"
 #include "modelo/Informes.h"
 #include "modelo/Memorias.h"
+#include "simulacion/CuentaCiclos.h"
+#include "simulacion/Descripciones.h"
 #include "simulacion/LineaTiempo.h"
 
 namespace piramide {
@@ -44,6 +46,10 @@ class TSimulador {
 
     // Entry points of a request: tipo 1 reads code, 2 reads data, anything else writes data.
     TLineaTiempo SimularPedido(int32_t tipo, int32_t direccion);
+    // The same request, the same changes to the levels and the statistics, but no event is kept
+    // and no text written: only the total cycles (and the number of events) come back.
+    int64_t SimularPedidoCiclos(int32_t tipo, int32_t direccion);
+    TCuentaCiclos SimularPedidoCuenta(int32_t tipo, int32_t direccion);
 
     TLineaTiempo SimularLecturaN1(const std::string& nombre, int32_t direccion);
     TLineaTiempo SimularEscrituraN1(int32_t direccion);
@@ -81,6 +87,27 @@ class TSimulador {
     const TDisco& disco() const { return *disco_; }
 
   private:
+    // The engine, once, over either destination: a TLineaTiempo or a TCuentaCiclos. Lower
+    // levels write into the same destination at the point of the call.
+    template <class Destino>
+    void pedido(Destino& destino, int32_t tipo, int32_t direccion);
+    template <class Destino>
+    void leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int32_t direccion);
+    template <class Destino>
+    void escribirN1(Destino& destino, int32_t direccion);
+    template <class Destino>
+    void leerN2(Destino& destino, int32_t direccion, CodigoNombre solicitante);
+    template <class Destino>
+    void escribirN2(Destino& destino, int32_t direccion);
+    template <class Destino>
+    void leerN3(Destino& destino, int32_t direccion);
+    template <class Destino>
+    void escribirN3(Destino& destino, int32_t direccion);
+    template <class Destino>
+    void leerN4(Destino& destino);
+    template <class Destino>
+    void escribirN4(Destino& destino);
+
     // One access of a level, right after its Leer or Escribir: a hit or a miss.
     void contar(Nivel nivel, const TInforme& informe);
 
@@ -99,8 +126,5 @@ class TSimulador {
     double tiempoMedio_ = 0.0;
     std::array<EstadisticasNivel, 5> porNivel_{};
 };
-
-// The run of cantidad word numbers from primero, for descriptions: "1", "1 y 2", "1,2 y 3".
-std::string mostrarPals(int32_t primero, int32_t cantidad);
 
 }  // namespace piramide

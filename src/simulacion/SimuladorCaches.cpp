@@ -10,174 +10,183 @@ namespace piramide {
 
 namespace {
 
-const std::string kFallo = "Fallo: buscando ubicación para el bloque";
+using D = Descripcion;
 
-std::string n(int32_t valor) { return std::to_string(valor); }
+// The cycles of each later word or part of a write-back: none at one cycle per word.
+int32_t ciclosSiguientes(int32_t v) { return v > 1 ? sum32(v, -1) : 0; }
 
-// First level: word by word, each composed text ending with a space.
-void volcarBloqueN1(Fases& fases, int32_t v, int32_t tamBloque) {
-    fases.agregar("Leyendo palabra n°1 del bloque a actualizar", kAccionTrabajo, v);
-    for (int32_t k = 2; k <= tamBloque; ++k) {
-        fases.agregar("Leyendo palabra n°" + n(k) + " y enviando palabra n°" + n(k - 1) +
-                          " del bloque a actualizar ",
-                      kAccionTrabajaYBaja, 1);
-        if (v > 1) {
-            fases.agregar("Leyendo palabra n°" + n(k) + " del bloque a actualizar ", kAccionTrabajo,
-                          sum32(v, -1));
-        }
-    }
+// First level: word by word, each composed text after the first ending with a space.
+template <class Destino>
+void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
+    fases.agregar(D::PalabraAActualizar, kAccionTrabajo, v, 1);
+    fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 1)
+                      .con({D::PalabraYEnviandoAActualizarN1, kAccionTrabajaYBaja, 1, 0, -1})
+                      .con({D::PalabraAActualizarN1, kAccionTrabajo, ciclosSiguientes(v)}));
 }
 
 // L2: the pieces sent down follow the RAM's bus; a part costs v cycles whatever its size.
-void volcarBloqueN2(Fases& fases, int32_t v, int32_t tamBloque, const TRAM& ram) {
+template <class Destino>
+void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const TRAM& ram) {
     if (ram.tipoRAM() == 2 && ram.anchoBus() == 1) {
-        fases.agregar("Leyendo el bloque a actualizar", kAccionTrabajo, v);
+        fases.agregar(D::LeyendoBloqueAActualizar, kAccionTrabajo, v);
         return;
     }
     if (ram.tipoRAM() == 2) {
         const int32_t partes = ram.anchoBus() == 3 ? 4 : 2;
-        fases.agregar("Leyendo 1° parte del bloque a actualizar", kAccionTrabajo, v);
-        for (int32_t k = 2; k <= partes; ++k) {
-            fases.agregar("Leyendo " + n(k) + "° parte y enviando " + n(k - 1) +
-                              "° parte del bloque a actualizar",
-                          kAccionTrabajaYBaja, 1);
-            if (v > 1) {
-                fases.agregar("Leyendo " + n(k) + "° parte del bloque a actualizar", kAccionTrabajo,
-                              sum32(v, -1));
-            }
-        }
+        fases.agregar(D::ParteAActualizar, kAccionTrabajo, v, 1);
+        fases.agregar(TSerie(2, 1, partes - 1)
+                          .con({D::ParteYEnviandoAActualizar, kAccionTrabajaYBaja, 1, 0, -1})
+                          .con({D::ParteAActualizar, kAccionTrabajo, ciclosSiguientes(v)}));
         return;
     }
-    fases.agregar("Leyendo palabra n°1 del bloque a actualizar", kAccionTrabajo, v);
-    for (int32_t k = 2; k <= tamBloque; ++k) {
-        fases.agregar("Leyendo palabra n°" + n(k) + " y enviando palabra n°" + n(k - 1) +
-                          " del bloque a actualizar",
-                      kAccionTrabajaYBaja, 1);
-        if (v > 1) {
-            fases.agregar("Leyendo palabra n°" + n(k) + " del bloque a actualizar", kAccionTrabajo,
-                          sum32(v, -1));
-        }
-    }
+    fases.agregar(D::PalabraAActualizar, kAccionTrabajo, v, 1);
+    fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 1)
+                      .con({D::PalabraYEnviandoAActualizar, kAccionTrabajaYBaja, 1, 0, -1})
+                      .con({D::PalabraAActualizar, kAccionTrabajo, ciclosSiguientes(v)}));
 }
 
 }  // namespace
 
-TLineaTiempo TSimulador::SimularLecturaN1(const std::string& nombre, int32_t direccion) {
-    const bool codigo = nombre == kCacheCodigo;
+template <class Destino>
+void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int32_t direccion) {
     TCache& cache = codigo ? *cacheCodigo_ : *cacheDatos_;
     const TInforme informe = cache.Leer(direccion);
     contar(codigo ? Nivel::CacheCodigo : Nivel::CacheDatos, informe);
 
-    TLineaTiempo linea;
-    Fases fases(linea, kCPU, nombre, kLectura);
-    fases.agregar("Recibe el pedido, busca la etiqueta y comienza la lectura", kAccionRecibe, 1);
+    Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura);
+    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
     if (informe.acierto == 1) {
-        fases.agregar("Leyendo la palabra", kAccionTrabajo, informe.ciclosLectura);
+        fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, informe.ciclosLectura);
     } else {
-        fases.agregar(kFallo, kAccionTrabajo, informe.ciclosFallo);
+        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         if (victimaModificada(informe)) {
             volcarBloqueN1(fases, cache.velocidad(), cacheL2_->tamBloque());
-            fases.incorporar(SimularEscrituraN2(informe.dirEscritura));
+            escribirN2(destino, informe.dirEscritura);
         }
-        fases.incorporar(SimularLecturaN2(direccion, nombre));
-        fases.agregar("Leyendo la palabra", kAccionTrabajo, cache.velocidad());
+        leerN2(destino, direccion, nombre);
+        fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, cache.velocidad());
     }
-    fases.agregar("Enviando respuesta", kAccionEnvia, 1);
-    return linea;
+    fases.agregar(D::EnviandoRespuesta, kAccionEnvia, 1);
 }
 
-TLineaTiempo TSimulador::SimularEscrituraN1(int32_t direccion) {
+template <class Destino>
+void TSimulador::escribirN1(Destino& destino, int32_t direccion) {
     const TInforme informe = cacheDatos_->Escribir(direccion);
     contar(Nivel::CacheDatos, informe);
 
-    TLineaTiempo linea;
-    Fases fases(linea, kCPU, kCacheDatos, kEscritura);
-    fases.agregar("Recibe el pedido y busca la etiqueta", kAccionRecibe, 1);
+    Fases fases(destino, kCodigoCPU, kCodigoCacheDatos, kCodigoEscritura);
+    fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
     if (informe.acierto == 1) {
-        fases.agregar("Escribiendo el bloque", kAccionTrabajo, informe.ciclosEscritura);
-        if (informe.dirEscritura != -1) fases.incorporar(SimularEscrituraN2(direccion));
+        fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+        if (informe.dirEscritura != -1) escribirN2(destino, direccion);
     } else if (informe.ubicar != 1) {
-        fases.incorporar(SimularEscrituraN2(direccion));
+        escribirN2(destino, direccion);
     } else if (informe.dirEscritura == -1 || informe.dirEscritura == direccion) {
-        fases.agregar(kFallo, kAccionTrabajo, informe.ciclosFallo);
-        fases.incorporar(SimularLecturaN2(direccion, kCacheDatos));
-        fases.agregar("Modificando el bloque", kAccionTrabajo, informe.ciclosEscritura);
+        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+        leerN2(destino, direccion, kCodigoCacheDatos);
+        fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
         // Write-through: the new data goes down once the block is in place.
-        if (informe.dirEscritura == direccion) fases.incorporar(SimularEscrituraN2(direccion));
+        if (informe.dirEscritura == direccion) escribirN2(destino, direccion);
     } else {
-        fases.agregar(kFallo, kAccionTrabajo, informe.ciclosFallo);
+        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         volcarBloqueN1(fases, cacheDatos_->velocidad(), cacheDatos_->tamBloque());
-        fases.incorporar(SimularEscrituraN2(informe.dirEscritura));
-        fases.incorporar(SimularLecturaN2(direccion, kCacheDatos));
-        fases.agregar("Modificando el bloque", kAccionTrabajo, informe.ciclosEscritura);
+        escribirN2(destino, informe.dirEscritura);
+        leerN2(destino, direccion, kCodigoCacheDatos);
+        fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
     }
-    return linea;
 }
 
-TLineaTiempo TSimulador::SimularLecturaN2(int32_t direccion, const std::string& solicitante) {
+template <class Destino>
+void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solicitante) {
     const TInforme informe = cacheL2_->Leer(direccion);
     ++accesosL2_;
     contar(Nivel::CacheL2, informe);
 
     const int32_t v = cacheL2_->velocidad();
     const int32_t tamBloque = cacheL2_->tamBloque();
-    TLineaTiempo linea;
-    Fases fases(linea, solicitante, kCacheL2, kLectura);
-    fases.agregar("Recibe el pedido, busca la etiqueta y comienza la lectura", kAccionRecibe, 1);
+    Fases fases(destino, solicitante, kCodigoCacheL2, kCodigoLectura);
+    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
 
     // Cycles of the current word already spent: after a hit the reception was its first one.
     int32_t hecho = informe.ciclosBusqueda;
     if (informe.acierto != 1) {
-        fases.agregar(kFallo, kAccionTrabajo, informe.ciclosFallo);
+        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         if (victimaModificada(informe)) {
             volcarBloqueN2(fases, v, tamBloque, *ram_);
-            fases.incorporar(SimularEscrituraN3(informe.dirEscritura));
+            escribirN3(destino, informe.dirEscritura);
         }
-        fases.incorporar(SimularLecturaN3(direccion));
+        leerN3(destino, direccion);
         hecho = 0;
     }
-    for (int32_t k = 1; k <= tamBloque - 1; ++k) {
-        if (hecho < v) {
-            fases.agregar("Leyendo palabra n°" + n(k), kAccionTrabajo, sum32(v, -hecho));
-        }
-        fases.agregar("Leyendo palabra n°" + n(k + 1) + " y enviando palabra n°" + n(k),
-                      kAccionTrabajaYEnvia, 1);
-        hecho = 1;
+    if (tamBloque > 1) {
+        if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
+        fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
+        // Every later word has one cycle spent already: its start overlapped the last send.
+        fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 2)
+                          .con({D::LeyendoPalabra, kAccionTrabajo, 1 < v ? sum32(v, -1) : 0})
+                          .con({D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 1, 0}));
     }
     if (v > informe.ciclosBusqueda) {
-        fases.agregar("Leyendo palabra n°" + n(tamBloque), kAccionTrabajo, sum32(v, -1));
+        fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -1), tamBloque);
     }
-    fases.agregar("Enviando palabra n°" + n(tamBloque), kAccionEnvia, 1);
-    return linea;
+    fases.agregar(D::EnviandoPalabra, kAccionEnvia, 1, tamBloque);
 }
 
-TLineaTiempo TSimulador::SimularEscrituraN2(int32_t direccion) {
+template <class Destino>
+void TSimulador::escribirN2(Destino& destino, int32_t direccion) {
     const TInforme informe = cacheL2_->Escribir(direccion);
     ++accesosL2_;
     contar(Nivel::CacheL2, informe);
 
-    TLineaTiempo linea;
     // Every write reaching L2 is drawn as coming from the data cache, write-backs included.
-    Fases fases(linea, kCacheDatos, kCacheL2, kEscritura);
-    fases.agregar("Recibe el pedido y busca la etiqueta", kAccionRecibe, 1);
+    Fases fases(destino, kCodigoCacheDatos, kCodigoCacheL2, kCodigoEscritura);
+    fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
     if (informe.acierto == 1) {
-        fases.agregar("Escribiendo el bloque", kAccionTrabajo, informe.ciclosEscritura);
-        if (informe.dirEscritura != -1) fases.incorporar(SimularEscrituraN3(informe.dirEscritura));
+        fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+        if (informe.dirEscritura != -1) escribirN3(destino, informe.dirEscritura);
     } else if (informe.ubicar != 1) {
-        fases.incorporar(SimularEscrituraN3(direccion));
+        escribirN3(destino, direccion);
     } else if (informe.dirEscritura == -1 || informe.dirEscritura == direccion) {
-        fases.agregar(kFallo, kAccionTrabajo, informe.ciclosFallo);
-        fases.incorporar(SimularLecturaN3(direccion));
-        fases.agregar("Modificando el bloque", kAccionTrabajo, informe.ciclosEscritura);
-        if (informe.dirEscritura == direccion) fases.incorporar(SimularEscrituraN3(direccion));
+        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+        leerN3(destino, direccion);
+        fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+        if (informe.dirEscritura == direccion) escribirN3(destino, direccion);
     } else {
-        fases.agregar(kFallo, kAccionTrabajo, informe.ciclosFallo);
+        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         volcarBloqueN2(fases, cacheL2_->velocidad(), cacheL2_->tamBloque(), *ram_);
-        fases.incorporar(SimularEscrituraN3(informe.dirEscritura));
-        fases.incorporar(SimularLecturaN3(direccion));
-        fases.agregar("Modificando el bloque", kAccionTrabajo, informe.ciclosEscritura);
+        escribirN3(destino, informe.dirEscritura);
+        leerN3(destino, direccion);
+        fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
     }
+}
+
+TLineaTiempo TSimulador::SimularLecturaN1(const std::string& nombre, int32_t direccion) {
+    TLineaTiempo linea;
+    leerN1(linea, nombre == kCacheCodigo, linea.codigoNombre(nombre), direccion);
     return linea;
 }
+
+TLineaTiempo TSimulador::SimularEscrituraN1(int32_t direccion) {
+    TLineaTiempo linea;
+    escribirN1(linea, direccion);
+    return linea;
+}
+
+TLineaTiempo TSimulador::SimularLecturaN2(int32_t direccion, const std::string& solicitante) {
+    TLineaTiempo linea;
+    leerN2(linea, direccion, linea.codigoNombre(solicitante));
+    return linea;
+}
+
+TLineaTiempo TSimulador::SimularEscrituraN2(int32_t direccion) {
+    TLineaTiempo linea;
+    escribirN2(linea, direccion);
+    return linea;
+}
+
+template void TSimulador::leerN1(TLineaTiempo&, bool, CodigoNombre, int32_t);
+template void TSimulador::leerN1(TCuentaCiclos&, bool, CodigoNombre, int32_t);
+template void TSimulador::escribirN1(TLineaTiempo&, int32_t);
+template void TSimulador::escribirN1(TCuentaCiclos&, int32_t);
 
 }  // namespace piramide

@@ -55,4 +55,12 @@ TEST(Proceso, ElSeparadorPorDefectoEsElDelEntorno) {
         << r.salida;
 }
 
+// A pipe cannot be read twice: its requests are held and processed all the same.
+TEST(Proceso, UnArchivoQueNoSePuedeReleer) {
+    const Resultado r = ejecutar("--separador , --pedidos /dev/stdin", "printf '1 0\\n1 1\\n' |");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_NE(r.salida.find("Tiempo medio de acceso: 3516\n"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("Pedidos procesados: 2\n"), std::string::npos) << r.salida;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "simulacion/Recorrido.h"
+#include "simulacion/Simulador.h"
 
 namespace piramide {
 namespace {
@@ -265,6 +266,78 @@ TEST(Recorrido, CoincideConLasPasadasUnaAUna) {
             ASSERT_EQ(directo.ciclosRestantes(), p.ciclosRestantes);
         }
     }
+}
+
+// A timeline of the engine, whose long runs are kept as stretches: a read that evicts a written
+// page of 2048 words (4095 write-back events) besides the word transfers of RAM and L2.
+TEST(Recorrido, SobreTramosCoincideConLasPasadasUnaAUna) {
+    DefinicionJerarquia d;
+    d.ram.tamanio = 2048;
+    TSimulador sim(d);
+    sim.SimularPedido(3, 0);
+    const TLineaTiempo linea = sim.SimularPedido(1, 2048);
+    ASSERT_GT(linea.cantidad(), 4095);
+    ASSERT_LT(linea.tramos(), 64);
+    std::vector<int32_t> ciclos;
+    for (int64_t i = 0; i < linea.cantidad(); ++i) ciclos.push_back(linea.evento(i).ciclos);
+
+    std::mt19937 azar(7);
+    TRecorrido directo(&linea);
+    ModeloLiteral literal(ciclos);
+    for (int pulsacion = 0; pulsacion < 300; ++pulsacion) {
+        const bool adelante = std::bernoulli_distribution(0.55)(azar);
+        // Mostly short presses, some across whole runs.
+        const int64_t n = std::bernoulli_distribution(0.8)(azar)
+                              ? std::uniform_int_distribution<int64_t>(1, 9)(azar)
+                              : std::uniform_int_distribution<int64_t>(10, 6000)(azar);
+        const TResultadoPaso a = adelante ? directo.avanzar(n) : directo.retroceder(n);
+        const TResultadoPaso b = adelante ? literal.avanzar(n) : literal.retroceder(n);
+        SCOPED_TRACE(std::to_string(pulsacion) + (adelante ? " +" : " -") + std::to_string(n));
+        ASSERT_EQ(a.paso, b.paso);
+        ASSERT_EQ(a.pinta, b.pinta);
+        if (a.pinta) {
+            ASSERT_EQ(a.evento, b.evento);
+        }
+        ASSERT_EQ(a.finalizado, b.finalizado);
+        const Posicion p = literal.posicion();
+        ASSERT_EQ(directo.indiceEvento(), p.indiceEvento);
+        ASSERT_EQ(directo.cicloEvento(), p.cicloEvento);
+        ASSERT_EQ(directo.cicloActual(), p.cicloActual);
+        ASSERT_EQ(directo.ciclosRestantes(), p.ciclosRestantes);
+    }
+}
+
+// A page of 16777216 words written back word by word: 33554431 events in a few stretches. The
+// stepper neither copies nor scans them: presses land on the event computed by hand.
+TEST(Recorrido, SobreUnVolcadoDeMillonesDeEventos) {
+    DefinicionJerarquia d;
+    d.ram.tamanio = 16777216;
+    d.ram.tamBloqueVirtual = 16777216;
+    TSimulador sim(d);
+    sim.SimularPedido(3, 0);
+    const TLineaTiempo linea = sim.SimularPedido(1, 16777216);
+    int64_t primero = 0;  // the write-back's first event, after the first levels' reception
+    while (linea.evento(primero).descripcion.rfind("Leyendo palabras n°1 del", 0) != 0) ++primero;
+    const int64_t inicio = linea.ciclosAntes(primero);
+
+    TRecorrido r(&linea);
+    EXPECT_EQ(r.ciclosRestantes(), linea.totalCiclos());
+    // 5 cycles for the first group, then 5 per group: 1 sending, 4 reading.
+    const int64_t grupos = 8000000;
+    TResultadoPaso res = r.avanzar(inicio + 5 + 5 * grupos + 1);
+    ASSERT_TRUE(res.pinta);
+    EXPECT_EQ(res.evento, primero + 1 + 2 * grupos);
+    EXPECT_EQ(r.cicloEvento(), 1);
+    EXPECT_EQ(linea.evento(res.evento).descripcion,
+              "Leyendo palabras n°8000002  y enviando palabras n°8000001 del bloque virtual a "
+              "actualizar");
+    res = r.retroceder(5 * grupos);
+    ASSERT_TRUE(res.pinta);
+    EXPECT_EQ(res.evento, primero + 1);
+    res = r.avanzar(INT64_MAX);
+    EXPECT_TRUE(res.finalizado);
+    EXPECT_EQ(r.indiceEvento(), linea.cantidad() - 1);
+    EXPECT_EQ(r.cicloActual(), linea.totalCiclos());
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+// The batch path of piramide-cli over a long address file: the whole command with its summary,
+// the file reading alone, and the engine alone over requests already in memory. The trace is
+// PIRAMIDE_TRAZA, by default /tmp/piramide/synth-10M.txt (see README.md to make it).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/Ejecucion.h"
+#include "configuracion/LectorPedidos.h"
+#include "simulacion/Simulador.h"
+
+namespace piramide {
+namespace {
+
+// The requests of the file, read the way the command reads them.
+std::vector<TPedido> leerTraza(const std::string& ruta) {
+    std::vector<TPedido> pedidos;
+    std::ifstream archivo(ruta, std::ios::binary);
+    TLectorPedidos lector(archivo);
+    for (TPedido p; lector.siguiente(p);) pedidos.push_back(p);
+    return pedidos;
+}
+
+// Bytes and requests of one reading of the file.
+std::pair<uint64_t, int64_t> recorrerTraza(const std::string& ruta) {
+    std::ifstream archivo(ruta, std::ios::binary);
+    TLectorPedidos lector(archivo);
+    int64_t cantidad = 0;
+    int64_t suma = 0;
+    for (TPedido p; lector.siguiente(p);) {
+        ++cantidad;
+        suma += p.direccion;
+    }
+    benchmark::DoNotOptimize(suma);
+    return {lector.bytesLeidos(), cantidad};
+}
+
+std::string rutaTraza() {
+    const char* ruta = std::getenv("PIRAMIDE_TRAZA");
+    return ruta != nullptr ? ruta : "/tmp/piramide/synth-10M.txt";
+}
+
+bool hayTraza(benchmark::State& estado) {
+    if (std::ifstream(rutaTraza()).good()) return true;
+    estado.SkipWithError(("falta la traza " + rutaTraza()).c_str());
+    return false;
+}
+
+// Output thrown away: the summary is a few lines, refused requests none in the trace.
+class Descarte : public std::streambuf {
+  protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// Data cache and L2 set-associative with 4 ways, LRU, write-back with write allocation.
+const std::vector<std::string> kAsociativa = {
+    "--campo", "CDatosTipo=Asociativa por conjuntos",
+    "--campo", "EDatosVias=4",
+    "--campo", "CDatosPolReemplazo=LRU",
+    "--campo", "CDatosPolEscAcierto=Post escritura",
+    "--campo", "CDatosPolEscFallo=Ubicación en escritura",
+    "--campo", "CL2Tipo=Asociativa por conjuntos",
+    "--campo", "EL2Vias=4",
+    "--campo", "CL2PolReemplazo=LRU",
+    "--campo", "CL2PolEscAcierto=Post escritura",
+    "--campo", "CL2PolEscFallo=Ubicación en escritura",
+};
+
+DefinicionJerarquia definicion(int64_t asociativa) {
+    DefinicionJerarquia d;
+    if (asociativa == 0) return d;
+    for (DefinicionCache* c : {&d.cacheDatos, &d.cacheL2}) {
+        c->tipo = "Asociativa por conjuntos";
+        c->vias = 4;
+        c->reemplazo = "LRU";
+        c->escritAcierto = "Post escritura";
+        c->escritFallo = "Ubicación en escritura";
+    }
+    return d;
+}
+
+// piramide-cli --pedidos TRAZA --salida resumen, start to end.
+void ResumenDeLaTraza(benchmark::State& estado) {
+    if (!hayTraza(estado)) return;
+    const int64_t cantidad = recorrerTraza(rutaTraza()).second;
+    std::vector<std::string> argumentos = {"--pedidos", rutaTraza(), "--salida", "resumen"};
+    if (estado.range(0) == 1)
+        argumentos.insert(argumentos.end(), kAsociativa.begin(), kAsociativa.end());
+    Descarte descarte;
+    std::ostream errores(&descarte);
+    std::istringstream entrada;
+    std::string resumen;
+    for (auto _ : estado) {
+        std::ostringstream salida;
+        const int estadoSalida = EjecutarCli(argumentos, entrada, salida, errores);
+        if (estadoSalida != 0) estado.SkipWithError("la orden rechazó la corrida");
+        resumen = salida.str();
+    }
+    estado.SetItemsProcessed(estado.iterations() * cantidad);
+    estado.counters["pedidos"] = static_cast<double>(cantidad);
+    // The mean access time, to see both runs agree on what they computed.
+    const size_t dos = resumen.find(": ");
+    estado.SetLabel(
+        resumen.substr(0, resumen.find('\n')).substr(dos == std::string::npos ? 0 : dos + 2));
+}
+BENCHMARK(ResumenDeLaTraza)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("asociativa")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// Only the reading of the file.
+void LecturaDeLaTraza(benchmark::State& estado) {
+    if (!hayTraza(estado)) return;
+    uint64_t bytes = 0;
+    int64_t cantidad = 0;
+    for (auto _ : estado) std::tie(bytes, cantidad) = recorrerTraza(rutaTraza());
+    estado.SetItemsProcessed(estado.iterations() * cantidad);
+    estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(LecturaDeLaTraza)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Only the engine's counting path and the running mean, over the requests in memory.
+void MotorSobreLaTraza(benchmark::State& estado) {
+    if (!hayTraza(estado)) return;
+    const std::vector<TPedido> pedidos = leerTraza(rutaTraza());
+    for (auto _ : estado) {
+        TSimulador sim(definicion(estado.range(0)));
+        for (const TPedido& p : pedidos)
+            sim.tiempoAcceso(sim.SimularPedidoCiclos(p.tipo, p.direccion));
+        benchmark::DoNotOptimize(sim.tiempoMedio());
+    }
+    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(pedidos.size()));
+}
+BENCHMARK(MotorSobreLaTraza)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("asociativa")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace piramide

@@ -1,0 +1,141 @@
+#include "configuracion/LectorPedidos.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "configuracion/LecturaNumeros.h"
+
+namespace piramide {
+
+namespace {
+
+constexpr unsigned char kFinDeArchivo = 26;  // Ctrl+Z
+constexpr size_t kMuestra = 100;             // bytes of a bad line kept to show it
+constexpr int64_t kMaximaDireccion = std::numeric_limits<int32_t>::max();
+
+bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
+bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinDeArchivo; }
+
+}  // namespace
+
+TLectorPedidos::TLectorPedidos(std::istream& entrada, size_t tamBloque)
+    : entrada_(entrada), bloque_(tamBloque < 1 ? 1 : tamBloque) {}
+
+bool TLectorPedidos::cargar() {
+    consumidos_ += static_cast<uint64_t>(fin_ - inicio_);
+    inicio_ = p_ = fin_ = bloque_.data();
+    std::streambuf* bytes = entrada_.rdbuf();
+    if (bytes == nullptr) return false;
+    const std::streamsize leidos =
+        bytes->sgetn(bloque_.data(), static_cast<std::streamsize>(bloque_.size()));
+    if (leidos <= 0) return false;
+    fin_ = inicio_ + leidos;
+    return true;
+}
+
+void TLectorPedidos::agregar(unsigned char c) {
+    if (muestra_.size() < kMuestra) muestra_.push_back(static_cast<char>(c));
+    if (largo_ == 0) {
+        if (esCifra(c)) {
+            tipo_ = c - '0';
+        } else {
+            motivo_ = Motivo::Tipo;
+        }
+    } else if (largo_ >= 2 && motivo_ == Motivo::Ninguno) {
+        // The second byte is a separator, whatever it is.
+        if (!esCifra(c)) {
+            motivo_ = Motivo::Cifras;
+        } else {
+            direccion_ = direccion_ * 10 + (c - '0');
+            if (direccion_ > kMaximaDireccion) motivo_ = Motivo::Excede;
+        }
+    }
+    ++largo_;
+}
+
+bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
+    ++numero_;
+    const bool vacia = largo_ == 0;
+    const Motivo motivo = motivo_;
+    const TPedido leido{tipo_, static_cast<int32_t>(direccion_)};
+    if (motivo != Motivo::Ninguno) {
+        const char* texto =
+            motivo == Motivo::Tipo     ? "el primer carácter debe ser la cifra del tipo de pedido"
+            : motivo == Motivo::Cifras ? "la dirección debe tener solo cifras decimales"
+                                       : "la dirección excede 2147483647";
+        error_ = "Línea " + std::to_string(numero_) + " no válida: \"" +
+                 textoVisible(muestra_, kMuestra) +
+                 (static_cast<uint64_t>(largo_) > muestra_.size() ? "..." : "") + "\" (" + texto +
+                 ")";
+    }
+    largo_ = 0;
+    tipo_ = 0;
+    direccion_ = 0;
+    motivo_ = Motivo::Ninguno;
+    muestra_.clear();
+    if (vacia || motivo != Motivo::Ninguno) return false;
+    pedido = leido;
+    return true;
+}
+
+bool TLectorPedidos::siguiente(TPedido& pedido) {
+    if (error_) return false;
+    while (true) {
+        if (p_ == fin_ && (agotado_ || !cargar())) {
+            // The file's end also ends its last line.
+            agotado_ = true;
+            return largo_ > 0 && cerrarLinea(pedido);
+        }
+        if (saltarLF_) {
+            saltarLF_ = false;
+            if (*p_ == '\n') {
+                ++p_;
+                continue;
+            }
+        }
+        // The usual line, whole in the block: digit, separator, up to ten digits, LF or CR.
+        if (largo_ == 0 && fin_ - p_ >= 16) {
+            const auto* q = reinterpret_cast<const unsigned char*>(p_);
+            if (esCifra(q[0]) && !terminaLinea(q[1])) {
+                int64_t direccion = 0;
+                int cifras = 2;
+                for (; cifras < 12 && esCifra(q[cifras]); ++cifras)
+                    direccion = direccion * 10 + (q[cifras] - '0');
+                const unsigned char fin = q[cifras];
+                if ((fin == '\n' || fin == '\r') && direccion <= kMaximaDireccion) {
+                    ++numero_;
+                    pedido = {q[0] - '0', static_cast<int32_t>(direccion)};
+                    saltarLF_ = fin == '\r';
+                    p_ += cifras + 1;
+                    return true;
+                }
+            }
+        }
+        const auto c = static_cast<unsigned char>(*p_++);
+        if (c == kFinDeArchivo) {
+            agotado_ = true;
+            p_ = fin_;
+            return largo_ > 0 && cerrarLinea(pedido);
+        }
+        if (c == '\n' || c == '\r') {
+            saltarLF_ = c == '\r';
+            if (cerrarLinea(pedido)) return true;
+            if (error_) return false;
+            continue;
+        }
+        agregar(c);
+    }
+}
+
+std::optional<std::string> AbrirArchivoPedidos(const std::string& ruta, std::ifstream& archivo) {
+    const std::string nombre = "\"" + textoVisible(ruta, 200) + "\"";
+    std::error_code error;
+    if (std::filesystem::is_directory(ruta, error)) {
+        return "No se puede abrir el archivo " + nombre + ": es una carpeta";
+    }
+    archivo.open(ruta, std::ios::binary);
+    if (!archivo.is_open()) return "No se puede abrir el archivo " + nombre;
+    return std::nullopt;
+}
+
+}  // namespace piramide

@@ -1,0 +1,62 @@
+// TLectorPedidos: the address-file reader of ArchivoDirecciones, one request at a time over large
+// blocks of bytes, so a file of millions of lines is read at memory speed and never held whole.
+// Same rules, byte for byte: one request per line (the kind digit, one separator character that
+// is ignored, the word address in decimal digits); LF, CR and CRLF end a line (CRLF is one end),
+// empty lines are skipped but counted, and a Ctrl+Z byte ends the file. A bad line ends the
+// reading with the same message, naming the line and showing it.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "configuracion/Pedidos.h"
+
+namespace piramide {
+
+class TLectorPedidos {
+  public:
+    // The stream is read, not owned, and must outlive the reader.
+    explicit TLectorPedidos(std::istream& entrada, size_t tamBloque = size_t{1} << 20);
+
+    // The next request; false at the end of the file and at a bad line (see error()).
+    bool siguiente(TPedido& pedido);
+    // The bad line's message, once siguiente() stopped at one.
+    const std::optional<std::string>& error() const { return error_; }
+    // Bytes taken from the stream and consumed so far.
+    uint64_t bytesLeidos() const { return consumidos_ + static_cast<uint64_t>(p_ - inicio_); }
+
+  private:
+    enum class Motivo : uint8_t { Ninguno, Tipo, Cifras, Excede };
+
+    bool cargar();
+    void agregar(unsigned char c);
+    // The end of the current line: true when it holds a request, which goes to pedido.
+    bool cerrarLinea(TPedido& pedido);
+
+    std::istream& entrada_;
+    std::vector<char> bloque_;
+    const char* inicio_ = nullptr;
+    const char* p_ = nullptr;
+    const char* fin_ = nullptr;
+    uint64_t consumidos_ = 0;  // bytes of the blocks before the current one
+    bool agotado_ = false;     // the stream gave its last byte or a Ctrl+Z was read
+    bool saltarLF_ = false;    // the last line ended with CR: a LF right after belongs to it
+
+    int64_t numero_ = 0;  // lines ended so far
+    int64_t largo_ = 0;   // bytes of the current line
+    int32_t tipo_ = 0;
+    int64_t direccion_ = 0;
+    Motivo motivo_ = Motivo::Ninguno;
+    std::string muestra_;  // the line's first bytes, to show it
+    std::optional<std::string> error_;
+};
+
+// Opens exactly that path for a TLectorPedidos; a folder or a file that cannot be opened gets
+// the reader's message naming it.
+std::optional<std::string> AbrirArchivoPedidos(const std::string& ruta, std::ifstream& archivo);
+
+}  // namespace piramide

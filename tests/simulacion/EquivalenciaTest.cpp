@@ -1,0 +1,267 @@
+// Random hierarchies and request streams through three engines that must agree exactly: the
+// compact timeline, the cycle counter, and the plain event-by-event engine. Every event's six
+// fields, every total, every statistic and the levels' contents are compared.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MotorEventoPorEvento.h"
+#include "Renglones.h"
+#include "modelo/Azar.h"
+#include "simulacion/Simulador.h"
+
+namespace piramide {
+namespace {
+
+using prueba::renglon;
+
+class Azaroso {
+  public:
+    explicit Azaroso(uint32_t semillaPrueba) : motor_(semillaPrueba) {}
+    int32_t entre(int32_t desde, int32_t hasta) {
+        return std::uniform_int_distribution<int32_t>(desde, hasta)(motor_);
+    }
+    template <class T>
+    const T& de(const std::vector<T>& opciones) {
+        return opciones[static_cast<size_t>(entre(0, static_cast<int32_t>(opciones.size()) - 1))];
+    }
+    uint32_t semilla() { return static_cast<uint32_t>(motor_()); }
+
+  private:
+    std::mt19937 motor_;
+};
+
+const std::vector<std::string> kOrganizaciones = {"Mapeo directo", "Asociativa por conjuntos",
+                                                  "Asociativa total"};
+const std::vector<std::string> kReemplazos = {"LRU", "Aleatoria", "Pseudoaleatoria"};
+const std::vector<std::string> kAciertos = {"Escritura directa", "Post escritura"};
+const std::vector<std::string> kFallos = {"Ubicación en escritura", "No ubicación en escritura"};
+
+DefinicionCache cacheAlAzar(Azaroso& azar, int32_t tamBloque) {
+    DefinicionCache c;
+    c.tipo = azar.de(kOrganizaciones);
+    const int32_t lineas = azar.de(std::vector<int32_t>{1, 2, 4, 8});
+    c.vias = std::min(lineas, azar.de(std::vector<int32_t>{1, 2, 4}));
+    c.tamanio = lineas * tamBloque;
+    c.tamBloque = tamBloque;
+    c.velocidad = azar.de(std::vector<int32_t>{1, 1, 2, 3, 5});
+    c.reemplazo = azar.de(kReemplazos);
+    c.escritAcierto = azar.de(kAciertos);
+    c.escritFallo = azar.de(kFallos);
+    return c;
+}
+
+// Small levels, so that misses, evictions and write-backs of every kind happen within a few
+// dozen requests; cycle counts of 0 and 1 drop events from the regular runs.
+DefinicionJerarquia jerarquiaAlAzar(Azaroso& azar) {
+    DefinicionJerarquia d;
+    const int32_t bloque = azar.de(std::vector<int32_t>{1, 2, 3, 4, 8});
+    d.cacheCodigo = cacheAlAzar(azar, bloque);
+    d.cacheDatos = cacheAlAzar(azar, bloque);
+    d.cacheL2 = cacheAlAzar(azar, bloque);
+    d.ram.tamBloqueVirtual = azar.de(std::vector<int32_t>{1, 2, 5, 8, 16, 32});
+    d.ram.tamanio = d.ram.tamBloqueVirtual * azar.entre(1, 4);
+    d.ram.ciclosDireccion = azar.entre(0, 2);
+    d.ram.ciclosLecturaDatos = azar.entre(0, 3);
+    d.ram.ciclosEnvio = azar.entre(0, 2);
+    d.ram.tipoRAM = azar.entre(1, 3);
+    d.ram.anchoBus = azar.entre(1, 3);
+    d.disco.anchoBus = azar.de(std::vector<int32_t>{0, 1, 2, 3, 4, 8});
+    switch (azar.entre(0, 2)) {
+        case 0:
+            break;  // the start-up disk
+        case 1:     // half a revolution below one cycle: no positioning event
+            d.disco.tamSector = 1;
+            d.disco.sectoresPorPista = 1;
+            d.disco.rpm = 6000;
+            d.frecuencia = 100;
+            break;
+        default:
+            d.disco.tamSector = 4;
+            d.disco.sectoresPorPista = 2;
+            d.disco.rpm = 6000;
+            d.frecuencia = 1000;
+            break;
+    }
+    return d;
+}
+
+std::vector<std::string> renglones(const prueba::Eventos& eventos) {
+    std::vector<std::string> r;
+    for (const auto& e : eventos) r.push_back(renglon(e));
+    return r;
+}
+
+void esperarMismasEstadisticas(const TSimulador& a, const TSimulador& b,
+                               const prueba::TMotorEventoPorEvento& c) {
+    EXPECT_EQ(a.accesosL2(), c.accesosL2());
+    EXPECT_EQ(a.accesosRAM(), c.accesosRAM());
+    EXPECT_EQ(b.accesosL2(), c.accesosL2());
+    EXPECT_EQ(b.accesosRAM(), c.accesosRAM());
+    for (Nivel n :
+         {Nivel::CacheCodigo, Nivel::CacheDatos, Nivel::CacheL2, Nivel::RAM, Nivel::Disco}) {
+        for (const TSimulador* s : {&a, &b}) {
+            EXPECT_EQ(s->estadisticas(n).accesos, c.estadisticas(n).accesos);
+            EXPECT_EQ(s->estadisticas(n).aciertos, c.estadisticas(n).aciertos);
+            EXPECT_EQ(s->estadisticas(n).fallos, c.estadisticas(n).fallos);
+        }
+    }
+}
+
+std::vector<std::string> contenido(const std::vector<TBloque>& bloques) {
+    std::vector<std::string> r;
+    for (const TBloque& b : bloques) {
+        r.push_back(std::to_string(b.direccion) + "/" + std::to_string(b.etiqueta) + "/" +
+                    std::to_string(b.linea) + "/" + std::to_string(b.conjunto) + "/" +
+                    std::to_string(b.modificado));
+    }
+    return r;
+}
+
+// The lookups by cycle and by index against the running totals of the plain events.
+void esperarUbicaciones(const TLineaTiempo& t, const prueba::Eventos& eventos, Azaroso& azar) {
+    int64_t antes = 0;
+    for (size_t i = 0; i < eventos.size(); ++i) {
+        const auto indice = static_cast<int64_t>(i);
+        const int32_t ciclos = eventos[i].ciclos;
+        ASSERT_EQ(t.ciclosAntes(indice), antes) << i;
+        const TUbicacion primero = t.ubicarCiclo(antes + 1);
+        const TUbicacion ultimo = t.ubicarCiclo(antes + ciclos);
+        const int32_t medio = azar.entre(1, ciclos);
+        const TUbicacion dentro = t.ubicarCiclo(antes + medio);
+        ASSERT_EQ(primero.evento, indice);
+        ASSERT_EQ(primero.cicloEvento, 1);
+        ASSERT_EQ(ultimo.evento, indice);
+        ASSERT_EQ(ultimo.cicloEvento, ciclos);
+        ASSERT_EQ(dentro.evento, indice);
+        ASSERT_EQ(dentro.cicloEvento, medio);
+        antes += ciclos;
+    }
+    EXPECT_EQ(t.ciclosAntes(t.cantidad()), antes);
+    EXPECT_EQ(t.ubicarCiclo(antes + 1).evento, -1);
+    EXPECT_EQ(t.ubicarCiclo(0).evento, -1);
+}
+
+// A description with its numbers taken out: which kinds of phase a run went through.
+std::string forma(const std::string& descripcion) {
+    std::string r;
+    for (char c : descripcion) {
+        if (c >= '0' && c <= '9') {
+            if (r.empty() || r.back() != '#') r += '#';
+        } else if (c != ',') {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// One random hierarchy after another, each with a random stream of requests.
+void recorrer(uint32_t semillaPrueba, std::set<std::string>& formas) {
+    Azaroso azar(semillaPrueba);
+    for (int configuracion = 0; configuracion < 20; ++configuracion) {
+        const DefinicionJerarquia d = jerarquiaAlAzar(azar);
+        SCOPED_TRACE("semilla " + std::to_string(semillaPrueba) + ", configuración " +
+                     std::to_string(configuracion));
+        TSimulador compacto(d);
+        TSimulador contador(d);
+        prueba::TMotorEventoPorEvento plano(d);
+        const int32_t alcance = std::min(compacto.rangoDirecciones(), 4 * d.ram.tamanio);
+
+        for (int pedido = 0; pedido < 60; ++pedido) {
+            const int32_t tipo = azar.entre(1, 3);
+            const int32_t direccion = azar.entre(0, alcance - 1);
+            SCOPED_TRACE("pedido " + std::to_string(pedido) + ": " + std::to_string(tipo) + " " +
+                         std::to_string(direccion));
+            // The random policies draw from the shared state: each engine starts from the same.
+            const uint32_t estado = azar.semilla();
+            semilla = estado;
+            const TLineaTiempo t = compacto.SimularPedido(tipo, direccion);
+            semilla = estado;
+            const TCuentaCiclos cuenta = contador.SimularPedidoCuenta(tipo, direccion);
+            semilla = estado;
+            const prueba::Eventos eventos = plano.pedido(tipo, direccion);
+
+            ASSERT_EQ(prueba::texto(t), prueba::texto(renglones(eventos)));
+            for (const auto& e : eventos) formas.insert(forma(e.descripcion));
+            int64_t total = 0;
+            for (const auto& e : eventos) total += e.ciclos;
+            ASSERT_EQ(t.totalCiclos(), total);
+            ASSERT_EQ(cuenta.ciclos(), total);
+            ASSERT_EQ(cuenta.eventos(), static_cast<int64_t>(eventos.size()));
+            esperarUbicaciones(t, eventos, azar);
+            esperarMismasEstadisticas(compacto, contador, plano);
+        }
+        EXPECT_EQ(contenido(compacto.cacheCodigo().bloquesResidentes()),
+                  contenido(contador.cacheCodigo().bloquesResidentes()));
+        EXPECT_EQ(contenido(compacto.cacheDatos().bloquesResidentes()),
+                  contenido(contador.cacheDatos().bloquesResidentes()));
+        EXPECT_EQ(contenido(compacto.cacheL2().bloquesResidentes()),
+                  contenido(contador.cacheL2().bloquesResidentes()));
+        EXPECT_EQ(contenido(compacto.ram().paginasResidentes()),
+                  contenido(contador.ram().paginasResidentes()));
+    }
+}
+
+TEST(Equivalencia, LosTresMotoresCoincidenEnCadaEventoYEstadistica) {
+    std::set<std::string> formas;
+    for (uint32_t s = 1; s <= 8; ++s) recorrer(s, formas);
+
+    // The streams went through every kind of phase, the word runs of the page write-back with
+    // one word and with several.
+    const std::set<std::string> todas = {
+        "Accediendo a la tabla de páginas",
+        "Enviando el bloque ",
+        "Enviando la #° parte del bloque",
+        "Enviando la palabra n°# del bloque",
+        "Enviando palabra n°#",
+        "Enviando respuesta",
+        "Escribiendo el bloque",
+        "Escribiendo el bloque virtual",
+        "Fallo: buscando ubicación para el bloque",
+        "Leyendo #° parte del bloque a actualizar",
+        "Leyendo #° parte y enviando #° parte del bloque a actualizar",
+        "Leyendo el bloque ",
+        "Leyendo el bloque a actualizar",
+        "Leyendo la #° parte del bloque",
+        "Leyendo la #° parte y enviando la #° parte del bloque",
+        "Leyendo la palabra",
+        "Leyendo la palabra n°# del bloque",
+        "Leyendo la palabra n°# y enviando la palabra n°# del bloque",
+        "Leyendo las palabras del bloque",
+        "Leyendo palabra n°#",
+        "Leyendo palabra n°# del bloque a actualizar",
+        "Leyendo palabra n°# del bloque a actualizar ",
+        "Leyendo palabra n°# y enviando palabra n°#",
+        "Leyendo palabra n°# y enviando palabra n°# del bloque a actualizar",
+        "Leyendo palabra n°# y enviando palabra n°# del bloque a actualizar ",
+        "Leyendo palabras n°#  y enviando palabras n°# del bloque virtual a actualizar",
+        "Leyendo palabras n°# del bloque virtual a actualizar",
+        "Leyendo palabras n°# y #  y enviando palabras n°# y # del bloque virtual a actualizar",
+        "Leyendo palabras n°# y # del bloque virtual a actualizar",
+        "Leyendo y enviando el bloque virtual",
+        "Modificando el bloque",
+        "Posicionando el cabezal",
+        "Recibe el pedido busca la etiqueta y comienza la lectura",
+        "Recibe el pedido y accede a la tabla de páginas",
+        "Recibe el pedido y busca la etiqueta",
+        "Recibe el pedido y posiciona el cabezal",
+    };
+    EXPECT_EQ(formas, todas);
+}
+
+TEST(SimularPedidoCiclos, DevuelveElTotalDeLaLineaDeTiempo) {
+    // The start-up hierarchy: a first code read that misses everywhere, then a hit.
+    TSimulador sim;
+    EXPECT_EQ(sim.SimularPedidoCiclos(1, 0), 5555 + 1388 + 86);
+    EXPECT_EQ(sim.SimularPedidoCiclos(1, 1), 3);
+    EXPECT_EQ(sim.accesosL2(), 1);
+    EXPECT_EQ(sim.accesosRAM(), 1);
+    // Counting requests and the mean stay with the caller, as with a timeline.
+    EXPECT_EQ(sim.cantPedidos(), 0);
+}
+
+}  // namespace
+}  // namespace piramide
