@@ -53,14 +53,36 @@ int rechazar(std::ostream& errores, const std::vector<std::string>& mensajes) {
     return kSalidaRechazo;
 }
 
-// Where the address file's requests come from: a regular file is read twice (once to check
-// every line, so a bad line processes nothing, then as it is processed) and never held; the
-// standard input and other streams that cannot be read again are held as a list.
+// Where the address file's requests come from. A regular file is never held: it is read as it
+// is processed. A bad line must process nothing, so every line is checked before anything is
+// written: when the output writes request by request, the whole file is checked first; when it
+// writes only at the end, the check waits until something must be written sooner (a refused
+// request), and a run without refusals reads the file once. The standard input and other streams
+// that cannot be read again are held as a list.
 struct FuentePedidos {
+    std::string ruta;
     std::ifstream archivo;
     bool releer = false;
-    uint64_t bytes = 0;  // of the file, up to its end or its Ctrl+Z
+    bool revisado = false;  // every line of the file is known to be right
+    uint64_t bytes = 0;     // for the bar: of the file, up to its end or its Ctrl+Z when known
     std::vector<TPedido> lista;
+
+    // Reads the whole file once more, apart from the reading being processed.
+    std::optional<std::string> revisar() {
+        std::ifstream otra;
+        if (auto error = AbrirArchivoPedidos(ruta, otra)) return error;
+        TLectorPedidos revisor(otra);
+        for (TPedido p; revisor.siguiente(p);) {
+        }
+        if (revisor.error()) return revisor.error();
+        bytes = revisor.bytesLeidos();
+        revisado = true;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> revisarSiFalta() {
+        return releer && !revisado ? revisar() : std::nullopt;
+    }
 };
 
 std::optional<std::string> leerLista(std::istream& entrada, std::vector<TPedido>& lista) {
@@ -70,19 +92,16 @@ std::optional<std::string> leerLista(std::istream& entrada, std::vector<TPedido>
 }
 
 std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream& entrada,
-                                           FuentePedidos& fuente) {
+                                           bool revisarAntes, FuentePedidos& fuente) {
     if (ruta == "-") return leerLista(entrada, fuente.lista);
     if (auto error = AbrirArchivoPedidos(ruta, fuente.archivo)) return error;
     std::error_code e;
     if (!std::filesystem::is_regular_file(ruta, e)) return leerLista(fuente.archivo, fuente.lista);
-    TLectorPedidos revisor(fuente.archivo);
-    for (TPedido p; revisor.siguiente(p);) {
-    }
-    if (revisor.error()) return revisor.error();
-    fuente.bytes = revisor.bytesLeidos();
-    fuente.archivo.clear();
-    fuente.archivo.seekg(0);
+    fuente.ruta = ruta;
     fuente.releer = true;
+    if (revisarAntes) return fuente.revisar();
+    const auto tamanio = std::filesystem::file_size(ruta, e);
+    fuente.bytes = e ? 0 : static_cast<uint64_t>(tamanio);
     return std::nullopt;
 }
 
@@ -92,16 +111,20 @@ class Procesador {
     Procesador(TSesion& sesion, TSalida& informe)
         : sesion_(sesion), informe_(informe), contar_(!informe.necesitaEventos()) {}
 
-    void pedido(const TPedido& pedido) {
+    // A refusal is written at once, so the rest of the file must be checked first; its error,
+    // if the file has a bad line, ends the run with nothing written.
+    std::optional<std::string> pedido(const TPedido& pedido, FuentePedidos& fuente) {
         const TRespuestaPedido r =
             contar_ ? sesion_.ContarPedido(pedido) : sesion_.ProcesarPedido(pedido);
         if (r.hecho) {
             contados_ = true;
             informe_.procesado(pedido, sesion_);
-        } else {
-            cortarBarra();
-            informe_.rechazado(pedido, r.mensajes.front());
+            return std::nullopt;
         }
+        if (auto error = fuente.revisarSiFalta()) return error;
+        cortarBarra();
+        informe_.rechazado(pedido, r.mensajes.front());
+        return std::nullopt;
     }
 
     void generado() {
@@ -160,25 +183,29 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         return rechazar(errores, mensajes);
     }
 
-    // Every line of the file is checked before anything is processed: a bad line processes
-    // nothing.
+    const auto informe = crearSalida(opciones.salida, salida, errores);
     FuentePedidos fuente;
     if (opciones.pedidos) {
-        if (auto error = prepararPedidos(*opciones.pedidos, entrada, fuente)) {
+        if (auto error =
+                prepararPedidos(*opciones.pedidos, entrada, informe->escribePorPedido(), fuente)) {
             return rechazar(errores, {*error});
         }
     }
+    // A bad line of the file is reported before any other refusal.
+    const auto rechazarTrasRevisar = [&](const std::vector<std::string>& mensajes) {
+        if (auto error = fuente.revisarSiFalta()) return rechazar(errores, {*error});
+        return rechazar(errores, mensajes);
+    };
     // As "Abrir" would, before the assembly builds the file generator over the list.
     if (opciones.generar > 0 && configuracion.modo() == ModoGenerador::Archivo) {
         const TRespuesta carga = sesion.CargarArchivo(configuracion["EGArchivo"]);
-        if (!carga.hecho) return rechazar(errores, carga.mensajes);
+        if (!carga.hecho) return rechazarTrasRevisar(carga.mensajes);
     }
     if (const TRespuesta r = sesion.InstanciarObjetos(configuracion); !r.hecho) {
-        return rechazar(errores, r.mensajes);
+        return rechazarTrasRevisar(r.mensajes);
     }
     if (opciones.semilla) semilla = *opciones.semilla;
 
-    const auto informe = crearSalida(opciones.salida, salida, errores);
     informe->ensamblado(sesion);
     Procesador procesador(sesion, *informe);
     const bool barra = opciones.progreso == ModoProgreso::Siempre ||
@@ -190,8 +217,16 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         TLectorPedidos lector(fuente.archivo);
         progreso.avanzar(0);
         for (TPedido p; lector.siguiente(p);) {
-            procesador.pedido(p);
+            if (auto error = procesador.pedido(p, fuente)) {
+                progreso.cortar();
+                return rechazar(errores, {*error});
+            }
             progreso.avanzar(lector.bytesLeidos());
+        }
+        if (lector.error() && !fuente.revisado) {
+            // The first bad line, met before anything was written.
+            progreso.cortar();
+            return rechazar(errores, {*lector.error()});
         }
         progreso.terminar();
         // Changed since it was checked: the run goes on without its remaining lines.
@@ -204,7 +239,7 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         procesador.usarBarra(&progreso);
         progreso.avanzar(0);
         for (size_t i = 0; i < fuente.lista.size(); ++i) {
-            procesador.pedido(fuente.lista[i]);
+            procesador.pedido(fuente.lista[i], fuente);
             progreso.avanzar(i + 1);
         }
         progreso.terminar();

@@ -17,6 +17,8 @@ class TSalida {
     // Whether procesado() reads the request's timeline; without it the requests are only
     // counted (the engine's counting path) and the result texts refreshed at the end.
     virtual bool necesitaEventos() const = 0;
+    // Whether anything is written before the end of the run, request by request.
+    virtual bool escribePorPedido() const = 0;
     virtual void ensamblado(const TSesion& sesion) = 0;
     // A request that was simulated: the session holds its timeline and new results (when
     // necesitaEventos(); otherwise only its statistics).

@@ -40,6 +40,7 @@ class TSalidaJsonl final : public TSalida {
     }
 
     bool necesitaEventos() const override { return true; }
+    bool escribePorPedido() const override { return true; }
 
     // Written piece by piece, event by event, as the whole object would be dumped: a timeline
     // of millions of events never has all its texts in memory at once.

@@ -23,6 +23,7 @@ class TSalidaResumen final : public TSalida {
         : salida_(salida), errores_(errores) {}
 
     bool necesitaEventos() const override { return false; }
+    bool escribePorPedido() const override { return false; }
     void ensamblado(const TSesion&) override {}
     void procesado(const TPedido&, const TSesion&) override {}
 

@@ -1,5 +1,7 @@
 #include "configuracion/LectorPedidos.h"
 
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -15,6 +17,34 @@ constexpr int64_t kMaximaDireccion = std::numeric_limits<int32_t>::max();
 
 bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
 bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinDeArchivo; }
+
+// The leading decimal digits of q, at most ten, and their value. q must have 16 readable bytes.
+// The first eight bytes are tested and converted together, eight bits per digit, so the usual
+// address costs no branch per digit.
+int leerCifras(const unsigned char* q, int64_t& valor) {
+    uint64_t bytes;
+    std::memcpy(&bytes, q, sizeof bytes);
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+    const uint64_t t = bytes ^ 0x3030303030303030ull;  // a digit becomes 0 .. 9
+    const uint64_t noCifra =
+        (t & 0xF0F0F0F0F0F0F0F0ull) |
+        (((t & 0x0F0F0F0F0F0F0F0Full) + 0x0606060606060606ull) & 0x1010101010101010ull);
+    const int cifras = noCifra == 0 ? 8 : std::countr_zero(noCifra) / 8;
+    uint64_t v = 0;
+    if (cifras > 0) {
+        // The digits to the top bytes, zeros before them, then pairs, fours and eights combined.
+        v = t << (8 * (8 - cifras));
+        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+        v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
+    }
+    int n = cifras;
+    if (n == 8) {
+        for (; n < 10 && esCifra(q[n]); ++n) v = v * 10 + (q[n] - '0');
+    }
+    valor = static_cast<int64_t>(v);
+    return n;
+}
 
 }  // namespace
 
@@ -98,9 +128,7 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
             const auto* q = reinterpret_cast<const unsigned char*>(p_);
             if (esCifra(q[0]) && !terminaLinea(q[1])) {
                 int64_t direccion = 0;
-                int cifras = 2;
-                for (; cifras < 12 && esCifra(q[cifras]); ++cifras)
-                    direccion = direccion * 10 + (q[cifras] - '0');
+                const int cifras = 2 + leerCifras(q + 2, direccion);
                 const unsigned char fin = q[cifras];
                 if ((fin == '\n' || fin == '\r') && direccion <= kMaximaDireccion) {
                     ++numero_;

@@ -110,15 +110,22 @@ TEST(LectorPedidosAlAzar, CoincideConElLectorDeLineas) {
             if (std::bernoulli_distribution(0.8)(azar)) {
                 bytes += std::to_string(std::uniform_int_distribution<int>(0, 9)(azar));
                 bytes += ' ';
-                bytes +=
-                    std::to_string(std::uniform_int_distribution<int64_t>(0, 2200000000)(azar));
+                // Every length of address, from one digit to eleven, some with leading zeros.
+                const int cifras = std::uniform_int_distribution<int>(1, 11)(azar);
+                for (int c = 0; c < cifras; ++c) {
+                    bytes += static_cast<char>('0' + std::uniform_int_distribution<int>(
+                                                         c == 0 && cifras >= 10 ? 1 : 0, 9)(azar));
+                }
                 bytes += std::bernoulli_distribution(0.5)(azar) ? "\n" : "\r\n";
             } else {
                 bytes +=
                     alfabeto[std::uniform_int_distribution<size_t>(0, alfabeto.size() - 1)(azar)];
             }
         }
-        const size_t bloque = std::uniform_int_distribution<size_t>(1, 40)(azar);
+        // Small blocks cut lines anywhere; large ones hold whole lines.
+        const size_t bloque = std::bernoulli_distribution(0.5)(azar)
+                                  ? std::uniform_int_distribution<size_t>(1, 40)(azar)
+                                  : size_t{1} << 20;
         ASSERT_EQ(conBloques(bytes, bloque), conLineas(bytes)) << ronda;
     }
 }

@@ -1,6 +1,6 @@
 // The batch paths of piramide-cli: the summary counts requests without timelines and must say
-// exactly what the timelines say; address files are checked whole before anything runs and then
-// read a second time as they are processed; the event stream of a huge timeline; the bar.
+// exactly what the timelines say; a bad line of an address file processes nothing, though the
+// file is read as it is processed; the event stream of a huge timeline; the bar.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -168,6 +168,25 @@ TEST_F(ConArchivo, UnaLineaMalaAlFinalNoProcesaNada) {
         EXPECT_EQ(c.errores,
                   "Línea 5001 no válida: \"2 12a\" (la dirección debe tener solo cifras "
                   "decimales)\n");
+    }
+}
+
+// A refused request would be reported at once: the rest of the file is checked first, so the
+// refusal before a bad line is not written either. And a bad line comes before other refusals.
+TEST_F(ConArchivo, UnaLineaMalaTrasUnPedidoRechazadoNoProcesaNada) {
+    escribir("1 5\n2 99999999\n" + pedidosAlAzar(7, 3000, "\n") + "z\n");
+    const std::string error =
+        "Línea 3003 no válida: \"z\" (el primer carácter debe ser la cifra del tipo de pedido)\n";
+    for (const Argumentos& extra :
+         {Argumentos{"--salida", "resumen"}, Argumentos{"--salida", "jsonl"},
+          Argumentos{"--campo", "RBArchivo=1", "--campo", "EGArchivo=/no/existe.txt", "--generar",
+                     "1"}}) {
+        Argumentos argumentos = {"--pedidos", ruta_};
+        argumentos.insert(argumentos.end(), extra.begin(), extra.end());
+        const Corrida c = correr(argumentos);
+        EXPECT_EQ(c.estado, 2) << extra[1];
+        EXPECT_EQ(c.salida, "") << extra[1];
+        EXPECT_EQ(c.errores, error) << extra[1];
     }
 }
 
