@@ -10,7 +10,7 @@ class QWidget;
 namespace piramide {
 
 class TDialogos {
-public:
+  public:
     virtual ~TDialogos() = default;
 
     // A modal message box with an "Aceptar" button; returns when the user closes it.
@@ -26,10 +26,10 @@ public:
 
 // The real dialogs, with standard Qt boxes.
 class TDialogosQt final : public TDialogos {
-public:
+  public:
     void mensaje(QWidget* padre, const QString& texto) override;
-    std::optional<QString> entrada(QWidget* padre, const QString& titulo,
-                                   const QString& indicacion, const QString& inicial) override;
+    std::optional<QString> entrada(QWidget* padre, const QString& titulo, const QString& indicacion,
+                                   const QString& inicial) override;
     std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) override;
 };
 

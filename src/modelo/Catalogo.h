@@ -18,12 +18,14 @@ inline constexpr std::string_view kAsociativaTotal = "Asociativa total";
 
 // Each list in the order the window shows it.
 const std::vector<std::string_view>& opcionesOrganizacion();
-const std::vector<std::string_view>& opcionesReemplazo();      // "LRU", "Aleatoria", "Pseudoaleatoria"
-const std::vector<std::string_view>& opcionesEscritAcierto();  // "Escritura directa", "Post escritura"
-const std::vector<std::string_view>& opcionesEscritFallo();    // "Ubicación en escritura", "No ubicación en escritura"
-const std::vector<std::string_view>& opcionesTipoRAM();        // tipoRAM = position + 1
-const std::vector<std::string_view>& opcionesBusRAM();         // anchoBus = position + 1
-const std::vector<std::string_view>& opcionesBusDisco();       // "1 palabra" ... "8 palabras"
+const std::vector<std::string_view>& opcionesReemplazo();  // "LRU", "Aleatoria", "Pseudoaleatoria"
+const std::vector<std::string_view>&
+opcionesEscritAcierto();  // "Escritura directa", "Post escritura"
+const std::vector<std::string_view>&
+opcionesEscritFallo();  // "Ubicación en escritura", "No ubicación en escritura"
+const std::vector<std::string_view>& opcionesTipoRAM();   // tipoRAM = position + 1
+const std::vector<std::string_view>& opcionesBusRAM();    // anchoBus = position + 1
+const std::vector<std::string_view>& opcionesBusDisco();  // "1 palabra" ... "8 palabras"
 
 // Position + 1 of texto in the list, or 0 when it is not one of its items.
 int valorDeOpcion(const std::vector<std::string_view>& opciones, std::string_view texto);

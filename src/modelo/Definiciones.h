@@ -1,5 +1,6 @@
 // Plain descriptions of the levels, enough to build a hierarchy in code. Choices are held as the
-// texts of the configuration lists (see Catalogo.h); the defaults are the program's start-up values.
+// texts of the configuration lists (see Catalogo.h); the defaults are the program's start-up
+// values.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,8 @@ struct DefinicionCache {
 };
 
 struct DefinicionRAM {
-    int32_t tamanio = 16777216;        // words
-    int32_t tamBloqueVirtual = 2048;   // page size in words
+    int32_t tamanio = 16777216;       // words
+    int32_t tamBloqueVirtual = 2048;  // page size in words
     int32_t ciclosDireccion = 1;
     int32_t ciclosLecturaDatos = 3;
     int32_t ciclosEnvio = 1;

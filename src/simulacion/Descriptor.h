@@ -8,11 +8,11 @@ namespace piramide {
 
 // Event kind codes (accion), as the diagram shows them.
 enum : int32_t {
-    kAccionTrabajo = 0,         // the level works by itself: its box is lit
-    kAccionRecibe = 1,          // receives the request from solicitante: box and request lane
-    kAccionEnvia = 2,           // only sends to solicitante: the green answer lane
-    kAccionTrabajaYEnvia = 3,   // works while sending a finished piece up
-    kAccionTrabajaYBaja = 4,    // works while sending a piece of a displaced block down
+    kAccionTrabajo = 0,        // the level works by itself: its box is lit
+    kAccionRecibe = 1,         // receives the request from solicitante: box and request lane
+    kAccionEnvia = 2,          // only sends to solicitante: the green answer lane
+    kAccionTrabajaYEnvia = 3,  // works while sending a finished piece up
+    kAccionTrabajaYBaja = 4,   // works while sending a piece of a displaced block down
 };
 
 // Level names double as identifiers: the stepper compares them for exact equality.
