@@ -12,12 +12,25 @@
 namespace piramide {
 namespace {
 
-// The three measures that only the compact timeline and the counting path offer.
+// The three measures that only the compact timeline and the counting path offer. Built with
+// PIRAMIDE_ANTES against the engine that stored every event (bench/comparar), they fall back on
+// what that one has: one stretch per event, the events' own bytes (a lower bound: the heap of
+// their texts and the vector's spare room are left out) and the cycles of the full timeline.
+#ifdef PIRAMIDE_ANTES
+int64_t tramosDe(const TLineaTiempo& t) { return t.cantidad(); }
+double memoriaDe(const TLineaTiempo& t) {
+    return static_cast<double>(t.cantidad()) * sizeof(TDescriptor);
+}
+int64_t ciclosDelPedido(TSimulador& sim, int32_t tipo, int32_t direccion) {
+    return sim.SimularPedido(tipo, direccion).totalCiclos();
+}
+#else
 int64_t tramosDe(const TLineaTiempo& t) { return t.tramos(); }
 double memoriaDe(const TLineaTiempo& t) { return static_cast<double>(t.memoriaOcupada()); }
 int64_t ciclosDelPedido(TSimulador& sim, int32_t tipo, int32_t direccion) {
     return sim.SimularPedidoCiclos(tipo, direccion);
 }
+#endif
 
 void LecturaDeCodigoQueFalla(benchmark::State& estado) {
     TSimulador sim;

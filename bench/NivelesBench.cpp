@@ -1,14 +1,25 @@
 // Per-access cost of a level against the number of resident blocks or pages: a fully associative
-// LRU cache of 8 and of 65536 lines, and a page table of 8 and of 1048576 pages. Each level is
-// filled first, then driven by a seeded stream of reads and writes drawn uniformly over a working
-// set of 1.5 times its capacity, so about two accesses in three hit and the rest miss and evict.
-// The filled levels are built once per size and kept, since a level that scans on every access
-// takes minutes to fill at the large sizes.
+// LRU cache of 8 and of 65536 lines, and a page table of 8, 65536 and 1048576 pages. Each level is
+// filled with blocks 0 .. n-1, then driven by one of two seeded streams of reads and writes (one
+// write in four), the same stream for every size of a level:
+//  - uniforme: blocks drawn uniformly over 1.5 times the capacity, so about two accesses in three
+//    hit and the rest miss and evict. At the large sizes every access lands on a random spot of a
+//    structure of tens of megabytes, so the figure adds the host's memory latency (several
+//    dependent misses of the host's caches per access) to the level's own work.
+//  - localidad: like a loop over a few variables that walks an array. Two accesses in three go to
+//    a hot set of 4 blocks, in turn, and hit; every third goes to the next block of a sweep over
+//    blocks 2m .. 4m-1 (m the level's largest size, so no fill placed them), which misses and
+//    evicts the least recently used block, and wraps, coming back to a block long after it left.
+//    Hits and misses are then the same at every size, and the ratio between sizes is the cost of
+//    the level's bookkeeping.
+// The filled levels are built once per stream and size and kept, since a level that scans on
+// every access takes minutes to fill at the large sizes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "modelo/Catalogo.h"
 #include "modelo/Definiciones.h"
@@ -17,11 +28,38 @@
 namespace piramide {
 namespace {
 
-// A cheap generator of its own, so the shared source of the levels is not disturbed.
+enum class Patron { Uniforme, Localidad };
+
+constexpr uint64_t kSemillaFlujo = 20240601;
+constexpr int32_t kCalientes = 4;  // blocks of the hot set: 0 .. 3, placed by the fill
+
+// The blocks and kinds of the accesses, from a cheap generator of its own, so the shared source
+// of the levels is not disturbed.
 class Flujo {
   public:
-    explicit Flujo(uint64_t semillaInicial) : estado_(semillaInicial) {}
+    // mayor: the level's largest size, which fixes the sweep for all its sizes.
+    Flujo(Patron patron, int32_t capacidad, int32_t mayor)
+        : patron_(patron),
+          conjuntoDeTrabajo_(static_cast<uint32_t>(capacidad) * 3 / 2),
+          desde_(2 * mayor),
+          hasta_(4 * mayor),
+          barrido_(desde_) {}
 
+    int32_t SiguienteBloque() {
+        if (patron_ == Patron::Uniforme) return Hasta(conjuntoDeTrabajo_);
+        if (++paso_ < 3) {
+            caliente_ = (caliente_ + 1) % kCalientes;
+            return caliente_;
+        }
+        paso_ = 0;
+        const int32_t bloque = barrido_;
+        if (++barrido_ == hasta_) barrido_ = desde_;
+        return bloque;
+    }
+
+    bool EsEscritura() { return (Siguiente() & 3u) == 0; }
+
+  private:
     uint32_t Siguiente() {
         estado_ += 0x9E3779B97F4A7C15ull;
         uint64_t z = estado_;
@@ -35,96 +73,98 @@ class Flujo {
         return static_cast<int32_t>((static_cast<uint64_t>(Siguiente()) * n) >> 32);
     }
 
-  private:
-    uint64_t estado_;
+    Patron patron_;
+    uint64_t estado_ = kSemillaFlujo;
+    uint32_t conjuntoDeTrabajo_;
+    int32_t desde_;
+    int32_t hasta_;
+    int32_t barrido_;
+    int32_t paso_ = 0;
+    int32_t caliente_ = 0;
 };
 
-constexpr uint64_t kSemillaFlujo = 20240601;
-
-// One write in four.
-bool EsEscritura(Flujo& flujo) { return (flujo.Siguiente() & 3u) == 0; }
-
-struct CacheLlena {
-    std::unique_ptr<TCache> cache;
-    Flujo flujo{kSemillaFlujo};
+template <typename Nivel>
+struct NivelLleno {
+    std::unique_ptr<Nivel> nivel;
+    Flujo flujo;
 };
+
+// The level of tamanio blocks that patron drives, built by crear and filled the first time.
+template <typename Nivel, typename Crear, typename Direccion>
+NivelLleno<Nivel>& Lleno(Patron patron, int32_t tamanio, int32_t mayor, Crear crear,
+                         Direccion direccionDe) {
+    static std::map<std::pair<Patron, int32_t>, NivelLleno<Nivel>> hechos;
+    const auto clave = std::make_pair(patron, tamanio);
+    auto posicion = hechos.find(clave);
+    if (posicion == hechos.end()) {
+        NivelLleno<Nivel> lleno{crear(tamanio), Flujo(patron, tamanio, mayor)};
+        for (int32_t bloque = 0; bloque < tamanio; ++bloque) lleno.nivel->Leer(direccionDe(bloque));
+        posicion = hechos.emplace(clave, std::move(lleno)).first;
+    }
+    return posicion->second;
+}
+
+template <typename Nivel, typename Direccion>
+void Recorrer(benchmark::State& estado, NivelLleno<Nivel>& lleno, Direccion direccionDe) {
+    Nivel& nivel = *lleno.nivel;
+    Flujo& flujo = lleno.flujo;
+    int64_t aciertos = 0;
+    for (auto _ : estado) {
+        const int32_t direccion = direccionDe(flujo.SiguienteBloque());
+        const TInforme informe =
+            flujo.EsEscritura() ? nivel.Escribir(direccion) : nivel.Leer(direccion);
+        aciertos += informe.acierto;
+        benchmark::DoNotOptimize(informe);
+    }
+    estado.counters["aciertos"] =
+        benchmark::Counter(static_cast<double>(aciertos), benchmark::Counter::kAvgIterations);
+}
 
 constexpr int32_t kBloque = 4;
+constexpr int32_t kMayorCache = 65536;
+constexpr int32_t kMayorTabla = 1048576;
 
-CacheLlena& CacheTotalLlena(int32_t lineas) {
-    static std::map<int32_t, CacheLlena> hechas;
-    auto [posicion, nueva] = hechas.try_emplace(lineas);
-    if (nueva) {
-        DefinicionCache definicion;
-        definicion.tipo = "Asociativa total";
-        definicion.tamanio = lineas * kBloque;
-        definicion.tamBloque = kBloque;
-        definicion.reemplazo = "LRU";
-        definicion.escritAcierto = "Post escritura";
-        definicion.escritFallo = "Ubicación en escritura";
-        posicion->second.cache = CrearCache(definicion);
-        for (int32_t bloque = 0; bloque < lineas; ++bloque) {
-            posicion->second.cache->Leer(bloque * kBloque);
-        }
-    }
-    return posicion->second;
+std::unique_ptr<TCache> CacheTotal(int32_t lineas) {
+    DefinicionCache definicion;
+    definicion.tipo = "Asociativa total";
+    definicion.tamanio = lineas * kBloque;
+    definicion.tamBloque = kBloque;
+    definicion.reemplazo = "LRU";
+    definicion.escritAcierto = "Post escritura";
+    definicion.escritFallo = "Ubicación en escritura";
+    return CrearCache(definicion);
 }
 
-void CacheTotalLRU(benchmark::State& estado) {
-    const auto lineas = static_cast<int32_t>(estado.range(0));
-    CacheLlena& llena = CacheTotalLlena(lineas);
-    TCache& cache = *llena.cache;
-    Flujo& flujo = llena.flujo;
-    const uint32_t conjuntoDeTrabajo = static_cast<uint32_t>(lineas) * 3 / 2;
-    int64_t aciertos = 0;
-    for (auto _ : estado) {
-        const int32_t direccion = flujo.Hasta(conjuntoDeTrabajo) * kBloque + 1;
-        const TInforme informe =
-            EsEscritura(flujo) ? cache.Escribir(direccion) : cache.Leer(direccion);
-        aciertos += informe.acierto;
-        benchmark::DoNotOptimize(informe);
-    }
-    estado.counters["aciertos"] =
-        benchmark::Counter(static_cast<double>(aciertos), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(CacheTotalLRU)->Arg(8)->Arg(65536);
-
-struct MemoriaLlena {
-    std::unique_ptr<TRAM> ram;
-    Flujo flujo{kSemillaFlujo};
-};
+int32_t DireccionEnCache(int32_t bloque) { return bloque * kBloque + 1; }
 
 // One-word pages, so the table holds as many pages as the memory has words.
-MemoriaLlena& MemoriaConPaginas(int32_t paginas) {
-    static std::map<int32_t, MemoriaLlena> hechas;
-    auto [posicion, nueva] = hechas.try_emplace(paginas);
-    if (nueva) {
-        DefinicionRAM definicion;
-        definicion.tamanio = paginas;
-        definicion.tamBloqueVirtual = 1;
-        posicion->second.ram = std::make_unique<TRAM>(definicion, 8);
-        for (int32_t pagina = 0; pagina < paginas; ++pagina) posicion->second.ram->Leer(pagina);
-    }
-    return posicion->second;
+std::unique_ptr<TRAM> MemoriaDePaginas(int32_t paginas) {
+    DefinicionRAM definicion;
+    definicion.tamanio = paginas;
+    definicion.tamBloqueVirtual = 1;
+    return std::make_unique<TRAM>(definicion, 8);
 }
 
-void TablaDePaginas(benchmark::State& estado) {
-    const auto paginas = static_cast<int32_t>(estado.range(0));
-    MemoriaLlena& llena = MemoriaConPaginas(paginas);
-    TRAM& ram = *llena.ram;
-    Flujo& flujo = llena.flujo;
-    const uint32_t conjuntoDeTrabajo = static_cast<uint32_t>(paginas) * 3 / 2;
-    int64_t aciertos = 0;
-    for (auto _ : estado) {
-        const int32_t direccion = flujo.Hasta(conjuntoDeTrabajo);
-        const TInforme informe = EsEscritura(flujo) ? ram.Escribir(direccion) : ram.Leer(direccion);
-        aciertos += informe.acierto;
-        benchmark::DoNotOptimize(informe);
-    }
-    estado.counters["aciertos"] =
-        benchmark::Counter(static_cast<double>(aciertos), benchmark::Counter::kAvgIterations);
+int32_t DireccionDePagina(int32_t pagina) { return pagina; }
+
+void CacheTotalLRU(benchmark::State& estado, Patron patron) {
+    const auto lineas = static_cast<int32_t>(estado.range(0));
+    Recorrer(estado, Lleno<TCache>(patron, lineas, kMayorCache, CacheTotal, DireccionEnCache),
+             DireccionEnCache);
 }
-BENCHMARK(TablaDePaginas)->Arg(8)->Arg(1048576);
+BENCHMARK_CAPTURE(CacheTotalLRU, uniforme, Patron::Uniforme)->Arg(8)->Arg(kMayorCache);
+BENCHMARK_CAPTURE(CacheTotalLRU, localidad, Patron::Localidad)->Arg(8)->Arg(kMayorCache);
+
+void TablaDePaginas(benchmark::State& estado, Patron patron) {
+    const auto paginas = static_cast<int32_t>(estado.range(0));
+    Recorrer(estado, Lleno<TRAM>(patron, paginas, kMayorTabla, MemoriaDePaginas, DireccionDePagina),
+             DireccionDePagina);
+}
+BENCHMARK_CAPTURE(TablaDePaginas, uniforme, Patron::Uniforme)->Arg(8)->Arg(65536)->Arg(kMayorTabla);
+BENCHMARK_CAPTURE(TablaDePaginas, localidad, Patron::Localidad)
+    ->Arg(8)
+    ->Arg(65536)
+    ->Arg(kMayorTabla);
 
 }  // namespace
 }  // namespace piramide
