@@ -149,6 +149,7 @@ class VentanaTest : public QObject {
     void abrirArchivoFallido();
 
     void pasosDesdeLaVentana();
+    void pasosSobreMilesDeMillonesDeCiclos();
     void pasosAviso_data();
     void pasosAviso();
     void cantidadCiclosInvalida_data();
@@ -1261,6 +1262,29 @@ void VentanaTest::pasosDesdeLaVentana() {
     QCOMPARE(textoDe(c(QStringLiteral("ECA"))), QStringLiteral("1"));
     QCOMPARE(textoDe(c(QStringLiteral("Memo1"))), memo);
     QVERIFY(dialogos_->mensajes.isEmpty());
+}
+
+// A page of 16777216 words read at 1000 cycles a word and written back: a timeline of more
+// than 2^32 cycles, which the fields count and show whole.
+void VentanaTest::pasosSobreMilesDeMillonesDeCiclos() {
+    cambiar(QStringLiteral("ERAMTamVirtual=16777216;ERAMCL=1000"));
+    pulsar(QStringLiteral("BRAMAplicar"));
+    QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join(QLatin1Char('|'))));
+    procesar(QStringLiteral("Escritura a Cache Datos"), QStringLiteral("0"));
+    procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("16777216"));
+    QVERIFY(dialogos_->mensajes.isEmpty());
+    const int64_t total = ventana_->visualizador().ciclosRestantes();
+    QVERIFY(total > int64_t{4} * 1000 * 1000 * 1000 + 1);
+    QCOMPARE(textoDe(c(QStringLiteral("ECR"))), QString::number(total));
+
+    c<QLineEdit>(QStringLiteral("ECantCiclos"))->setText(QStringLiteral("2000000000"));
+    salirDe(QStringLiteral("ECantCiclos"));
+    pulsar(QStringLiteral("BAvanzar"));
+    dialogos_->mensajes.clear();  // the warning of a long press
+    pulsar(QStringLiteral("BAvanzar"));
+    QCOMPARE(textoDe(c(QStringLiteral("ECA"))), QStringLiteral("4000000000"));
+    QCOMPARE(textoDe(c(QStringLiteral("ECR"))), QString::number(total - 4000000000));
+    QVERIFY(!textoDe(c(QStringLiteral("Memo1"))).isEmpty());
 }
 
 void VentanaTest::pasosAviso_data() {

@@ -281,5 +281,38 @@ TEST(LineaTiempoCompacta, UnVolcadoDePaginaDeMillonesDeEventosOcupaPoco) {
     EXPECT_EQ(cuenta.ciclos(), t.totalCiclos());
 }
 
+// The same write-back with 1000 cycles to read a word: more than 2^33 cycles in one timeline,
+// summed, located and stepped in 64 bits, and the same by the counting path.
+TEST(LineaTiempoCompacta, UnVolcadoDeMilesDeMillonesDeCiclos) {
+    DefinicionJerarquia d;
+    d.ram.tamanio = 16777216;
+    d.ram.tamBloqueVirtual = 16777216;
+    d.ram.ciclosLecturaDatos = 1000;
+    TSimulador sim(d);
+    sim.SimularPedido(3, 0);
+    const TLineaTiempo t = sim.SimularPedido(1, 16777216);
+
+    int64_t primero = -1;
+    for (int64_t i = 0; i < 12 && primero < 0; ++i) {
+        if (t.evento(i).descripcion.rfind("Leyendo palabras n°1 del", 0) == 0) primero = i;
+    }
+    ASSERT_GE(primero, 0);
+    const int64_t ultimo = primero + 2 * int64_t{16777216} - 2;
+    // 1002 cycles for the first group, then 1002 per group: 1 sending, 1001 reading.
+    const int64_t inicio = t.ciclosAntes(primero);
+    EXPECT_EQ(t.ciclosAntes(ultimo + 1) - inicio, int64_t{16777216} * 1002);
+    EXPECT_GT(t.totalCiclos(), int64_t{1} << 33);
+    EXPECT_EQ(t.ciclosAntes(t.cantidad()), t.totalCiclos());
+    const TUbicacion u = t.ubicarCiclo(inicio + 1002 + int64_t{1002} * 16000000 + 2);
+    EXPECT_EQ(u.evento, primero + 2 + 2 * int64_t{16000000});
+    EXPECT_EQ(u.cicloEvento, 1);
+    EXPECT_EQ(t.evento(u.evento).descripcion,
+              "Leyendo palabras n°16000002 del bloque virtual a actualizar");
+
+    TSimulador contador(d);
+    contador.SimularPedidoCiclos(3, 0);
+    EXPECT_EQ(contador.SimularPedidoCiclos(1, 16777216), t.totalCiclos());
+}
+
 }  // namespace
 }  // namespace piramide
