@@ -7,6 +7,7 @@
 
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
+#include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/Configuracion.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
@@ -85,18 +86,13 @@ struct FuentePedidos {
     }
 };
 
-std::optional<std::string> leerLista(std::istream& entrada, std::vector<TPedido>& lista) {
-    TLectorPedidos lector(entrada);
-    for (TPedido p; lector.siguiente(p);) lista.push_back(p);
-    return lector.error();
-}
-
 std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream& entrada,
                                            bool revisarAntes, FuentePedidos& fuente) {
-    if (ruta == "-") return leerLista(entrada, fuente.lista);
+    if (ruta == "-") return LeerPedidos(entrada, fuente.lista);
     if (auto error = AbrirArchivoPedidos(ruta, fuente.archivo)) return error;
     std::error_code e;
-    if (!std::filesystem::is_regular_file(ruta, e)) return leerLista(fuente.archivo, fuente.lista);
+    if (!std::filesystem::is_regular_file(ruta, e))
+        return LeerPedidos(fuente.archivo, fuente.lista);
     fuente.ruta = ruta;
     fuente.releer = true;
     if (revisarAntes) return fuente.revisar();

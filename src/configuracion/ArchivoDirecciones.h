@@ -1,6 +1,7 @@
-// The address-file reader. One request per line: the kind digit, one separator character that
-// is ignored, and the word address in decimal digits. LF, CR and CRLF all end a line (CRLF is
-// one end), empty lines are skipped and a Ctrl+Z byte ends the file.
+// Address files read whole into a list of requests (the file generator's list), with the rules of
+// TLectorPedidos: one request per line, the kind digit, one separator character that is ignored,
+// and the word address in decimal digits; LF, CR and CRLF all end a line (CRLF is one end), empty
+// lines are skipped and a Ctrl+Z byte ends the file.
 #pragma once
 
 #include <istream>

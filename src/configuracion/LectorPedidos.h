@@ -1,9 +1,9 @@
-// TLectorPedidos: the address-file reader of ArchivoDirecciones, one request at a time over large
-// blocks of bytes, so a file of millions of lines is read at memory speed and never held whole.
-// Same rules, byte for byte: one request per line (the kind digit, one separator character that
-// is ignored, the word address in decimal digits); LF, CR and CRLF end a line (CRLF is one end),
-// empty lines are skipped but counted, and a Ctrl+Z byte ends the file. A bad line ends the
-// reading with the same message, naming the line and showing it.
+// TLectorPedidos: the address-file reader, one request at a time over large blocks of bytes, so a
+// file of millions of lines is read at memory speed and never held whole. One request per line
+// (the kind digit, one separator character that is ignored, the word address in decimal digits);
+// LF, CR and CRLF end a line (CRLF is one end), empty lines are skipped but counted, and a Ctrl+Z
+// byte ends the file. A bad line ends the reading with a message naming the line and showing it,
+// for instance Línea 3 no válida: "2 12a" (la dirección debe tener solo cifras decimales).
 #pragma once
 
 #include <cstdint>

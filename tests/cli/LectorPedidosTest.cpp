@@ -1,14 +1,17 @@
-// The block reader of address files against the line reader whose rules it keeps: the same
-// requests and the same message for the same bytes, whatever the block size cuts.
+// The block reader of address files against a plain line reader written straight from the rules,
+// byte by byte: the same requests and the same message for the same bytes, whatever the block
+// size cuts.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/LectorPedidos.h"
+#include "configuracion/LecturaNumeros.h"
 
 namespace piramide {
 namespace {
@@ -23,11 +26,79 @@ std::string texto(const TPedido& p) {
     return std::to_string(p.tipo) + " " + std::to_string(p.direccion);
 }
 
+// The reference: one line at a time, one byte at a time.
+class Linea {
+  public:
+    void agregar(unsigned char c) {
+        if (muestra_.size() < kMuestra) muestra_.push_back(static_cast<char>(c));
+        if (largo_ == 0) {
+            if (esCifra(c)) {
+                tipo_ = c - '0';
+            } else {
+                motivo_ = "el primer carácter debe ser la cifra del tipo de pedido";
+            }
+        } else if (largo_ >= 2 && !motivo_) {
+            // The second character is a separator, whatever it is.
+            if (!esCifra(c)) {
+                motivo_ = "la dirección debe tener solo cifras decimales";
+            } else {
+                direccion_ = direccion_ * 10 + (c - '0');
+                if (direccion_ > std::numeric_limits<int32_t>::max()) {
+                    motivo_ = "la dirección excede 2147483647";
+                }
+            }
+        }
+        ++largo_;
+    }
+
+    bool vacia() const { return largo_ == 0; }
+    const std::optional<std::string>& motivo() const { return motivo_; }
+    std::string muestra() const {
+        return textoVisible(muestra_, kMuestra) + (largo_ > muestra_.size() ? "..." : "");
+    }
+    TPedido pedido() const { return {tipo_, static_cast<int32_t>(direccion_)}; }
+
+  private:
+    static constexpr size_t kMuestra = 100;
+    static bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
+
+    int32_t tipo_ = 0;
+    int64_t direccion_ = 0;
+    size_t largo_ = 0;
+    std::string muestra_;
+    std::optional<std::string> motivo_;
+};
+
 Lectura conLineas(const std::string& bytes) {
-    std::vector<TPedido> pedidos;
+    constexpr unsigned char kFinDeArchivo = 26;  // Ctrl+Z
     Lectura r;
-    r.error = LeerPedidos(std::string_view(bytes), pedidos);
-    for (const TPedido& p : pedidos) r.pedidos.push_back(texto(p));
+    size_t i = 0;
+    long numero = 0;
+    bool fin = false;
+    while (!fin) {
+        Linea linea;
+        while (true) {
+            if (i == bytes.size() || static_cast<unsigned char>(bytes[i]) == kFinDeArchivo) {
+                fin = true;
+                break;
+            }
+            const auto c = static_cast<unsigned char>(bytes[i++]);
+            if (c == '\n') break;
+            if (c == '\r') {
+                if (i < bytes.size() && bytes[i] == '\n') ++i;
+                break;
+            }
+            linea.agregar(c);
+        }
+        ++numero;
+        if (linea.vacia()) continue;
+        if (linea.motivo()) {
+            r.error = "Línea " + std::to_string(numero) + " no válida: \"" + linea.muestra() +
+                      "\" (" + *linea.motivo() + ")";
+            return r;
+        }
+        r.pedidos.push_back(texto(linea.pedido()));
+    }
     return r;
 }
 
