@@ -107,72 +107,63 @@ TRespuesta TSesion::CargarTexto(std::string_view contenido) {
     return {true, {}};
 }
 
+namespace {
+
+TRespuestaPedido rechazado(std::string mensaje) {
+    TRespuestaPedido respuesta;
+    respuesta.mensajes.push_back(std::move(mensaje));
+    return respuesta;
+}
+
+}  // namespace
+
 TRespuestaPedido TSesion::ProcesarPedido(std::string_view textoDireccion,
                                          std::string_view textoTipo) {
-    TRespuestaPedido respuesta;
     const auto direccion = leerEntero(textoDireccion);
-    if (!direccion) {
-        respuesta.mensajes.push_back(mensajeConversion(textoDireccion));
-        return respuesta;
-    }
-    if (auto rechazo = revisarDireccion(*direccion)) {
-        respuesta.mensajes.push_back(std::move(*rechazo));
-        return respuesta;
-    }
+    if (!direccion) return rechazado(mensajeConversion(textoDireccion));
+    if (auto rechazo = revisarDireccion(*direccion)) return rechazado(std::move(*rechazo));
     const auto tipo = tipoDeTexto(textoTipo);
     if (!tipo) {
-        respuesta.mensajes.push_back("Tipo de pedido desconocido: \"" + textoVisible(textoTipo) +
-                                     "\"");
-        return respuesta;
+        return rechazado("Tipo de pedido desconocido: \"" + textoVisible(textoTipo) + "\"");
     }
-    return ProcesarPedido(TPedido{*tipo, *direccion});
+    return simular(TPedido{*tipo, *direccion}, Camino::LineaDeTiempo);
 }
 
 TRespuestaPedido TSesion::ProcesarPedido(const TPedido& pedido) {
-    TRespuestaPedido respuesta;
-    if (auto rechazo = revisarDireccion(pedido.direccion)) {
-        respuesta.mensajes.push_back(std::move(*rechazo));
-        return respuesta;
-    }
-    ProcesarComun(pedido);
-    respuesta.hecho = true;
-    respuesta.pedido = pedido;
-    return respuesta;
+    return dado(pedido, Camino::LineaDeTiempo);
 }
 
-TRespuestaPedido TSesion::ObtenerYProcesarPedido() {
-    TRespuestaPedido respuesta;
-    const auto pedido = generador_->ObtenerPedido();
-    if (!pedido) {
-        respuesta.mensajes.push_back("Fin de archivo");
-        return respuesta;
-    }
-    ProcesarComun(*pedido);
-    respuesta.hecho = true;
-    respuesta.pedido = pedido;
-    return respuesta;
-}
+TRespuestaPedido TSesion::ObtenerYProcesarPedido() { return generado(Camino::LineaDeTiempo); }
 
 TRespuestaPedido TSesion::ContarPedido(const TPedido& pedido) {
-    TRespuestaPedido respuesta;
-    if (auto rechazo = revisarDireccion(pedido.direccion)) {
-        respuesta.mensajes.push_back(std::move(*rechazo));
-        return respuesta;
-    }
-    simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion));
-    respuesta.hecho = true;
-    respuesta.pedido = pedido;
-    return respuesta;
+    return dado(pedido, Camino::Cuenta);
 }
 
-TRespuestaPedido TSesion::ObtenerYContarPedido() {
-    TRespuestaPedido respuesta;
+TRespuestaPedido TSesion::ObtenerYContarPedido() { return generado(Camino::Cuenta); }
+
+TRespuestaPedido TSesion::dado(const TPedido& pedido, Camino camino) {
+    if (auto rechazo = revisarDireccion(pedido.direccion)) return rechazado(std::move(*rechazo));
+    return simular(pedido, camino);
+}
+
+// The generator's requests are inside the range by construction: no check.
+TRespuestaPedido TSesion::generado(Camino camino) {
     const auto pedido = generador_->ObtenerPedido();
-    if (!pedido) {
-        respuesta.mensajes.push_back("Fin de archivo");
-        return respuesta;
+    if (!pedido) return rechazado("Fin de archivo");
+    return simular(*pedido, camino);
+}
+
+TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {
+    if (camino == Camino::Cuenta) {
+        simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion));
+    } else {
+        auto linea = std::make_shared<TLineaTiempo>(
+            simulador_->SimularPedido(pedido.tipo, pedido.direccion));
+        lineaTiempo_ = linea;
+        simulador_->tiempoAcceso(linea->totalCiclos());
+        actualizarResultados();
     }
-    simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido->tipo, pedido->direccion));
+    TRespuestaPedido respuesta;
     respuesta.hecho = true;
     respuesta.pedido = pedido;
     return respuesta;
@@ -184,14 +175,6 @@ std::optional<std::string> TSesion::revisarDireccion(int32_t direccion) const {
         return "Dirección fuera de rango (" + std::to_string(rangoDirecciones()) + " palabras)";
     }
     return std::nullopt;
-}
-
-void TSesion::ProcesarComun(const TPedido& pedido) {
-    auto linea =
-        std::make_shared<TLineaTiempo>(simulador_->SimularPedido(pedido.tipo, pedido.direccion));
-    lineaTiempo_ = linea;
-    simulador_->tiempoAcceso(linea->totalCiclos());
-    actualizarResultados();
 }
 
 void TSesion::actualizarResultados() {

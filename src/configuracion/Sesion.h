@@ -152,7 +152,12 @@ class TSesion {
     TRespuesta CambiarAjuste(const TConfiguracion& configuracion, std::string_view texto,
                              int32_t& ajuste, bool restaurarSiFalla);
     std::optional<std::string> revisarDireccion(int32_t direccion) const;
-    void ProcesarComun(const TPedido& pedido);
+    // A request is simulated into its timeline (which becomes the current one, with the result
+    // texts rewritten) or only counted.
+    enum class Camino { LineaDeTiempo, Cuenta };
+    TRespuestaPedido dado(const TPedido& pedido, Camino camino);  // checked against the range
+    TRespuestaPedido generado(Camino camino);                     // the generator's next one
+    TRespuestaPedido simular(const TPedido& pedido, Camino camino);
 
     char separador_;
     std::unique_ptr<TSimulador> simulador_;
