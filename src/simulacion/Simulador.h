@@ -35,6 +35,9 @@ struct EstadisticasNivel {
     int64_t fallos = 0;
 };
 
+template <class Destino>
+class Fases;
+
 class TSimulador {
   public:
     explicit TSimulador(const DefinicionJerarquia& definicion = {});
@@ -103,6 +106,8 @@ class TSimulador {
     void leerN3(Destino& destino, int32_t direccion);
     template <class Destino>
     void escribirN3(Destino& destino, int32_t direccion);
+    template <class Destino>
+    void traerPagina(Destino& destino, Fases<Destino>& fases, const TInforme& informe);
     template <class Destino>
     void leerN4(Destino& destino);
     template <class Destino>

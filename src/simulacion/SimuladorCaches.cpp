@@ -15,13 +15,22 @@ using D = Descripcion;
 // The cycles of each later word or part of a write-back: none at one cycle per word.
 int32_t ciclosSiguientes(int32_t v) { return v > 1 ? sum32(v, -1) : 0; }
 
+// A write-back piece by piece: the first piece read in v cycles, then each later one read while
+// the one before goes down.
+template <class Destino>
+void volcarPorPiezas(Fases<Destino>& fases, int32_t v, int64_t piezas, Descripcion primera,
+                     Descripcion enviando, Descripcion siguiente) {
+    fases.agregar(primera, kAccionTrabajo, v, 1);
+    fases.agregar(TSerie(2, 1, piezas - 1)
+                      .con({enviando, kAccionTrabajaYBaja, 1, 0, -1})
+                      .con({siguiente, kAccionTrabajo, ciclosSiguientes(v)}));
+}
+
 // First level: word by word, each composed text after the first ending with a space.
 template <class Destino>
 void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
-    fases.agregar(D::PalabraAActualizar, kAccionTrabajo, v, 1);
-    fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 1)
-                      .con({D::PalabraYEnviandoAActualizarN1, kAccionTrabajaYBaja, 1, 0, -1})
-                      .con({D::PalabraAActualizarN1, kAccionTrabajo, ciclosSiguientes(v)}));
+    volcarPorPiezas(fases, v, tamBloque, D::PalabraAActualizar, D::PalabraYEnviandoAActualizarN1,
+                    D::PalabraAActualizarN1);
 }
 
 // L2: the pieces sent down follow the RAM's bus; a part costs v cycles whatever its size.
@@ -29,20 +38,13 @@ template <class Destino>
 void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const TRAM& ram) {
     if (ram.tipoRAM() == 2 && ram.anchoBus() == 1) {
         fases.agregar(D::LeyendoBloqueAActualizar, kAccionTrabajo, v);
-        return;
+    } else if (ram.tipoRAM() == 2) {
+        volcarPorPiezas(fases, v, ram.anchoBus() == 3 ? 4 : 2, D::ParteAActualizar,
+                        D::ParteYEnviandoAActualizar, D::ParteAActualizar);
+    } else {
+        volcarPorPiezas(fases, v, tamBloque, D::PalabraAActualizar, D::PalabraYEnviandoAActualizar,
+                        D::PalabraAActualizar);
     }
-    if (ram.tipoRAM() == 2) {
-        const int32_t partes = ram.anchoBus() == 3 ? 4 : 2;
-        fases.agregar(D::ParteAActualizar, kAccionTrabajo, v, 1);
-        fases.agregar(TSerie(2, 1, partes - 1)
-                          .con({D::ParteYEnviandoAActualizar, kAccionTrabajaYBaja, 1, 0, -1})
-                          .con({D::ParteAActualizar, kAccionTrabajo, ciclosSiguientes(v)}));
-        return;
-    }
-    fases.agregar(D::PalabraAActualizar, kAccionTrabajo, v, 1);
-    fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 1)
-                      .con({D::PalabraYEnviandoAActualizar, kAccionTrabajaYBaja, 1, 0, -1})
-                      .con({D::PalabraAActualizar, kAccionTrabajo, ciclosSiguientes(v)}));
 }
 
 }  // namespace

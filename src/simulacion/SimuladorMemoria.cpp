@@ -82,6 +82,19 @@ void transferirBloque(Fases<Destino>& fases, const TRAM& ram, int32_t lectura) {
 
 }  // namespace
 
+// The page table, and on a miss the page from the disk, the modified victim written back first.
+template <class Destino>
+void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases, const TInforme& informe) {
+    accederTabla(fases, informe);
+    if (informe.acierto == 1) return;
+    fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+    if (victimaModificada(informe)) {
+        volcarPagina(fases, *ram_, disco_->anchoBus());
+        escribirN4(destino);
+    }
+    leerN4(destino);
+}
+
 template <class Destino>
 void TSimulador::leerN3(Destino& destino, int32_t direccion) {
     const TInforme informe = ram_->Leer(direccion);
@@ -89,15 +102,7 @@ void TSimulador::leerN3(Destino& destino, int32_t direccion) {
     contar(Nivel::RAM, informe);
 
     Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoLectura);
-    accederTabla(fases, informe);
-    if (informe.acierto != 1) {
-        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
-        if (victimaModificada(informe)) {
-            volcarPagina(fases, *ram_, disco_->anchoBus());
-            escribirN4(destino);
-        }
-        leerN4(destino);
-    }
+    traerPagina(destino, fases, informe);
     transferirBloque(fases, *ram_, informe.ciclosLectura);
 }
 
@@ -108,15 +113,7 @@ void TSimulador::escribirN3(Destino& destino, int32_t direccion) {
     contar(Nivel::RAM, informe);
 
     Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoEscritura);
-    accederTabla(fases, informe);
-    if (informe.acierto != 1) {
-        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
-        if (victimaModificada(informe)) {
-            volcarPagina(fases, *ram_, disco_->anchoBus());
-            escribirN4(destino);
-        }
-        leerN4(destino);
-    }
+    traerPagina(destino, fases, informe);
     fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
 }
 
