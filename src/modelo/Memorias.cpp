@@ -70,33 +70,29 @@ TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
 
 TInforme TRAM::Leer(int32_t direccion) {
     TInforme informe;
-    informe.ciclosBusqueda = 4;
-    const int32_t pagina = NumeroPagina(direccion);
-    int32_t nodo = BuscarPagina(pagina);
-    if (nodo >= 0) {
-        informe.acierto = 1;
-    } else {
-        nodo = RegistrarFallo(informe, direccion);
-    }
+    Acceder(direccion, informe);
     informe.ciclosLectura = ciclosLectura_;
-    ActualizarEdades(nodo);
     return informe;
 }
 
 TInforme TRAM::Escribir(int32_t direccion) {
     TInforme informe;
+    const int32_t nodo = Acceder(direccion, informe);
+    informe.ciclosEscritura = ciclosEscritura_;
+    MarcarModificada(nodo);
+    return informe;
+}
+
+int32_t TRAM::Acceder(int32_t direccion, TInforme& informe) {
     informe.ciclosBusqueda = 4;
-    const int32_t pagina = NumeroPagina(direccion);
-    int32_t nodo = BuscarPagina(pagina);
+    int32_t nodo = BuscarPagina(NumeroPagina(direccion));
     if (nodo >= 0) {
         informe.acierto = 1;
     } else {
         nodo = RegistrarFallo(informe, direccion);
     }
-    informe.ciclosEscritura = ciclosEscritura_;
     ActualizarEdades(nodo);
-    MarcarModificada(nodo);
-    return informe;
+    return nodo;
 }
 
 int32_t TRAM::PenalizacionFallo() const { return sum32(ciclosLectura_, 4); }

@@ -69,6 +69,9 @@ class TRAM {
   private:
     // The page table is indexed by page number and ordered by recency, so an access costs the same
     // however many pages are resident.
+    // Finds or places the page of direccion and uses it: the lookup and miss fields of informe,
+    // and the page's node.
+    int32_t Acceder(int32_t direccion, TInforme& informe);
     int32_t NumeroPagina(int32_t direccion) const;
     int32_t BuscarPagina(int32_t pagina) const;  // its node, or -1
     // Places the page of direccion; its node. An evicted page goes to informe.
