@@ -14,19 +14,10 @@ void TLineaTiempo::agregarTramo(Tramo tramo) {
     tramos_.push_back(tramo);
 }
 
+// A single event is a run of one repetition of one template.
 void TLineaTiempo::agregar(const TSello& sello, Descripcion descripcion, int32_t accion,
                            int32_t ciclos, int64_t a, int64_t b, int32_t g) {
-    if (ciclos <= 0) return;
-    Tramo t{};
-    t.primerK = a;
-    t.paso = 0;
-    t.repeticiones = 1;
-    t.ciclosGrupo = ciclos;
-    t.sello = sello;
-    t.g = g;
-    t.cantidad = 1;
-    t.plantillas[0] = TPlantilla{descripcion, accion, ciclos, 0, b - a};
-    agregarTramo(t);
+    agregar(sello, TSerie(a, 0, 1, g).con({descripcion, accion, ciclos, 0, b - a}));
 }
 
 void TLineaTiempo::agregar(const TSello& sello, const TSerie& serie) {
