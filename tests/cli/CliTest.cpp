@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Corridas.h"
 #include "cli/Ejecucion.h"
 
 namespace piramide {
@@ -16,34 +17,8 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using Json = nlohmann::json;
 
-struct Corrida {
-    int estado = -1;
-    std::string salida;
-    std::string errores;
-
-    std::vector<std::string> lineas() const {
-        std::vector<std::string> l;
-        std::istringstream s(salida);
-        for (std::string linea; std::getline(s, linea);) l.push_back(linea);
-        return l;
-    }
-    std::vector<Json> objetos() const {
-        std::vector<Json> o;
-        for (const std::string& l : lineas()) o.push_back(Json::parse(l));
-        return o;
-    }
-};
-
-Corrida correr(const std::vector<std::string>& argumentos, const std::string& entrada = "") {
-    std::istringstream in(entrada);
-    std::ostringstream out;
-    std::ostringstream err;
-    Corrida c;
-    c.estado = EjecutarCli(argumentos, in, out, err);
-    c.salida = out.str();
-    c.errores = err.str();
-    return c;
-}
+using prueba::correr;
+using prueba::Corrida;
 
 const std::string kEnsamblado =
     R"({"ensamblado":{"rangoDirecciones":33554432,"EFalloL2":"33 ciclos","EFalloRAM":"44 ciclos",)"
@@ -200,21 +175,7 @@ TEST(Cli, GeneradorSecuencialConPalabraDeCuatroBytes) {
     EXPECT_EQ(o[3]["direccion"], 9);
 }
 
-class CliConArchivo : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ruta_ = (std::filesystem::temp_directory_path() /
-                 ("piramide-cli-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  ".txt"))
-                    .string();
-    }
-    void TearDown() override { std::filesystem::remove(ruta_); }
-    void escribir(const std::string& contenido) {
-        std::ofstream(ruta_, std::ios::binary) << contenido;
-    }
-    std::string ruta_;
-};
+using CliConArchivo = prueba::ConArchivo;
 
 TEST_F(CliConArchivo, GenerarDesdeElArchivoDelGenerador) {
     escribir("1 1000\r\n2 5\r\n");

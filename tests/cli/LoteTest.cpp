@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "Corridas.h"
 #include "cli/Ejecucion.h"
 
 namespace piramide {
@@ -19,46 +20,10 @@ using ::testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 using Argumentos = std::vector<std::string>;
 
-struct Corrida {
-    int estado = -1;
-    std::string salida;
-    std::string errores;
-};
-
-Corrida correr(const Argumentos& argumentos, const std::string& entrada = "",
-               bool terminal = false) {
-    std::istringstream in(entrada);
-    std::ostringstream out;
-    std::ostringstream err;
-    Corrida c;
-    c.estado = EjecutarCli(argumentos, in, out, err, terminal);
-    c.salida = out.str();
-    c.errores = err.str();
-    return c;
-}
-
-std::vector<std::string> lineas(const std::string& texto) {
-    std::vector<std::string> l;
-    std::istringstream s(texto);
-    for (std::string linea; std::getline(s, linea);) l.push_back(linea);
-    return l;
-}
-
-class ConArchivo : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ruta_ = (std::filesystem::temp_directory_path() /
-                 ("piramide-lote-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  ".txt"))
-                    .string();
-    }
-    void TearDown() override { std::filesystem::remove(ruta_); }
-    void escribir(const std::string& contenido) {
-        std::ofstream(ruta_, std::ios::binary) << contenido;
-    }
-    std::string ruta_;
-};
+using prueba::ConArchivo;
+using prueba::correr;
+using prueba::Corrida;
+using prueba::lineas;
 
 // Program-like requests with reuse, evictions and write-backs, some out of range.
 std::string pedidosAlAzar(uint32_t semillaPrueba, int cantidad, const std::string& fin) {
