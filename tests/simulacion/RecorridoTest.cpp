@@ -236,6 +236,24 @@ class ModeloLiteral {
     int64_t indice_ = 0, cicloEvento_ = 0, actual_ = 0, restantes_ = 0;
 };
 
+// The same press on both: the same result and the same position reached.
+void pulsarAmbos(TRecorrido& directo, ModeloLiteral& literal, bool adelante, int64_t n) {
+    const TResultadoPaso a = adelante ? directo.avanzar(n) : directo.retroceder(n);
+    const TResultadoPaso b = adelante ? literal.avanzar(n) : literal.retroceder(n);
+    ASSERT_EQ(a.aviso, b.aviso);
+    ASSERT_EQ(a.paso, b.paso);
+    ASSERT_EQ(a.pinta, b.pinta);
+    if (a.pinta) {
+        ASSERT_EQ(a.evento, b.evento);
+    }
+    ASSERT_EQ(a.finalizado, b.finalizado);
+    const Posicion p = literal.posicion();
+    ASSERT_EQ(directo.indiceEvento(), p.indiceEvento);
+    ASSERT_EQ(directo.cicloEvento(), p.cicloEvento);
+    ASSERT_EQ(directo.cicloActual(), p.cicloActual);
+    ASSERT_EQ(directo.ciclosRestantes(), p.ciclosRestantes);
+}
+
 TEST(Recorrido, CoincideConLasPasadasUnaAUna) {
     std::mt19937 azar(20240611);
     for (int linea_n = 0; linea_n < 300; ++linea_n) {
@@ -249,21 +267,8 @@ TEST(Recorrido, CoincideConLasPasadasUnaAUna) {
             const bool adelante = std::bernoulli_distribution(0.6)(azar);
             const int64_t n = std::uniform_int_distribution<int64_t>(-1, 12)(azar);
             historia += (adelante ? " +" : " -") + std::to_string(n);
-            const TResultadoPaso a = adelante ? directo.avanzar(n) : directo.retroceder(n);
-            const TResultadoPaso b = adelante ? literal.avanzar(n) : literal.retroceder(n);
             SCOPED_TRACE("linea " + std::to_string(linea_n) + ":" + historia);
-            ASSERT_EQ(a.aviso, b.aviso);
-            ASSERT_EQ(a.paso, b.paso);
-            ASSERT_EQ(a.pinta, b.pinta);
-            if (a.pinta) {
-                ASSERT_EQ(a.evento, b.evento);
-            }
-            ASSERT_EQ(a.finalizado, b.finalizado);
-            const Posicion p = literal.posicion();
-            ASSERT_EQ(directo.indiceEvento(), p.indiceEvento);
-            ASSERT_EQ(directo.cicloEvento(), p.cicloEvento);
-            ASSERT_EQ(directo.cicloActual(), p.cicloActual);
-            ASSERT_EQ(directo.ciclosRestantes(), p.ciclosRestantes);
+            ASSERT_NO_FATAL_FAILURE(pulsarAmbos(directo, literal, adelante, n));
         }
     }
 }
@@ -290,20 +295,8 @@ TEST(Recorrido, SobreTramosCoincideConLasPasadasUnaAUna) {
         const int64_t n = std::bernoulli_distribution(0.8)(azar)
                               ? std::uniform_int_distribution<int64_t>(1, 9)(azar)
                               : std::uniform_int_distribution<int64_t>(10, 6000)(azar);
-        const TResultadoPaso a = adelante ? directo.avanzar(n) : directo.retroceder(n);
-        const TResultadoPaso b = adelante ? literal.avanzar(n) : literal.retroceder(n);
         SCOPED_TRACE(std::to_string(pulsacion) + (adelante ? " +" : " -") + std::to_string(n));
-        ASSERT_EQ(a.paso, b.paso);
-        ASSERT_EQ(a.pinta, b.pinta);
-        if (a.pinta) {
-            ASSERT_EQ(a.evento, b.evento);
-        }
-        ASSERT_EQ(a.finalizado, b.finalizado);
-        const Posicion p = literal.posicion();
-        ASSERT_EQ(directo.indiceEvento(), p.indiceEvento);
-        ASSERT_EQ(directo.cicloEvento(), p.cicloEvento);
-        ASSERT_EQ(directo.cicloActual(), p.cicloActual);
-        ASSERT_EQ(directo.ciclosRestantes(), p.ciclosRestantes);
+        ASSERT_NO_FATAL_FAILURE(pulsarAmbos(directo, literal, adelante, n));
     }
 }
 
