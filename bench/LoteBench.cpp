@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Configuraciones.h"
 #include "cli/Ejecucion.h"
 #include "configuracion/LectorPedidos.h"
 #include "simulacion/Simulador.h"
@@ -75,19 +76,6 @@ const std::vector<std::string> kAsociativa = {
     "--campo", "CL2PolEscFallo=Ubicación en escritura",
 };
 
-DefinicionJerarquia definicion(int64_t asociativa) {
-    DefinicionJerarquia d;
-    if (asociativa == 0) return d;
-    for (DefinicionCache* c : {&d.cacheDatos, &d.cacheL2}) {
-        c->tipo = "Asociativa por conjuntos";
-        c->vias = 4;
-        c->reemplazo = "LRU";
-        c->escritAcierto = "Post escritura";
-        c->escritFallo = "Ubicación en escritura";
-    }
-    return d;
-}
-
 // piramide-cli --pedidos TRAZA --salida resumen, start to end.
 void ResumenDeLaTraza(benchmark::State& estado) {
     if (!hayTraza(estado)) return;
@@ -136,7 +124,7 @@ void MotorSobreLaTraza(benchmark::State& estado) {
     if (!hayTraza(estado)) return;
     const std::vector<TPedido> pedidos = leerTraza(rutaTraza());
     for (auto _ : estado) {
-        TSimulador sim(definicion(estado.range(0)));
+        TSimulador sim(configuracionDeMedida(estado.range(0)));
         for (const TPedido& p : pedidos)
             sim.tiempoAcceso(sim.SimularPedidoCiclos(p.tipo, p.direccion));
         benchmark::DoNotOptimize(sim.tiempoMedio());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Configuraciones.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -157,26 +158,10 @@ std::vector<Pedido> flujoDePrograma(size_t cantidad) {
     return flujo;
 }
 
-DefinicionJerarquia asociativaPostEscritura() {
-    DefinicionJerarquia d;
-    for (DefinicionCache* c : {&d.cacheDatos, &d.cacheL2}) {
-        c->tipo = "Asociativa por conjuntos";
-        c->vias = 4;
-        c->reemplazo = "LRU";
-        c->escritAcierto = "Post escritura";
-        c->escritFallo = "Ubicación en escritura";
-    }
-    return d;
-}
-
-DefinicionJerarquia configuracion(int64_t cual) {
-    return cual == 0 ? DefinicionJerarquia{} : asociativaPostEscritura();
-}
-
 // Requests per second of the batch path: only cycles summed, nothing stored.
 void PedidosContados(benchmark::State& estado) {
     const std::vector<Pedido> flujo = flujoDePrograma(1 << 20);
-    TSimulador sim(configuracion(estado.range(0)));
+    TSimulador sim(configuracionDeMedida(estado.range(0)));
     size_t i = 0;
     int64_t total = 0;
     for (auto _ : estado) {
@@ -192,7 +177,7 @@ BENCHMARK(PedidosContados)->Arg(0)->Arg(1)->ArgName("asociativa");
 // The same streams, each request built into its timeline, as the window does.
 void PedidosConLineaDeTiempo(benchmark::State& estado) {
     const std::vector<Pedido> flujo = flujoDePrograma(1 << 20);
-    TSimulador sim(configuracion(estado.range(0)));
+    TSimulador sim(configuracionDeMedida(estado.range(0)));
     size_t i = 0;
     for (auto _ : estado) {
         const Pedido& p = flujo[i];

@@ -1,0 +1,25 @@
+// The two hierarchies the throughput benchmarks run: the start-up one, and the data cache and L2
+// set-associative with 4 ways, LRU, write-back with write allocation.
+#pragma once
+
+#include <cstdint>
+
+#include "simulacion/Simulador.h"
+
+namespace piramide {
+
+// 0: the start-up hierarchy; otherwise the 4-way write-back one.
+inline DefinicionJerarquia configuracionDeMedida(int64_t asociativa) {
+    DefinicionJerarquia d;
+    if (asociativa == 0) return d;
+    for (DefinicionCache* c : {&d.cacheDatos, &d.cacheL2}) {
+        c->tipo = "Asociativa por conjuntos";
+        c->vias = 4;
+        c->reemplazo = "LRU";
+        c->escritAcierto = "Post escritura";
+        c->escritFallo = "Ubicación en escritura";
+    }
+    return d;
+}
+
+}  // namespace piramide
