@@ -11,7 +11,7 @@
 #include "configuracion/Configuracion.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
-#include "configuracion/Sesion.h"
+#include "sesion/Sesion.h"
 #include "modelo/Azar.h"
 
 namespace piramide {

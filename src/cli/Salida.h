@@ -7,7 +7,7 @@
 
 #include "cli/Argumentos.h"
 #include "configuracion/Pedidos.h"
-#include "configuracion/Sesion.h"
+#include "sesion/Sesion.h"
 
 namespace piramide {
 

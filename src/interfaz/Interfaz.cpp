@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "configuracion/LecturaNumeros.h"
-#include "configuracion/Sesion.h"
+#include "sesion/Sesion.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Dialogos.h"

@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-#include "configuracion/Sesion.h"
+#include "sesion/Sesion.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Interfaz.h"

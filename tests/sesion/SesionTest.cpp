@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "configuracion/Sesion.h"
+#include "sesion/Sesion.h"
 #include "modelo/Azar.h"
 
 namespace piramide {

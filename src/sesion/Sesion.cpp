@@ -1,4 +1,4 @@
-#include "configuracion/Sesion.h"
+#include "sesion/Sesion.h"
 
 #include <langinfo.h>
 #include <locale.h>
