@@ -11,8 +11,9 @@
 #include "configuracion/Configuracion.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
-#include "sesion/Sesion.h"
+#include "configuracion/ReglasPaginas.h"
 #include "modelo/Azar.h"
+#include "sesion/Sesion.h"
 
 namespace piramide {
 
@@ -29,7 +30,8 @@ constexpr BotonGenerador kBotones[] = {
     {"RBRepeticiones", ModoGenerador::Repeticiones},
 };
 
-// The record exactly as given: no page rule (shared block size, percentage partners) runs.
+// Each field as if the user typed it in the window, in the order given: a block size sets all
+// three and may bring the RAM bus back to "Un bloque", a share sets its partner.
 std::optional<std::string> armarConfiguracion(const TOpcionesCli& opciones,
                                               TConfiguracion& configuracion) {
     for (const auto& [nombre, texto] : opciones.campos) {
@@ -42,7 +44,7 @@ std::optional<std::string> armarConfiguracion(const TOpcionesCli& opciones,
             configuracion.seleccionar(boton.modo);
             esBoton = true;
         }
-        if (!esBoton && !configuracion.asignar(nombre, texto)) {
+        if (!esBoton && !cambiarCampo(configuracion, nombre, texto)) {
             return "Campo desconocido: \"" + textoVisible(nombre) + "\"";
         }
     }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "configuracion/ReglasPaginas.h"
+
 namespace piramide {
 
 namespace {
@@ -129,24 +131,21 @@ void restablecer(std::map<std::string, std::string, std::less<>>& textos, const 
 
 }  // namespace
 
-// The three block-size boxes always show one text, so a cache page's defaults put "8" in all of
-// them, as the page's own change rule does in the window.
+// A cache page's defaults change its block size, which the other two pages follow, as in the
+// window.
 void TConfiguracion::valoresCacheCodigo() {
     restablecer(textos_, inicialesCacheCodigo());
-    asignar("EDatosTamBloque", "8");
-    asignar("EL2TamBloque", "8");
+    aplicarReglas(*this, "ECodTamBloque");
 }
 
 void TConfiguracion::valoresCacheDatos() {
     restablecer(textos_, inicialesCacheDatos());
-    asignar("ECodTamBloque", "8");
-    asignar("EL2TamBloque", "8");
+    aplicarReglas(*this, "EDatosTamBloque");
 }
 
 void TConfiguracion::valoresCacheL2() {
     restablecer(textos_, inicialesCacheL2());
-    asignar("ECodTamBloque", "8");
-    asignar("EDatosTamBloque", "8");
+    aplicarReglas(*this, "EL2TamBloque");
 }
 
 void TConfiguracion::valoresRAM() { restablecer(textos_, inicialesRAM()); }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "configuracion/LecturaNumeros.h"
+#include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
 
 namespace piramide {
@@ -35,7 +36,7 @@ DefinicionCache cache(const TConfiguracion& c, std::string_view p, bool conPolit
     };
     DefinicionCache d;
     d.tipo = c[campo("C", "Tipo")];
-    if (d.tipo == kAsociativaConjuntos) d.vias = numero(c, campo("E", "Vias"));
+    if (usaVias(d.tipo)) d.vias = numero(c, campo("E", "Vias"));
     d.tamanio = numero(c, campo("E", "Tamanio"));
     d.tamBloque = numero(c, campo("E", "TamBloque"));
     d.velocidad = numero(c, campo("E", "Velocidad"));

@@ -1,11 +1,14 @@
 #include "configuracion/Verificacion.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "configuracion/LecturaNumeros.h"
+#include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
 #include "modelo/TextoNumero.h"
 
@@ -93,7 +96,7 @@ bool VerificarCache(const TConfiguracion& configuracion, std::vector<std::string
     };
     Revision r(configuracion, mensajes, "ERROR en " + std::string(titulo) + ": ");
     const std::string& tipo = r.texto(campo("C", "Tipo"));
-    const bool conjuntos = tipo == kAsociativaConjuntos;
+    const bool conjuntos = usaVias(tipo);
 
     if (conjuntos) r.siFalta(campo("E", "Vias"), "falta valor de \"Vías\"");
     r.siFalta(campo("E", "Tamanio"), "falta valor de \"Tamaño\"");
@@ -119,7 +122,7 @@ bool VerificarCache(const TConfiguracion& configuracion, std::vector<std::string
     }
 
     r.opcion(campo("C", "Tipo"), "Tipo", opcionesOrganizacion());
-    if (valorDeOpcion(opcionesOrganizacion(), tipo) != 0 && tipo != kMapeoDirecto) {
+    if (valorDeOpcion(opcionesOrganizacion(), tipo) != 0 && usaReemplazo(tipo)) {
         r.opcion(campo("C", "PolReemplazo"), "Política de reemplazo", opcionesReemplazo());
     }
     if (conPoliticasEscritura) {
@@ -257,6 +260,17 @@ bool VerificarGenerador(const TConfiguracion& configuracion, std::vector<std::st
         if (!esPorcentaje("CPCC")) r.error("\"Cache Código\"" + kNoEsOpcion);
         if (!esPorcentaje("CPL")) r.error("\"Lecturas\"" + kNoEsOpcion);
     }
+    // The window keeps each share's partner at 100 minus it; a record from elsewhere must too.
+    if (modo != ModoGenerador::Archivo) {
+        for (const auto& [campo, pareja, mensaje] :
+             {std::tuple{"CPCC", "CPCD", "\"Cache Datos\" debe ser 100 % menos \"Cache Código\""},
+              std::tuple{"CPL", "CPE", "\"Escrituras\" debe ser 100 % menos \"Lecturas\""}}) {
+            if (esPorcentaje(campo) && esPorcentaje(pareja) &&
+                *leerPorcentaje(r.texto(campo)) + *leerPorcentaje(r.texto(pareja)) != 100) {
+                r.error(mensaje);
+            }
+        }
+    }
     return r.correcta();
 }
 
@@ -365,6 +379,21 @@ std::vector<std::string> VerificarValores(const TConfiguracion& configuracion, i
         if (capacidad / palabra < 1) {
             general("el disco debe tener capacidad para al menos una palabra");
         }
+    }
+
+    // What the pages guarantee: one block size for the three caches, and a RAM bus the block size
+    // allows. The engine relies on both.
+    const std::string& bloque = configuracion[kCamposTamBloque.front()];
+    if (!std::all_of(kCamposTamBloque.begin(), kCamposTamBloque.end(),
+                     [&](std::string_view campo) { return configuracion[campo] == bloque; })) {
+        general("los tamaños de bloque de Cache Código, Cache Datos y Cache L2 deben ser iguales");
+    }
+    const auto buses = busesRAMPara(configuracion["EL2TamBloque"]);
+    if (buses &&
+        std::find(buses->begin(), buses->end(), configuracion["CRAMBus"]) == buses->end()) {
+        general(
+            "el ancho de bus \"Cuarto bloque\" de la RAM requiere bloques de cache de al menos 4 "
+            "palabras");
     }
     return mensajes;
 }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "configuracion/LecturaNumeros.h"
-#include "sesion/Sesion.h"
+#include "configuracion/ReglasPaginas.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Dialogos.h"
@@ -22,6 +22,7 @@
 #include "interfaz/PaginaRAM.h"
 #include "interfaz/Textos.h"
 #include "interfaz/Visualizador.h"
+#include "sesion/Sesion.h"
 
 namespace piramide {
 
@@ -31,12 +32,6 @@ constexpr int kAnchoVentana = 702;
 constexpr int kAltoVentana = 547;
 constexpr int kVentanaX = 199;
 constexpr int kVentanaY = 140;
-
-// Writes texto into a block-size box unless it already shows it: an unchanged box raises no
-// change, which ends the chain of copies.
-void copiar(QLineEdit* caja, const QString& texto) {
-    if (caja->text() != texto) caja->setText(texto);
-}
 
 }  // namespace
 
@@ -140,20 +135,17 @@ void TForm1::BAplicarClick() {
     mostrarResultados();
 }
 
-void TForm1::ECodTamBloqueChange(const QString& texto) {
-    copiar(datos_->tamBloque(), texto);
-    copiar(l2_->tamBloque(), texto);
-    ram_->aplicarReglaBus(texto);
-}
+void TForm1::ECodTamBloqueChange() { tamBloqueCambiado("ECodTamBloque"); }
+void TForm1::EDatosTamBloqueChange() { tamBloqueCambiado("EDatosTamBloque"); }
+void TForm1::EL2TamBloqueChange() { tamBloqueCambiado("EL2TamBloque"); }
 
-void TForm1::EDatosTamBloqueChange(const QString& texto) {
-    copiar(codigo_->tamBloque(), texto);
-    copiar(l2_->tamBloque(), texto);
-}
-
-void TForm1::EL2TamBloqueChange(const QString& texto) {
-    copiar(datos_->tamBloque(), texto);
-    copiar(codigo_->tamBloque(), texto);
+// The record's rules say what follows; the pages show it. Each box that changes raises its own
+// change, which finds the record already consistent, so the chain ends there.
+void TForm1::tamBloqueCambiado(std::string_view campo) {
+    TConfiguracion c = configuracion();
+    aplicarReglas(c, campo);
+    if (const auto buses = busesRAMPara(c[campo])) ram_->ofrecerBuses(*buses, aQt(c["CRAMBus"]));
+    for (TPaginaConfiguracion* pagina : {codigo_, datos_, l2_}) pagina->mostrar(c);
 }
 
 void TForm1::restablecer(TPaginaConfiguracion* pagina, void (TConfiguracion::*valores)()) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "configuracion/Configuracion.h"
@@ -69,9 +70,10 @@ class TForm1 final : public QWidget {
 
     // Configuration pages.
     void BAplicarClick();
-    void ECodTamBloqueChange(const QString& texto);
-    void EDatosTamBloqueChange(const QString& texto);
-    void EL2TamBloqueChange(const QString& texto);
+    void ECodTamBloqueChange();
+    void EDatosTamBloqueChange();
+    void EL2TamBloqueChange();
+    void tamBloqueCambiado(std::string_view campo);
     void BAbrirClick();
 
     // Main page.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "configuracion/ReglasPaginas.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Textos.h"
 #include "modelo/Catalogo.h"
@@ -73,8 +74,8 @@ TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo,
 }
 
 void TPaginaCache::TipoChange(const QString& tipo) {
-    habilitar(vias_, tipo == aQt(kAsociativaConjuntos));
-    habilitar(reemplazo_, tipo != aQt(kMapeoDirecto));
+    habilitar(vias_, usaVias(deQt(tipo)));
+    habilitar(reemplazo_, usaReemplazo(deQt(tipo)));
 }
 
 void TPaginaCache::estadoInicial() {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "configuracion/ReglasPaginas.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Textos.h"
 
@@ -25,15 +26,6 @@ QComboBox* listaPorcentaje(QGridLayout* grilla, int fila, const QString& nombre,
         campoLista(grilla, fila, nombre, titulo, listaQt(opcionesPorcentaje()), inicial);
     lista->setMinimumWidth(kAnchoPorcentaje);
     return lista;
-}
-
-// The partner of a share: 100 minus its number, in the items' form; empty when the text is no
-// share at all.
-QString complemento(const QString& texto, int& numero) {
-    const std::optional<int> n = leerPorcentaje(deQt(texto));
-    if (!n) return {};
-    numero = *n;
-    return aQt(textoPorcentaje(100 - *n));
 }
 
 }  // namespace
@@ -128,31 +120,24 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
 }
 
 void TPaginaGenerador::CPCCChange(const QString& texto) {
-    int n = 0;
-    const QString partner = complemento(texto, n);
-    if (partner.isEmpty()) return;
-    mostrarEnLista(datos_, partner);
-    tipoPedidos_->setEnabled(n != 100);
+    porcentajeCambiado("CPCC");
+    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 100);
 }
 
 void TPaginaGenerador::CPCDChange(const QString& texto) {
-    int n = 0;
-    const QString partner = complemento(texto, n);
-    if (partner.isEmpty()) return;
-    mostrarEnLista(codigo_, partner);
-    tipoPedidos_->setEnabled(n != 0);
+    porcentajeCambiado("CPCD");
+    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 0);
 }
 
-void TPaginaGenerador::CPLChange(const QString& texto) {
-    int n = 0;
-    const QString partner = complemento(texto, n);
-    if (!partner.isEmpty()) mostrarEnLista(escrituras_, partner);
-}
+void TPaginaGenerador::CPLChange(const QString&) { porcentajeCambiado("CPL"); }
 
-void TPaginaGenerador::CPEChange(const QString& texto) {
-    int n = 0;
-    const QString partner = complemento(texto, n);
-    if (!partner.isEmpty()) mostrarEnLista(lecturas_, partner);
+void TPaginaGenerador::CPEChange(const QString&) { porcentajeCambiado("CPE"); }
+
+void TPaginaGenerador::porcentajeCambiado(std::string_view campo) {
+    TConfiguracion c;
+    escribir(c);
+    aplicarReglas(c, campo);
+    mostrar(c);
 }
 
 void TPaginaGenerador::modoElegido(ModoGenerador modo) {

@@ -2,6 +2,8 @@
 // requests by destination and kind, and the generator mode with its own settings.
 #pragma once
 
+#include <string_view>
+
 #include "interfaz/PaginaConfiguracion.h"
 
 class QButtonGroup;
@@ -34,6 +36,8 @@ class TPaginaGenerador final : public TPaginaConfiguracion {
     void CPCDChange(const QString& texto);
     void CPLChange(const QString& texto);
     void CPEChange(const QString& texto);
+    // The record's rule for a share: its partner shows 100 minus it.
+    void porcentajeCambiado(std::string_view campo);
     // Enables the settings of the selected mode and disables the others'.
     void modoElegido(ModoGenerador modo);
 

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QVBoxLayout>
-#include <limits>
 
+#include "configuracion/ReglasPaginas.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Textos.h"
 #include "modelo/Catalogo.h"
@@ -41,27 +41,16 @@ TPaginaRAM::TPaginaRAM(QWidget* padre)
 
 void TPaginaRAM::estadoInicial() { habilitar(bus_, false); }
 
-void TPaginaRAM::CRAMTipoChange(const QString& tipo) {
-    habilitar(bus_, tipo == aQt(opcionesTipoRAM().at(1)));
-}
+void TPaginaRAM::CRAMTipoChange(const QString& tipo) { habilitar(bus_, usaBusRAM(deQt(tipo))); }
 
-void TPaginaRAM::aplicarReglaBus(const QString& tamBloque) {
-    if (tamBloque.isEmpty()) return;
-    bool convertido = false;
-    const qlonglong leido = tamBloque.toLongLong(&convertido);
-    // Only digits get into the box, so a failed conversion is a number too long to hold.
-    const qlonglong n = convertido ? leido : std::numeric_limits<qlonglong>::max();
-
-    QStringList items = listaQt(opcionesBusRAM());
-    if (n <= 3) {
-        if (bus_->currentText() == items.at(2)) mostrarEnLista(bus_, items.at(0));
-        items.removeLast();
-    }
+void TPaginaRAM::ofrecerBuses(const std::vector<std::string_view>& permitidos,
+                              const QString& mostrado) {
+    // Shown first, among the items still there, so that replacing them keeps it.
+    mostrarEnLista(bus_, mostrado);
+    const QStringList items = listaQt(permitidos);
     QStringList actuales;
     for (int i = 0; i < bus_->count(); ++i) actuales << bus_->itemText(i);
     if (actuales == items) return;
-
-    const QString mostrado = bus_->currentText();
     bus_->clear();
     bus_->addItems(items);
     mostrarEnLista(bus_, mostrado);

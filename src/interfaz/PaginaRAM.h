@@ -1,6 +1,9 @@
 // TPaginaRAM: the main memory settings page ("RAM").
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "interfaz/PaginaConfiguracion.h"
 
 class QComboBox;
@@ -15,9 +18,9 @@ class TPaginaRAM final : public TPaginaConfiguracion {
 
     void estadoInicial() override;
 
-    // The bus widths a cache block of tamBloque words allows: a quarter block needs at least
-    // four words. Keeps the shown width, except a quarter that is no longer offered.
-    void aplicarReglaBus(const QString& tamBloque);
+    // Offers the bus widths a block size allows and shows `mostrado`, the width the record's
+    // rules left (a quarter no longer offered is back at "Un bloque").
+    void ofrecerBuses(const std::vector<std::string_view>& permitidos, const QString& mostrado);
 
   private:
     // "Ancho de bus" only matters for the wider-bus organisation.

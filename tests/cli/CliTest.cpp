@@ -88,15 +88,46 @@ TEST(Cli, UnaConfiguracionRechazadaDaTodosSusMensajesEnOrden) {
               "ERROR en Cache Código: falta valor de \"Tamaño de bloque\"\n");
 }
 
-TEST(Cli, LasReglasDeLasPaginasNoSeAplicanAlRegistro) {
-    // A code-cache block of 4 does not change the other two: the record holds what it is given.
+TEST(Cli, LasReglasDeLasPaginasSeAplicanComoAlEscribir) {
+    // A code-cache block of 4 becomes the block of all three caches (the L2 miss penalty is
+    // 4 x 4 + 1), and "Cache Código" at 100 % leaves "Cache Datos" at 0 %: only code reads.
     const Corrida c = correr({"--campo", "ECodTamBloque=4", "--campo", "CPCC=100 %", "--salida",
                               "jsonl", "--generar", "20", "--separador", ","});
     ASSERT_EQ(c.estado, 0) << c.errores;
     const auto o = c.objetos();
     ASSERT_EQ(o.size(), 22u);
-    EXPECT_EQ(o[0]["ensamblado"]["EFalloL2"], "33 ciclos");
-    for (size_t i = 1; i <= 20; ++i) EXPECT_EQ(o[i]["tipo"], 1);  // "Cache Datos" still 90 %
+    EXPECT_EQ(o[0]["ensamblado"]["EFalloL2"], "17 ciclos");
+    for (size_t i = 1; i <= 20; ++i) EXPECT_EQ(o[i]["tipo"], 1);
+}
+
+TEST(Cli, UnBloqueDeDatosDistintoNoSeSimulaConElBloqueDeLaL2) {
+    // Post-write with write allocation on a 4-word data block: the block written back is read
+    // word by word as a 4-word block, never as the L2's 8 words.
+    const Corrida c = correr(
+        {"--campo", "EDatosTamBloque=4", "--campo", "CDatosPolEscAcierto=Post escritura", "--campo",
+         "CDatosPolEscFallo=Ubicación en escritura", "--salida", "jsonl", "--pedidos", "-"},
+        "3 0\n2 256\n");
+    ASSERT_EQ(c.estado, 0) << c.errores;
+    EXPECT_EQ(c.salida.find("palabra n°8"), std::string::npos);
+    EXPECT_NE(c.salida.find("palabra n°4"), std::string::npos);
+}
+
+TEST(Cli, UnBusDeCuartoDeBloqueConBloquesPequenosSeRechaza) {
+    // Typed after the block size, "Cuarto bloque" stays, and validation refuses it; typed before,
+    // the block size takes it back to "Un bloque", as the window's list does.
+    const Corrida despues =
+        correr({"--campo", "ECodTamBloque=2", "--campo", "CRAMTipo=Bus más ancho", "--campo",
+                "CRAMBus=Cuarto bloque", "--generar", "1"});
+    EXPECT_EQ(despues.estado, 2);
+    EXPECT_EQ(despues.errores,
+              "Error general: el ancho de bus \"Cuarto bloque\" de la RAM requiere bloques de "
+              "cache de al menos 4 palabras\n");
+    const Corrida antes =
+        correr({"--campo", "CRAMTipo=Bus más ancho", "--campo", "CRAMBus=Cuarto bloque", "--campo",
+                "ECodTamBloque=2", "--salida", "jsonl", "--pedidos", "-"},
+               "2 0\n");
+    ASSERT_EQ(antes.estado, 0) << antes.errores;
+    EXPECT_EQ(antes.salida.find("4° parte"), std::string::npos);
 }
 
 TEST(Cli, RechazosDeOpcionesConEstadoDos) {

@@ -104,14 +104,15 @@ def configuracion_al_azar(rng):
         tam_palabra = rng.choice([1, 2, 2, 2, 3, 4, 8])
         bloque_l2 = rng.choice([1, 2, 3, 4, 5, 6, 7, 8, 8, 16])
         pagina = bloque_l2 * rng.choice([1, 1, 2, 2, 3, 4, 8])
+        # The three caches share one block size: the command copies each block size it is
+        # given into the other two, as the window does.
         bloques_l1 = [bloque_l2, bloque_l2]
-        if rng.random() < 0.15:
-            bloques_l1 = [rng.randint(1, 8), rng.randint(1, 8)]
         cache_al_azar(rng, campos, "Cod", bloques_l1[0], False)
         cache_al_azar(rng, campos, "Datos", bloques_l1[1], True)
         cache_al_azar(rng, campos, "L2", bloque_l2, True)
         campos["CRAMTipo"] = rng.choice(TIPOS_RAM)
-        campos["CRAMBus"] = rng.choice(BUSES_RAM)
+        # A quarter of a block needs blocks of at least 4 words.
+        campos["CRAMBus"] = rng.choice(BUSES_RAM if bloque_l2 >= 4 else BUSES_RAM[:2])
         campos["ERAMTamanio"] = texto_numero(rng, pagina * rng.randint(1, 6))
         campos["ERAMTamVirtual"] = texto_numero(rng, pagina)
         ciclos = [rng.choice([1, 1, 2, 3, 5]) for _ in range(3)]

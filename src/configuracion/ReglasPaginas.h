@@ -1,0 +1,41 @@
+// The configuration pages' rules, as functions over the record: what else changes when the user
+// changes one field (the shared block size, the RAM bus choices that depend on it, the percentage
+// partners), and which controls a choice makes meaningful. The window runs them as the user types;
+// the command runs them for each field it is given, in order; validation refuses a record that
+// breaks what they guarantee, so a record from anywhere else cannot be simulated inconsistently.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuracion/Configuracion.h"
+
+namespace piramide {
+
+// The three "Tamaño de bloque" fields, which always hold the same text.
+inline constexpr std::array<std::string_view, 3> kCamposTamBloque = {
+    "ECodTamBloque", "EDatosTamBloque", "EL2TamBloque"};
+
+// Which controls an organisation, or a RAM type, makes meaningful.
+bool usaVias(std::string_view tipo);       // "Asociativa por conjuntos"
+bool usaReemplazo(std::string_view tipo);  // anything but "Mapeo directo"
+bool usaBusRAM(std::string_view tipoRAM);  // "Bus más ancho"
+
+// The "Ancho de bus" items a block-size text allows: all three from 4 words on (a number too long
+// to read counts as large), "Cuarto bloque" left out below; nullopt when the text is not a number
+// of digits, which changes nothing.
+std::optional<std::vector<std::string_view>> busesRAMPara(std::string_view tamBloque);
+
+// Sets a field as the user typing or choosing it would, and then what the change carries along;
+// false, and nothing changes, when no field has that name.
+bool cambiarCampo(TConfiguracion& configuracion, std::string_view campo, std::string texto);
+
+// What the pages do after `campo` took its present text: a block size is copied into the other
+// two and the RAM bus rule runs on it (a "Cuarto bloque" the size does not allow becomes
+// "Un bloque"); a share sets its partner to 100 minus it. Other fields carry nothing along.
+void aplicarReglas(TConfiguracion& configuracion, std::string_view campo);
+
+}  // namespace piramide
