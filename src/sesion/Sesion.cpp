@@ -1,9 +1,8 @@
 #include "sesion/Sesion.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <exception>
+#include <locale>
+#include <stdexcept>
 #include <utility>
 
 #include "configuracion/ArchivoDirecciones.h"
@@ -15,12 +14,14 @@
 namespace piramide {
 
 char separadorDelEntorno() {
-    const locale_t entorno = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (entorno == static_cast<locale_t>(0)) return '.';
-    const char* radix = nl_langinfo_l(RADIXCHAR, entorno);
-    const char separador = radix != nullptr && radix[0] == ',' ? ',' : '.';
-    freelocale(entorno);
-    return separador;
+    try {
+        // The user's locale as the environment names it, category by category: the decimal
+        // point comes from its numeric part.
+        const std::locale entorno("");
+        return std::use_facet<std::numpunct<char>>(entorno).decimal_point() == ',' ? ',' : '.';
+    } catch (const std::runtime_error&) {
+        return '.';  // a locale the system does not have
+    }
 }
 
 TSesion::TSesion(char separador, const TConfiguracion& inicial)
@@ -28,7 +29,8 @@ TSesion::TSesion(char separador, const TConfiguracion& inicial)
       simulador_(std::make_unique<TSimulador>()),
       generador_(std::make_unique<TPedidosAlAzar>(34, 0.5, 0.5)),
       pedidosArchivo_(std::make_shared<std::vector<TPedido>>()) {
-    InstanciarObjetos(inicial);
+    const TRespuesta respuesta = InstanciarObjetos(inicial);
+    if (!respuesta.hecho) throw std::invalid_argument(respuesta.mensajes.front());
 }
 
 TSesion::~TSesion() = default;

@@ -56,7 +56,9 @@ class TSesion {
   public:
     // The start-up sequence: the placeholder generator (random, rango 34, 0.5 and 0.5, which
     // reseeds from the clock), an empty request list, word size 2, frequency 1000000, then the
-    // first assembly from `inicial` without validation. No timeline yet.
+    // first assembly from `inicial` without validation. No timeline yet. A record that cannot
+    // be assembled leaves no hierarchy to work on: the constructor throws std::invalid_argument
+    // with the assembly's message.
     explicit TSesion(char separador = separadorDelEntorno(),
                      const TConfiguracion& inicial = TConfiguracion());
     ~TSesion();

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <locale.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <locale>
+#include <optional>
+#include <stdexcept>
 
-#include "sesion/Sesion.h"
 #include "modelo/Azar.h"
+#include "sesion/Sesion.h"
 
 namespace piramide {
 namespace {
@@ -52,6 +55,18 @@ TEST(Sesion, ConPuntoLaVelocidadDelDiscoNoSeTrunca) {
     TSesion sesion('.');
     EXPECT_EQ(sesion.resultados().EVelocidadRAM, "0.4 bytes por ciclo");
     EXPECT_EQ(sesion.resultados().EVelocidadDisco, "2.94912 bytes por ciclo");
+}
+
+TEST(Sesion, UnArranqueQueNoSePuedeEnsamblarSeRechaza) {
+    // The first assembly is not validated; a record it cannot build leaves no hierarchy.
+    TConfiguracion roto;
+    roto.asignar("ECodTamanio", "mucho");
+    try {
+        TSesion sesion(',', roto);
+        FAIL() << "se construyó una sesión sin jerarquía";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("ECodTamanio"));
+    }
 }
 
 TEST_F(SesionConComa, LaMediaYLasFrecuenciasDeLosPrimerosPedidos) {
@@ -328,27 +343,71 @@ TEST_F(SesionConComa, UnaFrecuenciaRechazadaQuedaGuardadaSinAplicarse) {
     EXPECT_EQ(sesion.frecuencia(), 0);
 }
 
-TEST(SeparadorDelEntorno, SeLeeDeLCNumeric) {
-    const char* anterior = std::getenv("LC_ALL");
-    const std::string guardado = anterior ? anterior : "";
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(separadorDelEntorno(), '.');
-    bool probado = false;
+// Sets some locale variables for the length of a test and puts the previous values back.
+class Entorno {
+  public:
+    explicit Entorno(std::initializer_list<std::pair<const char*, const char*>> valores) {
+        for (const auto& [nombre, valor] : valores) {
+            const char* antes = std::getenv(nombre);
+            anteriores_.emplace_back(nombre,
+                                     antes ? std::optional<std::string>(antes) : std::nullopt);
+            if (valor) {
+                setenv(nombre, valor, 1);
+            } else {
+                unsetenv(nombre);
+            }
+        }
+    }
+    ~Entorno() {
+        for (const auto& [nombre, valor] : anteriores_) {
+            if (valor) {
+                setenv(nombre, valor->c_str(), 1);
+            } else {
+                unsetenv(nombre);
+            }
+        }
+    }
+
+  private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> anteriores_;
+};
+
+std::optional<const char*> localeConComa() {
     for (const char* nombre : {"es_ES.UTF-8", "es_AR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        const locale_t l = newlocale(LC_NUMERIC_MASK, nombre, static_cast<locale_t>(0));
-        if (l == static_cast<locale_t>(0)) continue;
-        freelocale(l);
-        setenv("LC_ALL", nombre, 1);
-        EXPECT_EQ(separadorDelEntorno(), ',') << nombre;
-        probado = true;
-        break;
+        try {
+            std::locale{nombre};
+            return nombre;
+        } catch (const std::runtime_error&) {
+            // not installed here
+        }
     }
-    if (anterior) {
-        setenv("LC_ALL", guardado.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
+    return std::nullopt;
+}
+
+TEST(SeparadorDelEntorno, SeLeeDeLCNumeric) {
+    {
+        const Entorno c{{"LC_ALL", "C"}};
+        EXPECT_EQ(separadorDelEntorno(), '.');
     }
-    if (!probado) GTEST_SKIP() << "no hay un locale con coma decimal instalado";
+    {
+        const Entorno inexistente{{"LC_ALL", "xx_XX.NINGUNO"}};
+        EXPECT_EQ(separadorDelEntorno(), '.');
+    }
+    const auto nombre = localeConComa();
+    if (!nombre) GTEST_SKIP() << "no hay un locale con coma decimal instalado";
+    {
+        const Entorno todo{{"LC_ALL", *nombre}};
+        EXPECT_EQ(separadorDelEntorno(), ',') << *nombre;
+    }
+    {
+        // Only the numeric category counts: the rest of the environment may say otherwise.
+        const Entorno numerico{{"LC_ALL", nullptr}, {"LANG", "C"}, {"LC_NUMERIC", *nombre}};
+        EXPECT_EQ(separadorDelEntorno(), ',') << *nombre;
+    }
+    {
+        const Entorno otro{{"LC_ALL", nullptr}, {"LANG", *nombre}, {"LC_NUMERIC", "C"}};
+        EXPECT_EQ(separadorDelEntorno(), '.') << *nombre;
+    }
 }
 
 }  // namespace
