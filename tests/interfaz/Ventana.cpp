@@ -1,0 +1,103 @@
+#include "Ventana.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using namespace piramide;
+
+QString textoDe(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    return QStringLiteral("<%1>").arg(QLatin1String(w->metaObject()->className()));
+}
+
+QStringList itemsDe(const QComboBox* lista) {
+    QStringList items;
+    for (int i = 0; i < lista->count(); ++i) items << lista->itemText(i);
+    return items;
+}
+
+QStringList itemsPorcentaje() {
+    QStringList items;
+    for (int n = 0; n <= 100; n += 5) items << QStringLiteral("%1 %").arg(n);
+    return items;
+}
+
+namespace {
+
+QtMessageHandler anterior = nullptr;
+
+// The offscreen platform reports every window feature it lacks; those notes say nothing here.
+void filtrarAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto,
+                               const QString& texto) {
+    if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
+    anterior(tipo, contexto, texto);
+}
+
+}  // namespace
+
+void PruebaVentana::initTestCase() { anterior = qInstallMessageHandler(filtrarAvisosDePlataforma); }
+
+void PruebaVentana::init() {
+    dialogos_ = std::make_unique<TDialogosGrabados>();
+    ventana_ = std::make_unique<TForm1>(*dialogos_);
+    ventana_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+}
+
+void PruebaVentana::cleanup() {
+    ventana_.reset();
+    dialogos_.reset();
+}
+
+void PruebaVentana::cambiar(const QString& cambios) {
+    for (const QString& cambio : cambios.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype igual = cambio.indexOf(QLatin1Char('='));
+        const QString nombre = cambio.left(igual);
+        const QString valor = igual < 0 ? QString() : cambio.mid(igual + 1);
+        QWidget* w = c(nombre);
+        QVERIFY2(w, qPrintable(nombre));
+        if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+            caja->setText(valor);
+        } else if (auto* lista = qobject_cast<QComboBox*>(w)) {
+            const int i = lista->findText(valor);
+            QVERIFY2(i >= 0, qPrintable(cambio));
+            lista->setCurrentIndex(i);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            radio->click();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no se sabe cambiar ") + nombre));
+        }
+    }
+}
+
+void PruebaVentana::mostrarPagina(QWidget* control) {
+    auto* paginas = c<QTabWidget>(QStringLiteral("Paginas"));
+    for (int i = 0; i < paginas->count(); ++i) {
+        if (paginas->widget(i)->isAncestorOf(control)) paginas->setCurrentIndex(i);
+    }
+}
+
+void PruebaVentana::pulsar(const QString& boton) {
+    auto* b = c<QAbstractButton>(boton);
+    QVERIFY2(b, qPrintable(boton));
+    mostrarPagina(b);
+    QVERIFY2(b->isEnabled(), qPrintable(boton));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void PruebaVentana::salirDe(const QString& campo) {
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(c(campo), &salida);
+}
+
+void PruebaVentana::procesar(const QString& tipo, const QString& direccion) {
+    cambiar(QStringLiteral("CTipoPedido=%1;EDir=%2").arg(tipo, direccion));
+    pulsar(QStringLiteral("Button1"));
+}
