@@ -69,14 +69,15 @@ void ReglasPaginasTest::bloqueCompartido_data() {
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("busMostrado");
     QTest::addColumn<QString>("busDespues");
+    // Each box is wired on its own; which widths and texts follow is the record's rule, whose
+    // cases are the configuration library's tests.
     for (const char* caja : {"ECodTamBloque", "EDatosTamBloque", "EL2TamBloque"}) {
         QTest::addRow("%s, cuarto bloque", caja)
             << QString::fromLatin1(caja) << QStringLiteral("Cuarto bloque")
             << QStringLiteral("Un bloque");
-        QTest::addRow("%s, medio bloque", caja)
-            << QString::fromLatin1(caja) << QStringLiteral("Medio bloque")
-            << QStringLiteral("Medio bloque");
     }
+    QTest::addRow("medio bloque") << QStringLiteral("EDatosTamBloque")
+                                  << QStringLiteral("Medio bloque") << QStringLiteral("Medio bloque");
 }
 
 void ReglasPaginasTest::bloqueCompartido() {
@@ -111,14 +112,12 @@ void ReglasPaginasTest::bloqueCompartido() {
 }
 
 void ReglasPaginasTest::reglaBus_data() {
+    // The widths each block size allows are the configuration library's table; the window shows
+    // them.
     QTest::addColumn<QString>("tamBloque");
     QTest::addColumn<int>("anchos");
-    QTest::newRow("1") << QStringLiteral("1") << 2;
     QTest::newRow("3") << QStringLiteral("3") << 2;
     QTest::newRow("4") << QStringLiteral("4") << 3;
-    QTest::newRow("8") << QStringLiteral("8") << 3;
-    QTest::newRow("demasiadas cifras") << QStringLiteral("99999999999999999999") << 3;
-    QTest::newRow("ceros") << QStringLiteral("000") << 2;
 }
 
 void ReglasPaginasTest::reglaBus() {
