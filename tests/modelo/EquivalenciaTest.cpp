@@ -1,10 +1,11 @@
 // The indexed caches and page table against a literal model of the level rules: plain lists in
 // placement order, linear scans, every age added one by one, victims taken as the oldest with the
-// first of equals. Both sides are driven by the same seeded random operations over random small
-// configurations, and every report field, the shared random state and the whole resident view must
-// agree after every operation.
+// first of equals (the list rule of ReglasLista.h). Both sides are driven by the same seeded random
+// operations over random small configurations, and every report field, the shared random state and
+// the whole resident view must agree after every operation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ReglasLista.h"
 #include "modelo/Azar.h"
 #include "modelo/Escritura.h"
 #include "modelo/Memorias.h"
@@ -40,6 +42,75 @@ class Sorteo {
   private:
     uint64_t estado_;
 };
+
+// The list rule itself, on the cases that state it; the comparisons below then hold the levels to
+// it over random sequences.
+
+TBloque Bloque(int32_t linea, int32_t edad, int32_t conjunto = 0, int32_t etiqueta = 0) {
+    TBloque bloque(0, etiqueta, linea, conjunto);
+    bloque.edad = edad;
+    return bloque;
+}
+
+bool Todos(const TBloque&) { return true; }
+
+auto DelConjunto(int32_t conjunto) {
+    return [conjunto](const TBloque& b) { return b.conjunto == conjunto; };
+}
+
+struct CasoVictima {
+    const char* nombre;
+    std::vector<TBloque> bloques;
+    int32_t esperada;
+};
+
+class ReglaDeLaLista : public testing::TestWithParam<CasoVictima> {};
+
+TEST_P(ReglaDeLaLista, LaVictimaEsLaPrimeraDeLasMasViejas) {
+    EXPECT_EQ(referencia::LineaMasVieja(GetParam().bloques, Todos), GetParam().esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReglaDeLaLista,
+    testing::Values(
+        CasoVictima{
+            "empateEntreLasMasViejas", {Bloque(5, 0), Bloque(2, 3), Bloque(7, 3), Bloque(0, 1)}, 2},
+        CasoVictima{"unSoloBloqueSinEdad", {Bloque(4, 0)}, 0},
+        CasoVictima{"ningunoEnvejecido", {Bloque(3, 0), Bloque(1, 0)}, 0},
+        CasoVictima{"laMasViejaAlFinal", {Bloque(0, 1), Bloque(1, 2), Bloque(3, 9)}, 3}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST(ReglaDeLaLista, EligeSoloEntreLosBloquesDelConjunto) {
+    // The oldest block of the list lives in set 0; the victim of set 1 is its own oldest way.
+    const std::vector<TBloque> bloques{Bloque(0, 9, 0), Bloque(0, 1, 1), Bloque(1, 4, 1),
+                                       Bloque(1, 8, 0)};
+    EXPECT_EQ(referencia::LineaMasVieja(bloques, DelConjunto(1)), 1);
+    EXPECT_EQ(referencia::LineaMasVieja(bloques, DelConjunto(0)), 0);
+}
+
+TEST(ReglaDeLaLista, EnvejecerDejaLasEdadesDeOtrosConjuntos) {
+    std::vector<TBloque> bloques{Bloque(0, 5, 0, 7), Bloque(0, 2, 1, 7), Bloque(1, 3, 1, 4),
+                                 Bloque(1, 6, 0, 4)};
+    referencia::Envejecer(bloques, 7, DelConjunto(1));
+    EXPECT_EQ(bloques[0].edad, 5);  // same tag, other set: untouched
+    EXPECT_EQ(bloques[1].edad, 0);
+    EXPECT_EQ(bloques[2].edad, 4);
+    EXPECT_EQ(bloques[3].edad, 6);
+}
+
+TEST(ReglaDeLaLista, EnvejecerRejuveneceLaEtiquetaYEnvejeceLasDemas) {
+    std::vector<TBloque> bloques{Bloque(0, 5, 0, 10), Bloque(1, 0, 0, 11), Bloque(2, 2, 0, 12)};
+    referencia::Envejecer(bloques, 11, Todos);
+    EXPECT_EQ(bloques[0].edad, 6);
+    EXPECT_EQ(bloques[1].edad, 0);
+    EXPECT_EQ(bloques[2].edad, 3);
+}
+
+TEST(ReglaDeLaLista, LaEdadNoDesbordaAlEnvejecer) {
+    std::vector<TBloque> bloques{Bloque(0, 2147483647, 0, 1)};
+    referencia::Envejecer(bloques, 2, Todos);  // wraps instead of being undefined
+    EXPECT_EQ(bloques[0].edad, -2147483647 - 1);
+}
 
 enum class Org { Directo, Conjuntos, Total };
 enum class Politica { LRU, Azar };
@@ -86,11 +157,7 @@ struct ListaCache {
     }
     int32_t Victima() const {
         if (c.politica == Politica::Azar) return Azar(c.candidatos);
-        int32_t mejor = 0, resultado = 0;
-        for (const TBloque& b : bloques) {
-            if (EnLugar(b) && b.edad > mejor) mejor = b.edad, resultado = b.linea;
-        }
-        return resultado;
+        return referencia::LineaMasVieja(bloques, [this](const TBloque& b) { return EnLugar(b); });
     }
     std::optional<TBloque> Ubicar(int32_t d) {
         int32_t ocupados = 0;
@@ -115,9 +182,7 @@ struct ListaCache {
     }
     void Envejecer() {
         if (c.org == Org::Directo || c.politica != Politica::LRU) return;
-        for (TBloque& b : bloques) {
-            if (EnLugar(b)) b.edad = b.etiqueta == etiqueta ? 0 : b.edad + 1;
-        }
+        referencia::Envejecer(bloques, etiqueta, [this](const TBloque& b) { return EnLugar(b); });
     }
     int32_t Desalojar(const TBloque& v) const {
         return c.postescritura && v.modificado == 1 ? v.direccion : -1;
@@ -274,7 +339,7 @@ TEST(Equivalencia, CachesIndexadasContraLaListaLiteral) {
     }
 }
 
-// The page table, literally.
+// The page table, literally: one place, every page in it.
 struct ListaRAM {
     int32_t tamPagina, paginas, lectura, escritura;
     std::vector<TBloque> tabla;
@@ -290,11 +355,8 @@ struct ListaRAM {
         } else {
             r.ciclosFallo = 1;
             if (static_cast<int32_t>(tabla.size()) == paginas) {
-                int32_t mejor = 0;
-                size_t indice = 0;
-                for (size_t i = 0; i < tabla.size(); ++i) {
-                    if (tabla[i].edad > mejor) mejor = tabla[i].edad, indice = i;
-                }
+                const auto indice =
+                    static_cast<size_t>(std::max(referencia::PosicionMasVieja(tabla, Todos), 0));
                 r.reemplazo = 1;
                 if (tabla[indice].modificado == 1) r.dirEscritura = tabla[indice].direccion;
                 tabla.erase(tabla.begin() + static_cast<std::ptrdiff_t>(indice));
@@ -306,8 +368,8 @@ struct ListaRAM {
         } else {
             r.ciclosLectura = lectura;
         }
+        referencia::Envejecer(tabla, p, Todos);
         for (TBloque& b : tabla) {
-            b.edad = b.etiqueta == p ? 0 : b.edad + 1;
             if (escribir && b.etiqueta == p) b.modificado = 1;
         }
         return r;

@@ -1,6 +1,10 @@
+// The replacement policies through the hooks the organisations call: a group of four resident
+// blocks, touched in a known order with Actualizar as every access does, then asked for a victim.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "modelo/Azar.h"
@@ -9,112 +13,178 @@
 namespace piramide {
 namespace {
 
-TBloque Bloque(int32_t linea, int32_t edad, int32_t conjunto = 0, int32_t etiqueta = 0) {
-    TBloque bloque(0, etiqueta, linea, conjunto);
-    bloque.edad = edad;
-    return bloque;
+using Crear = std::unique_ptr<TStrategyReplace> (*)(int32_t cantLineas);
+
+template <typename Politica>
+std::unique_ptr<TStrategyReplace> Nueva(int32_t cantLineas) {
+    return std::make_unique<Politica>(cantLineas);
 }
 
-struct CasoVictima {
-    const char* nombre;
-    std::vector<TBloque> bloques;
-    int32_t esperada;
+// Four blocks in nodes 0 .. 3 holding the slots 5, 2, 7 and 3 (slots, not nodes, are what a victim
+// names), all of one group, as a full set or a full cache keeps them.
+class Grupo {
+  public:
+    static constexpr int32_t kLineas[] = {5, 2, 7, 3};
+
+    Grupo() {
+        for (int32_t linea : kLineas) residentes_.Agregar(TBloque(0, linea, linea, 0));
+    }
+    TRecencia recencia() { return TRecencia(residentes_, grupo_); }
+    // One access per node, in order; -1 is an access that used no block.
+    void Tocar(TStrategyReplace& politica, const std::vector<int32_t>& nodos) {
+        for (int32_t nodo : nodos) politica.Actualizar(recencia(), nodo);
+    }
+    std::vector<int32_t> Edades() const {
+        std::vector<int32_t> edades;
+        for (int32_t nodo = 0; nodo < residentes_.cantidad(); ++nodo) {
+            edades.push_back(residentes_.Edad(grupo_, nodo));
+        }
+        return edades;
+    }
+
+  private:
+    TResidentes residentes_;
+    TGrupoRecencia grupo_;
 };
 
-class VictimaLRU_AT : public testing::TestWithParam<CasoVictima> {};
+// Least recently used: the two variants follow one rule over the group they are handed.
 
-TEST_P(VictimaLRU_AT, EligeLaPrimeraDeLasMasViejas) {
-    TLRU_AT politica(8);
-    EXPECT_EQ(politica.ElegirVictima(GetParam().bloques, 0), GetParam().esperada);
+struct CasoLRU {
+    const char* nombre;
+    std::vector<int32_t> toques;  // the nodes used, access by access
+    int32_t victima;              // the slot displaced next
+    std::vector<int32_t> edades;  // accesses since each node's last use
+};
+
+class VictimaLRU : public testing::TestWithParam<std::tuple<Crear, CasoLRU>> {};
+class LRUSinBloques : public testing::TestWithParam<Crear> {};
+
+TEST_P(VictimaLRU, DesplazaElMenosUsadoRecientemente) {
+    const auto& [crear, caso] = GetParam();
+    const std::unique_ptr<TStrategyReplace> politica = crear(4);
+    Grupo grupo;
+    grupo.Tocar(*politica, caso.toques);
+    EXPECT_EQ(politica->ElegirVictima(grupo.recencia()), caso.victima);
+    EXPECT_EQ(grupo.Edades(), caso.edades);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, VictimaLRU_AT,
-    testing::Values(
-        CasoVictima{
-            "empateEntreLasMasViejas", {Bloque(5, 0), Bloque(2, 3), Bloque(7, 3), Bloque(0, 1)}, 2},
-        CasoVictima{"unSoloBloqueSinEdad", {Bloque(4, 0)}, 0},
-        CasoVictima{"ningunoEnvejecido", {Bloque(3, 0), Bloque(1, 0)}, 0},
-        CasoVictima{"laMasViejaAlFinal", {Bloque(0, 1), Bloque(1, 2), Bloque(3, 9)}, 3}),
+    Casos, VictimaLRU,
+    testing::Combine(
+        testing::Values(Nueva<TLRU_AC>, Nueva<TLRU_AT>),
+        testing::Values(
+            // Placed in order, each used by the access that placed it: the first placed leaves.
+            CasoLRU{"enOrdenDeUbicacion", {0, 1, 2, 3}, 5, {3, 2, 1, 0}},
+            // Using the oldest again hands the victim to the next.
+            CasoLRU{"elPrimeroVuelveAUsarse", {0, 1, 2, 3, 0}, 2, {0, 3, 2, 1}},
+            CasoLRU{"otroOrden", {0, 1, 2, 3, 2, 0, 3, 1}, 7, {2, 0, 3, 1}},
+            // Repeated uses count only the last one.
+            CasoLRU{"usosRepetidos", {0, 1, 2, 3, 2, 2, 0, 3, 2}, 2, {2, 7, 0, 1}},
+            // Accesses that used no block (write misses that placed nothing) age every block by
+            // one and keep the order.
+            CasoLRU{"accesosSinUso", {0, 1, 2, 3, -1, -1}, 5, {5, 4, 3, 2}})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == Nueva<TLRU_AC> ? "AC_" : "AT_") +
+               std::get<1>(info.param).nombre;
+    });
+
+// Ages never tie in a group: each access uses at most one block, so no two blocks share a last
+// use. What is left of the tie rule: a group that used no block names slot 0.
+TEST_P(LRUSinBloques, UnGrupoVacioDaLaLineaCero) {
+    const std::unique_ptr<TStrategyReplace> politica = GetParam()(4);
+    TResidentes residentes;
+    TGrupoRecencia grupo;
+    EXPECT_EQ(politica->ElegirVictima(TRecencia(residentes, grupo)), 0);
+    politica->Actualizar(TRecencia(residentes, grupo), -1);
+    EXPECT_EQ(politica->ElegirVictima(TRecencia(residentes, grupo)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variantes, LRUSinBloques, testing::Values(Nueva<TLRU_AC>, Nueva<TLRU_AT>),
+                         [](const auto& info) {
+                             return std::string(info.param == Nueva<TLRU_AC> ? "AC" : "AT");
+                         });
+
+TEST(LRU, UnGrupoDeUnBloqueDaSuLinea) {
+    TResidentes residentes;
+    TGrupoRecencia grupo;
+    const int32_t nodo = residentes.Agregar(TBloque(0, 1, 0, 0));
+    TLRU_AT politica(1);
+    politica.Actualizar(TRecencia(residentes, grupo), nodo);
+    EXPECT_EQ(politica.ElegirVictima(TRecencia(residentes, grupo)), 0);
+    EXPECT_EQ(residentes.Edad(grupo, nodo), 0);
+}
+
+TEST(LRU, LosAccesosDeUnConjuntoNoEnvejecenOtro) {
+    // Two sets over one list of resident blocks, as in a set-associative cache: nodes 0 and 1 are
+    // ways 0 and 1 of set 0, nodes 2 and 3 ways 0 and 1 of set 1.
+    TResidentes residentes;
+    TGrupoRecencia conjunto0, conjunto1;
+    for (int32_t nodo = 0; nodo < 4; ++nodo) residentes.Agregar(TBloque(0, 0, nodo % 2, nodo / 2));
+    TLRU_AC politica(2);
+    for (int32_t nodo : {0, 1}) politica.Actualizar(TRecencia(residentes, conjunto0), nodo);
+    for (int32_t nodo : {2, 3}) politica.Actualizar(TRecencia(residentes, conjunto1), nodo);
+    for (int32_t nodo : {0, 1, 0, -1, 0}) {
+        politica.Actualizar(TRecencia(residentes, conjunto0), nodo);
+    }
+    EXPECT_EQ(residentes.Edad(conjunto1, 2), 1);
+    EXPECT_EQ(residentes.Edad(conjunto1, 3), 0);
+    EXPECT_EQ(politica.ElegirVictima(TRecencia(residentes, conjunto1)), 0);  // node 2's way
+    EXPECT_EQ(politica.ElegirVictima(TRecencia(residentes, conjunto0)), 1);  // node 1's way
+}
+
+// The random variants: one draw of the shared source per victim, whatever the group holds.
+
+struct CasoAzar {
+    const char* nombre;
+    Crear crear;
+    const char* texto;
+    bool fija;  // sets the source to 34 when built; otherwise seeds it from the clock
+};
+
+class Azaroso : public testing::TestWithParam<CasoAzar> {};
+
+TEST_P(Azaroso, SiembraAlConstruirseYSorteaEntreSusCandidatos) {
+    semilla = 0xFFFFFFFFu;
+    const std::unique_ptr<TStrategyReplace> politica = GetParam().crear(8);
+    EXPECT_EQ(politica->nombre(), GetParam().texto);
+    if (GetParam().fija) {
+        EXPECT_EQ(semilla, 34u);
+    } else {
+        EXPECT_LT(semilla, 86400000u);  // milliseconds of one day
+        semilla = 34;
+    }
+    Grupo grupo;
+    std::vector<int32_t> sorteos;
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t antes = semilla;
+        sorteos.push_back(politica->ElegirVictima(grupo.recencia()));
+        EXPECT_EQ(semilla, antes * 134775813u + 1u);  // exactly one step
+        grupo.Tocar(*politica, {i % 4});              // looks at no block
+    }
+    EXPECT_EQ(sorteos, (std::vector<int32_t>{0, 1, 3, 4, 6, 5}));
+}
+
+TEST_P(Azaroso, ActualizarNoSorteaNiEnvejece) {
+    const std::unique_ptr<TStrategyReplace> politica = GetParam().crear(4);
+    semilla = 34;
+    Grupo grupo;
+    grupo.Tocar(*politica, {0, 1, 2, 3, -1});
+    EXPECT_EQ(grupo.Edades(), (std::vector<int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(semilla, 34u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variantes, Azaroso,
+    testing::Values(CasoAzar{"aleatorioConjuntos", Nueva<TAleatorio_AC>, "Aleatoria", false},
+                    CasoAzar{"aleatorioTotal", Nueva<TAleatorio_AT>, "Aleatoria", false},
+                    CasoAzar{"pseudoConjuntos", Nueva<TPseudoaleatorio_AC>, "Pseudoaleatoria",
+                             true},
+                    CasoAzar{"pseudoTotal", Nueva<TPseudoaleatorio_AT>, "Pseudoaleatoria", true}),
     [](const auto& info) { return info.param.nombre; });
 
-TEST(LRU_AC, EligeSoloEntreLosBloquesDelConjunto) {
-    TLRU_AC politica(2);
-    // The oldest block of the list lives in set 0; the victim of set 1 is its own oldest way.
-    const std::vector<TBloque> bloques{Bloque(0, 9, 0), Bloque(0, 1, 1), Bloque(1, 4, 1),
-                                       Bloque(1, 8, 0)};
-    EXPECT_EQ(politica.ElegirVictima(bloques, 1), 1);
-    EXPECT_EQ(politica.ElegirVictima(bloques, 0), 0);
-}
-
-TEST(LRU_AC, ActualizarDejaLasEdadesDeOtrosConjuntos) {
-    TLRU_AC politica(2);
-    std::vector<TBloque> bloques{Bloque(0, 5, 0, 7), Bloque(0, 2, 1, 7), Bloque(1, 3, 1, 4),
-                                 Bloque(1, 6, 0, 4)};
-    politica.Actualizar(bloques, 7, 1);
-    EXPECT_EQ(bloques[0].edad, 5);  // same tag, other set: untouched
-    EXPECT_EQ(bloques[1].edad, 0);
-    EXPECT_EQ(bloques[2].edad, 4);
-    EXPECT_EQ(bloques[3].edad, 6);
-}
-
-TEST(LRU_AT, ActualizarRejuveneceLaEtiquetaYEnvejeceLasDemas) {
-    TLRU_AT politica(3);
-    std::vector<TBloque> bloques{Bloque(0, 5, 0, 10), Bloque(1, 0, 0, 11), Bloque(2, 2, 0, 12)};
-    politica.Actualizar(bloques, 11, 0);
-    EXPECT_EQ(bloques[0].edad, 6);
-    EXPECT_EQ(bloques[1].edad, 0);
-    EXPECT_EQ(bloques[2].edad, 3);
-}
-
-TEST(LRU_AT, LaEdadNoDesbordaAlEnvejecer) {
-    TLRU_AT politica(1);
-    std::vector<TBloque> bloques{Bloque(0, 2147483647, 0, 1)};
-    politica.Actualizar(bloques, 2, 0);  // wraps instead of being undefined
-    EXPECT_EQ(bloques[0].edad, -2147483647 - 1);
-}
-
-TEST(Pseudoaleatorio, FijaLaSemillaYSorteaEntreSusCandidatos) {
-    semilla = 999;
-    TPseudoaleatorio_AT total(8);
-    EXPECT_EQ(semilla, 34u);
-    std::vector<int32_t> sorteos;
-    for (int i = 0; i < 6; ++i) sorteos.push_back(total.ElegirVictima({}, 0));
-    EXPECT_EQ(sorteos, (std::vector<int32_t>{0, 1, 3, 4, 6, 5}));
-
-    semilla = 999;
-    TPseudoaleatorio_AC conjuntos(8);
-    EXPECT_EQ(semilla, 34u);
-    EXPECT_EQ(conjuntos.ElegirVictima({Bloque(3, 50)}, 0), 0);  // looks at no block
-    EXPECT_EQ(conjuntos.ElegirVictima({}, 0), 1);
-}
-
-TEST(Aleatorio, SiembraConElRelojAlConstruirse) {
-    for (int variante = 0; variante < 2; ++variante) {
-        semilla = 0xFFFFFFFFu;
-        std::unique_ptr<TStrategyReplace> politica;
-        if (variante == 0) {
-            politica = std::make_unique<TAleatorio_AC>(4);
-        } else {
-            politica = std::make_unique<TAleatorio_AT>(4);
-        }
-        EXPECT_LT(semilla, 86400000u);
-        const uint32_t antes = semilla;
-        const int32_t victima = politica->ElegirVictima({}, 0);
-        EXPECT_GE(victima, 0);
-        EXPECT_LT(victima, 4);
-        EXPECT_EQ(semilla, antes * 134775813u + 1u);
-    }
-}
-
-TEST(Aleatorio, NoTocaLasEdades) {
-    semilla = 34;
-    TPseudoaleatorio_AT politica(2);
-    std::vector<TBloque> bloques{Bloque(0, 3, 0, 1), Bloque(1, 4, 0, 2)};
-    politica.Actualizar(bloques, 1, 0);
-    EXPECT_EQ(bloques[0].edad, 3);
-    EXPECT_EQ(bloques[1].edad, 4);
-    EXPECT_EQ(semilla, 34u);  // updating draws nothing
+TEST(Reemplazo, LasDosVariantesDeUnaEleccionLlevanSuTexto) {
+    EXPECT_EQ(TLRU_AC(2).nombre(), "LRU");
+    EXPECT_EQ(TLRU_AT(2).nombre(), "LRU");
 }
 
 }  // namespace
