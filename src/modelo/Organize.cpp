@@ -138,8 +138,6 @@ int32_t TMapeoDirecto::BuscarNodo(int32_t direccion) {
     return nodo >= 0 && residentes_.bloque(nodo).etiqueta == etiqueta_ ? nodo : -1;
 }
 
-uint8_t TMapeoDirecto::Buscar(int32_t direccion) { return BuscarNodo(direccion) >= 0 ? 1 : 0; }
-
 int32_t TMapeoDirecto::UbicarNodo(int32_t direccion) {
     Mapear(direccion);
     const TBloque nuevo(direccion, etiqueta_, linea_, 0);
@@ -152,16 +150,6 @@ int32_t TMapeoDirecto::UbicarNodo(int32_t direccion) {
         porLinea_.Poner(linea_, nodo);
     }
     return nodo;
-}
-
-const TBloque* TMapeoDirecto::UbicarBloque(int32_t direccion) {
-    UbicarNodo(direccion);
-    return hayDesplazado_ ? &desplazado_ : nullptr;
-}
-
-TBloque* TMapeoDirecto::ObtenerBloque() {
-    const int32_t nodo = porLinea_.Buscar(linea_);  // the line alone: the tag is not compared
-    return nodo >= 0 ? &residentes_.bloque(nodo) : nullptr;
 }
 
 std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
@@ -198,15 +186,6 @@ void TAsociativoConjuntos::Mapear(int32_t direccion) {
 int32_t TAsociativoConjuntos::BuscarNodo(int32_t direccion) {
     Mapear(direccion);
     return porBloque_.Buscar(bloque_);
-}
-
-uint8_t TAsociativoConjuntos::Buscar(int32_t direccion) {
-    return BuscarNodo(direccion) >= 0 ? 1 : 0;
-}
-
-int32_t TAsociativoConjuntos::BloquesEnConjunto(int32_t conjunto) const {
-    const int32_t indice = porConjunto_.Buscar(conjunto);
-    return indice < 0 ? 0 : conjuntos_[static_cast<size_t>(indice)].cantidad;
 }
 
 int32_t TAsociativoConjuntos::UbicarNodo(int32_t direccion) {
@@ -258,16 +237,6 @@ int32_t TAsociativoConjuntos::NodoVictima(int32_t indiceConjunto) {
     return masAntiguo;
 }
 
-const TBloque* TAsociativoConjuntos::UbicarBloque(int32_t direccion) {
-    UbicarNodo(direccion);
-    return hayDesplazado_ ? &desplazado_ : nullptr;
-}
-
-TBloque* TAsociativoConjuntos::ObtenerBloque() {
-    const int32_t nodo = porBloque_.Buscar(bloque_);
-    return nodo >= 0 ? &residentes_.bloque(nodo) : nullptr;
-}
-
 void TAsociativoConjuntos::Usado(int32_t nodo) {
     TStrategyReplace* politica = politicaReemplazo();
     if (politica == nullptr) return;
@@ -305,8 +274,6 @@ int32_t TAsociativoTotal::BuscarNodo(int32_t direccion) {
     return porEtiqueta_.Buscar(etiqueta_);
 }
 
-uint8_t TAsociativoTotal::Buscar(int32_t direccion) { return BuscarNodo(direccion) >= 0 ? 1 : 0; }
-
 int32_t TAsociativoTotal::LineaLibre() const { return residentes_.cantidad(); }
 
 int32_t TAsociativoTotal::UbicarNodo(int32_t direccion) {
@@ -337,16 +304,6 @@ int32_t TAsociativoTotal::NodoVictima() {
         if (residentes_.orden(nodo) < residentes_.orden(masAntiguo)) masAntiguo = nodo;
     }
     return masAntiguo;
-}
-
-const TBloque* TAsociativoTotal::UbicarBloque(int32_t direccion) {
-    UbicarNodo(direccion);
-    return hayDesplazado_ ? &desplazado_ : nullptr;
-}
-
-TBloque* TAsociativoTotal::ObtenerBloque() {
-    const int32_t nodo = porEtiqueta_.Buscar(etiqueta_);
-    return nodo >= 0 ? &residentes_.bloque(nodo) : nullptr;
 }
 
 void TAsociativoTotal::Usado(int32_t nodo) {

@@ -31,15 +31,8 @@ class TStrategyOrganize {
 
     virtual TInforme Leer(int32_t direccion) = 0;
     virtual void Mapear(int32_t direccion) = 0;
-    // Maps direccion; 1 if a resident block matches it.
-    virtual uint8_t Buscar(int32_t direccion) = 0;
     virtual TInforme Escribir(int32_t direccion) = 0;
 
-    // Places the (missing) block of direccion as the newest placement. The block it displaced,
-    // held by the organisation until its next placement, or null.
-    virtual const TBloque* UbicarBloque(int32_t direccion) = 0;
-    // The resident block of the address last mapped, without mapping again; null if none.
-    virtual TBloque* ObtenerBloque() = 0;
     // Copies of the resident blocks, oldest placement first, with their ages.
     virtual std::vector<TBloque> bloquesResidentes() const = 0;
 
@@ -90,10 +83,7 @@ class TMapeoDirecto final : public TStrategyOrganize {
 
     TInforme Leer(int32_t direccion) override;
     void Mapear(int32_t direccion) override;
-    uint8_t Buscar(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
-    const TBloque* UbicarBloque(int32_t direccion) override;
-    TBloque* ObtenerBloque() override;
     std::vector<TBloque> bloquesResidentes() const override;
 
     int32_t linea() const { return linea_; }
@@ -118,12 +108,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
 
     TInforme Leer(int32_t direccion) override;
     void Mapear(int32_t direccion) override;
-    uint8_t Buscar(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
-    const TBloque* UbicarBloque(int32_t direccion) override;
-    TBloque* ObtenerBloque() override;
     std::vector<TBloque> bloquesResidentes() const override;
-    int32_t BloquesEnConjunto(int32_t conjunto) const;
 
     int32_t vias() const { return vias_; }
     int32_t conjunto() const { return conjunto_; }
@@ -166,10 +152,7 @@ class TAsociativoTotal final : public TStrategyOrganize {
 
     TInforme Leer(int32_t direccion) override;
     void Mapear(int32_t direccion) override;
-    uint8_t Buscar(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
-    const TBloque* UbicarBloque(int32_t direccion) override;
-    TBloque* ObtenerBloque() override;
     std::vector<TBloque> bloquesResidentes() const override;
     int32_t LineaLibre() const;
 

@@ -133,8 +133,6 @@ class TRecencia {
     void Usar(int32_t nodo) { residentes_->Usar(*grupo_, nodo); }
     // An access of the group that used none of its blocks: all of them age by one.
     void Envejecer() { ++grupo_->accesos; }
-    // The least recently used node, -1 when the group has used none.
-    int32_t NodoMasAntiguo() const { return grupo_->antiguo; }
     // The slot (line or way) of that block; 0 when there is none.
     int32_t LineaMasAntigua() const {
         return grupo_->antiguo < 0 ? 0 : residentes_->bloque(grupo_->antiguo).linea;
