@@ -53,7 +53,8 @@ TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion
     TStrategyOrganize& raiz = organizacion;
     TInforme informe;
     informe.ciclosBusqueda = 1;
-    int32_t nodo = organizacion.BuscarNodo(direccion);
+    const TMapeo mapeo = organizacion.Mapear(direccion);
+    int32_t nodo = organizacion.BuscarNodo(mapeo);
     if (nodo >= 0) {
         informe.acierto = 1;
         informe.reemplazo = 0;
@@ -62,15 +63,16 @@ TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion
     } else {
         informe.acierto = 0;
         informe.ciclosFallo = 1;
-        nodo = organizacion.UbicarNodo(direccion);
+        const TUbicacion ubicacion = organizacion.UbicarNodo(direccion, mapeo);
+        nodo = ubicacion.nodo;
         informe.ciclosActualizacion = mul32(raiz.velocidad_, raiz.tamBloque_);
         informe.ciclosLectura = raiz.velocidad_;
-        if (raiz.hayDesplazado_) {
+        if (ubicacion.desplazado) {
             informe.reemplazo = 1;
-            informe.dirEscritura = raiz.escritAcierto_->Desalojar(raiz.desplazado_);
+            informe.dirEscritura = raiz.escritAcierto_->Desalojar(*ubicacion.desplazado);
         }
     }
-    organizacion.Usado(nodo);
+    organizacion.Usado(mapeo, nodo);
     return informe;
 }
 
@@ -80,7 +82,8 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
     TInforme informe;
     informe.ciclosBusqueda = 1;
     const int32_t ciclosEscritura = sum32(mul32(mul32(2, raiz.velocidad_), raiz.tamBloque_), 1);
-    int32_t nodo = organizacion.BuscarNodo(direccion);
+    const TMapeo mapeo = organizacion.Mapear(direccion);
+    int32_t nodo = organizacion.BuscarNodo(mapeo);
     if (nodo >= 0) {
         informe.acierto = 1;
         informe.reemplazo = 0;
@@ -93,14 +96,16 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
         informe.ubicar = raiz.escritFallo_->Ubicar();
         if (informe.ubicar == 1) {
             informe.ciclosFallo = 1;
-            nodo = organizacion.UbicarNodo(direccion);
+            const TUbicacion ubicacion = organizacion.UbicarNodo(direccion, mapeo);
+            nodo = ubicacion.nodo;
             informe.ciclosActualizacion = mul32(raiz.velocidad_, raiz.tamBloque_);
             informe.ciclosEscritura = ciclosEscritura;
             TBloque& ubicado = organizacion.Bloque(nodo);
             raiz.escritAcierto_->Modificar(ubicado);
-            if (raiz.hayDesplazado_) {
+            if (ubicacion.desplazado) {
                 informe.reemplazo = 1;
-                informe.dirEscritura = raiz.escritAcierto_->Reemplazar(raiz.desplazado_, ubicado);
+                informe.dirEscritura =
+                    raiz.escritAcierto_->Reemplazar(*ubicacion.desplazado, ubicado);
             } else {
                 informe.dirEscritura = raiz.escritAcierto_->Propagar(ubicado);
             }
@@ -109,7 +114,7 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
         }
     }
     // A miss that placed nothing used no block, so the whole place ages.
-    organizacion.Usado(nodo);
+    organizacion.Usado(mapeo, nodo);
     return informe;
 }
 
@@ -126,30 +131,24 @@ TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion
 
 TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
 
-void TMapeoDirecto::Mapear(int32_t direccion) {
+TMapeo TMapeoDirecto::Mapear(int32_t direccion) const {
     const int32_t bloque = divisorBloque_.Cociente(direccion);
-    etiqueta_ = bloque;  // the whole block number, so lines never share a tag
-    linea_ = divisorLineas_.Resto(bloque);
+    // The tag is the whole block number, so lines never share a tag.
+    return TMapeo{bloque, bloque, 0, divisorLineas_.Resto(bloque), 1};
 }
 
-int32_t TMapeoDirecto::BuscarNodo(int32_t direccion) {
-    Mapear(direccion);
-    const int32_t nodo = porLinea_.Buscar(linea_);
-    return nodo >= 0 && residentes_.bloque(nodo).etiqueta == etiqueta_ ? nodo : -1;
+int32_t TMapeoDirecto::BuscarNodo(const TMapeo& mapeo) const {
+    const int32_t nodo = porLinea_.Buscar(mapeo.linea);
+    return nodo >= 0 && residentes_.bloque(nodo).etiqueta == mapeo.etiqueta ? nodo : -1;
 }
 
-int32_t TMapeoDirecto::UbicarNodo(int32_t direccion) {
-    Mapear(direccion);
-    const TBloque nuevo(direccion, etiqueta_, linea_, 0);
-    int32_t nodo = porLinea_.Buscar(linea_);
-    hayDesplazado_ = nodo >= 0;
-    if (hayDesplazado_) {
-        desplazado_ = residentes_.Reemplazar(nodo, nuevo);
-    } else {
-        nodo = residentes_.Agregar(nuevo);
-        porLinea_.Poner(linea_, nodo);
-    }
-    return nodo;
+TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const TMapeo& mapeo) {
+    const TBloque nuevo(direccion, mapeo.etiqueta, mapeo.linea, 0);
+    const int32_t nodo = porLinea_.Buscar(mapeo.linea);
+    if (nodo >= 0) return TUbicacion{nodo, residentes_.Reemplazar(nodo, nuevo)};
+    const int32_t agregado = residentes_.Agregar(nuevo);
+    porLinea_.Poner(mapeo.linea, agregado);
+    return TUbicacion{agregado, std::nullopt};
 }
 
 std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
@@ -177,58 +176,54 @@ TInforme TAsociativoConjuntos::Leer(int32_t direccion) { return LeerEn(*this, di
 
 TInforme TAsociativoConjuntos::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
 
-void TAsociativoConjuntos::Mapear(int32_t direccion) {
-    bloque_ = divisorBloque_.Cociente(direccion);
-    etiqueta_ = divisorConjuntos_.Cociente(bloque_);
-    conjunto_ = bloque_ - etiqueta_ * cantConjuntos_;
+TMapeo TAsociativoConjuntos::Mapear(int32_t direccion) const {
+    const int32_t bloque = divisorBloque_.Cociente(direccion);
+    const int32_t etiqueta = divisorConjuntos_.Cociente(bloque);
+    return TMapeo{bloque, etiqueta, bloque - etiqueta * cantConjuntos_, 0, vias_};
 }
 
-int32_t TAsociativoConjuntos::BuscarNodo(int32_t direccion) {
-    Mapear(direccion);
-    return porBloque_.Buscar(bloque_);
-}
-
-int32_t TAsociativoConjuntos::UbicarNodo(int32_t direccion) {
-    Mapear(direccion);
-    int32_t indice = porConjunto_.Buscar(conjunto_);
+TStrategyOrganize::TUbicacion TAsociativoConjuntos::UbicarNodo(int32_t direccion,
+                                                               const TMapeo& mapeo) {
+    int32_t indice = porConjunto_.Buscar(mapeo.conjunto);
     if (indice < 0) {
         indice = static_cast<int32_t>(conjuntos_.size());
         conjuntos_.emplace_back();
-        porConjunto_.Poner(conjunto_, indice);
+        porConjunto_.Poner(mapeo.conjunto, indice);
     }
-    TConjunto& conjunto = conjuntos_[static_cast<size_t>(indice)];
-    int32_t nodo;
-    hayDesplazado_ = conjunto.cantidad >= vias_;
-    if (hayDesplazado_) {
-        nodo = NodoVictima(indice);
-        const TBloque nuevo(direccion, etiqueta_, residentes_.bloque(nodo).linea, conjunto_);
-        desplazado_ = residentes_.Reemplazar(nodo, nuevo);
-        porBloque_.Quitar(static_cast<int64_t>(desplazado_.etiqueta) * cantConjuntos_ +
-                          desplazado_.conjunto);
+    TConjunto& lugar = conjuntos_[static_cast<size_t>(indice)];
+    TUbicacion ubicacion{-1, std::nullopt};
+    if (lugar.cantidad >= vias_) {
+        ubicacion.nodo = NodoVictima(mapeo.conjunto, lugar);
+        const TBloque nuevo(direccion, mapeo.etiqueta, residentes_.bloque(ubicacion.nodo).linea,
+                            mapeo.conjunto);
+        const TBloque& desplazado =
+            ubicacion.desplazado.emplace(residentes_.Reemplazar(ubicacion.nodo, nuevo));
+        porBloque_.Quitar(static_cast<int64_t>(desplazado.etiqueta) * cantConjuntos_ +
+                          desplazado.conjunto);
     } else {
-        const int32_t via = conjunto.cantidad++;
-        nodo = residentes_.Agregar(TBloque(direccion, etiqueta_, via, conjunto_));
-        porVia_.Poner(ClaveVia(conjunto_, via), nodo);
+        const int32_t via = lugar.cantidad++;
+        ubicacion.nodo =
+            residentes_.Agregar(TBloque(direccion, mapeo.etiqueta, via, mapeo.conjunto));
+        porVia_.Poner(ClaveVia(mapeo.conjunto, via), ubicacion.nodo);
     }
-    porBloque_.Poner(bloque_, nodo);
-    return nodo;
+    porBloque_.Poner(mapeo.bloque, ubicacion.nodo);
+    return ubicacion;
 }
 
 // The block of the way the policy names. A way outside the set (a policy built for another size)
 // or a missing policy falls back to the oldest block placed in the set, so the set never grows
 // beyond its ways; only that fallback looks at every way.
-int32_t TAsociativoConjuntos::NodoVictima(int32_t indiceConjunto) {
+int32_t TAsociativoConjuntos::NodoVictima(int32_t conjunto, TConjunto& lugar) {
     if (TStrategyReplace* politica = politicaReemplazo()) {
-        TConjunto& conjunto = conjuntos_[static_cast<size_t>(indiceConjunto)];
-        const int32_t via = politica->ElegirVictima(TRecencia(residentes_, conjunto.recencia));
+        const int32_t via = politica->ElegirVictima(TRecencia(residentes_, lugar.recencia));
         if (via >= 0 && via < vias_) {
-            const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto_, via));
+            const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto, via));
             if (nodo >= 0) return nodo;
         }
     }
     int32_t masAntiguo = -1;
     for (int32_t via = 0; via < vias_; ++via) {
-        const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto_, via));
+        const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto, via));
         if (nodo >= 0 &&
             (masAntiguo < 0 || residentes_.orden(nodo) < residentes_.orden(masAntiguo))) {
             masAntiguo = nodo;
@@ -237,11 +232,11 @@ int32_t TAsociativoConjuntos::NodoVictima(int32_t indiceConjunto) {
     return masAntiguo;
 }
 
-void TAsociativoConjuntos::Usado(int32_t nodo) {
+void TAsociativoConjuntos::Usado(const TMapeo& mapeo, int32_t nodo) {
     TStrategyReplace* politica = politicaReemplazo();
     if (politica == nullptr) return;
     // A set that never held a block has nothing to age.
-    const int32_t indice = porConjunto_.Buscar(conjunto_);
+    const int32_t indice = porConjunto_.Buscar(mapeo.conjunto);
     if (indice < 0) return;
     politica->Actualizar(TRecencia(residentes_, conjuntos_[static_cast<size_t>(indice)].recencia),
                          nodo);
@@ -267,29 +262,26 @@ TInforme TAsociativoTotal::Leer(int32_t direccion) { return LeerEn(*this, direcc
 
 TInforme TAsociativoTotal::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
 
-void TAsociativoTotal::Mapear(int32_t direccion) { etiqueta_ = divisorBloque_.Cociente(direccion); }
-
-int32_t TAsociativoTotal::BuscarNodo(int32_t direccion) {
-    Mapear(direccion);
-    return porEtiqueta_.Buscar(etiqueta_);
+TMapeo TAsociativoTotal::Mapear(int32_t direccion) const {
+    const int32_t bloque = divisorBloque_.Cociente(direccion);
+    return TMapeo{bloque, bloque, 0, 0, cantLineas_};
 }
 
 int32_t TAsociativoTotal::LineaLibre() const { return residentes_.cantidad(); }
 
-int32_t TAsociativoTotal::UbicarNodo(int32_t direccion) {
-    Mapear(direccion);
-    int32_t nodo;
-    hayDesplazado_ = LineaLibre() >= cantLineas_;
-    if (hayDesplazado_) {
-        nodo = NodoVictima();
-        const TBloque nuevo(direccion, etiqueta_, residentes_.bloque(nodo).linea, 0);
-        desplazado_ = residentes_.Reemplazar(nodo, nuevo);
-        porEtiqueta_.Quitar(desplazado_.etiqueta);
+TStrategyOrganize::TUbicacion TAsociativoTotal::UbicarNodo(int32_t direccion, const TMapeo& mapeo) {
+    TUbicacion ubicacion{-1, std::nullopt};
+    if (LineaLibre() >= cantLineas_) {
+        ubicacion.nodo = NodoVictima();
+        const TBloque nuevo(direccion, mapeo.etiqueta, residentes_.bloque(ubicacion.nodo).linea, 0);
+        const TBloque& desplazado =
+            ubicacion.desplazado.emplace(residentes_.Reemplazar(ubicacion.nodo, nuevo));
+        porEtiqueta_.Quitar(desplazado.etiqueta);
     } else {
-        nodo = residentes_.Agregar(TBloque(direccion, etiqueta_, LineaLibre(), 0));
+        ubicacion.nodo = residentes_.Agregar(TBloque(direccion, mapeo.etiqueta, LineaLibre(), 0));
     }
-    porEtiqueta_.Poner(etiqueta_, nodo);
-    return nodo;
+    porEtiqueta_.Poner(mapeo.etiqueta, ubicacion.nodo);
+    return ubicacion;
 }
 
 // The block of the slot the policy names; outside the cache (a policy built for another size), or
@@ -306,7 +298,7 @@ int32_t TAsociativoTotal::NodoVictima() {
     return masAntiguo;
 }
 
-void TAsociativoTotal::Usado(int32_t nodo) {
+void TAsociativoTotal::Usado(const TMapeo&, int32_t nodo) {
     if (TStrategyReplace* politica = politicaReemplazo()) {
         politica->Actualizar(TRecencia(residentes_, recencia_), nodo);
     }

@@ -3,11 +3,12 @@
 // its cache's resident blocks indexed by what it looks them up by (line; block number and way;
 // block number), so a lookup, a placement and a victim choice cost the same however many blocks
 // are resident. New blocks are the newest placement; the view lists them oldest placement first.
-// Each access maps its address first; etiqueta, linea and conjunto are scratch for that access.
+// Each access maps its address once, and its lookup, placement and ageing all take that mapping.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,18 @@
 
 namespace piramide {
 
+// Where an address goes in a cache, from the address and the cache's geometry alone. The block of
+// the address may take the slots (the values of a block's linea) linea .. linea + candidatas - 1
+// of its place: its one line under direct mapping, any way of its set, or any line of a fully
+// associative cache.
+struct TMapeo {
+    int32_t bloque;      // block number, direccion div tamBloque
+    int32_t etiqueta;    // what the resident block of the address carries in etiqueta
+    int32_t conjunto;    // its set in a set-associative cache; 0 in the others
+    int32_t linea;       // the first slot it may take: its line under direct mapping, else 0
+    int32_t candidatas;  // the slots it may take: 1, the ways of a set, or the lines of the cache
+};
+
 class TStrategyOrganize {
   public:
     // Starts write-through without write allocation until other policies are attached.
@@ -30,8 +43,10 @@ class TStrategyOrganize {
     TStrategyOrganize& operator=(const TStrategyOrganize&) = delete;
 
     virtual TInforme Leer(int32_t direccion) = 0;
-    virtual void Mapear(int32_t direccion) = 0;
     virtual TInforme Escribir(int32_t direccion) = 0;
+    // Where direccion goes. Looks at no resident block and changes nothing, so any caller (a
+    // contents view, a tool that shows where an address lives) may ask at any time.
+    virtual TMapeo Mapear(int32_t direccion) const = 0;
 
     // Copies of the resident blocks, oldest placement first, with their ages.
     virtual std::vector<TBloque> bloquesResidentes() const = 0;
@@ -43,7 +58,6 @@ class TStrategyOrganize {
     void AsignarVelocidad(int32_t velocidad) { velocidad_ = velocidad; }
 
     int32_t tamBloque() const { return tamBloque_; }
-    int32_t etiqueta() const { return etiqueta_; }
     int32_t cantLineas() const { return cantLineas_; }
     int32_t velocidad() const { return velocidad_; }
     const TStrategyReplace* reemplazo() const { return reemplazo_.get(); }  // null when direct
@@ -52,10 +66,16 @@ class TStrategyOrganize {
     virtual std::string_view nombre() const = 0;  // the choice text that builds it
 
   protected:
-    // The read and the write, the same in the three organisations. Organizacion provides
-    // BuscarNodo (maps; the matching node or -1), UbicarNodo (maps and places; the node placed,
-    // with the displaced block in desplazado_), Bloque(nodo), and Usado(nodo), which tells the
-    // replacement policy, if any, which node the access used (-1 for none).
+    // What a placement did: the node that now holds the block, and the block it displaced.
+    struct TUbicacion {
+        int32_t nodo;
+        std::optional<TBloque> desplazado;
+    };
+
+    // The read and the write, the same in the three organisations. Organizacion provides Mapear,
+    // BuscarNodo(mapeo) (the matching node or -1), UbicarNodo(direccion, mapeo) (places the
+    // missing block), Bloque(nodo), and Usado(mapeo, nodo), which tells the replacement policy, if
+    // any, which node the access used (-1 for none).
     template <typename Organizacion>
     static TInforme LeerEn(Organizacion& organizacion, int32_t direccion);
     template <typename Organizacion>
@@ -65,10 +85,7 @@ class TStrategyOrganize {
 
     int32_t tamBloque_;
     TDivisor divisorBloque_;
-    int32_t etiqueta_ = 0;
     int32_t cantLineas_;
-    TBloque desplazado_{-1, 0, 0, 0};  // the block the latest placement displaced
-    bool hayDesplazado_ = false;
 
   private:
     std::unique_ptr<TStrategyReplace> reemplazo_;
@@ -82,24 +99,22 @@ class TMapeoDirecto final : public TStrategyOrganize {
     TMapeoDirecto(int32_t tamBloque, int32_t cantLineas);
 
     TInforme Leer(int32_t direccion) override;
-    void Mapear(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
+    TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
 
-    int32_t linea() const { return linea_; }
     std::string_view nombre() const override;
 
   private:
     friend class TStrategyOrganize;
-    int32_t BuscarNodo(int32_t direccion);
-    int32_t UbicarNodo(int32_t direccion);
+    int32_t BuscarNodo(const TMapeo& mapeo) const;
+    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
-    void Usado(int32_t) {}  // nothing ages
+    void Usado(const TMapeo&, int32_t) {}  // nothing ages
 
     TResidentes residentes_;
     TIndice porLinea_;  // line -> node
     TDivisor divisorLineas_;
-    int32_t linea_ = 0;
 };
 
 class TAsociativoConjuntos final : public TStrategyOrganize {
@@ -107,12 +122,11 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque);
 
     TInforme Leer(int32_t direccion) override;
-    void Mapear(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
+    TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
 
     int32_t vias() const { return vias_; }
-    int32_t conjunto() const { return conjunto_; }
     int32_t cantConjuntos() const { return cantConjuntos_; }
     std::string_view nombre() const override;
 
@@ -125,11 +139,11 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
         int32_t cantidad = 0;  // ways in use: exactly 0 .. cantidad-1
     };
 
-    int32_t BuscarNodo(int32_t direccion);
-    int32_t UbicarNodo(int32_t direccion);
+    int32_t BuscarNodo(const TMapeo& mapeo) const { return porBloque_.Buscar(mapeo.bloque); }
+    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
-    void Usado(int32_t nodo);
-    int32_t NodoVictima(int32_t indiceConjunto);
+    void Usado(const TMapeo& mapeo, int32_t nodo);
+    int32_t NodoVictima(int32_t conjunto, TConjunto& lugar);
     int64_t ClaveVia(int32_t conjunto, int32_t via) const {
         return static_cast<int64_t>(conjunto) * vias_ + via;
     }
@@ -140,10 +154,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     TIndice porConjunto_;  // set -> position in conjuntos_
     std::vector<TConjunto> conjuntos_;
     int32_t vias_;
-    int32_t conjunto_ = 0;
     int32_t cantConjuntos_;
     TDivisor divisorConjuntos_;
-    int32_t bloque_ = 0;  // block number of the address last mapped
 };
 
 class TAsociativoTotal final : public TStrategyOrganize {
@@ -151,8 +163,8 @@ class TAsociativoTotal final : public TStrategyOrganize {
     TAsociativoTotal(int32_t tamBloque, int32_t cantLineas);
 
     TInforme Leer(int32_t direccion) override;
-    void Mapear(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
+    TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
     int32_t LineaLibre() const;
 
@@ -160,10 +172,10 @@ class TAsociativoTotal final : public TStrategyOrganize {
 
   private:
     friend class TStrategyOrganize;
-    int32_t BuscarNodo(int32_t direccion);
-    int32_t UbicarNodo(int32_t direccion);
+    int32_t BuscarNodo(const TMapeo& mapeo) const { return porEtiqueta_.Buscar(mapeo.etiqueta); }
+    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
-    void Usado(int32_t nodo);
+    void Usado(const TMapeo&, int32_t nodo);
     int32_t NodoVictima();
 
     // Slots are taken in order 0, 1, 2 ... and a placement in a full cache reuses the victim's

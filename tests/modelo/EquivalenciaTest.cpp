@@ -1,8 +1,8 @@
 // The indexed caches and page table against a literal model of the level rules: plain lists in
 // placement order, linear scans, every age added one by one, victims taken as the oldest with the
 // first of equals (the list rule of ReglasLista.h). Both sides are driven by the same seeded random
-// operations over random small configurations, and every report field, the shared random state and
-// the whole resident view must agree after every operation.
+// operations over random small configurations, and every report field, the shared random state,
+// the whole resident view and the mapping of the address must agree after every operation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,10 +138,11 @@ struct Configuracion {
 struct ListaCache {
     Configuracion c;
     std::vector<TBloque> bloques;
-    int32_t etiqueta = 0, linea = 0, conjunto = 0;
+    int32_t bloque = 0, etiqueta = 0, linea = 0, conjunto = 0;
 
     void Mapear(int32_t d) {
         const int32_t b = d / c.tamBloque;
+        bloque = b;
         etiqueta = c.org == Org::Conjuntos ? b / c.conjuntos() : b;
         conjunto = c.org == Org::Conjuntos ? b % c.conjuntos() : 0;
         linea = c.org == Org::Directo ? b % c.lineas : 0;
@@ -290,6 +291,35 @@ testing::AssertionResult MismosBloques(const std::vector<TBloque>& a,
     return testing::AssertionSuccess();
 }
 
+// The mapping the organisation gives the address just accessed is the list's.
+testing::AssertionResult MapeaComoLaLista(const ListaCache& lista, const TMapeo& mapeo) {
+    const int32_t candidatas = lista.c.capacidad();
+    if (mapeo.bloque == lista.bloque && mapeo.etiqueta == lista.etiqueta &&
+        mapeo.conjunto == lista.conjunto && mapeo.linea == lista.linea &&
+        mapeo.candidatas == candidatas) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "mapeo distinto: bloque " << mapeo.bloque << "/" << lista.bloque << " etiqueta "
+           << mapeo.etiqueta << "/" << lista.etiqueta << " conjunto " << mapeo.conjunto << "/"
+           << lista.conjunto << " linea " << mapeo.linea << "/" << lista.linea << " candidatas "
+           << mapeo.candidatas << "/" << candidatas;
+}
+
+// Every resident block lies where the mapping of its own address says it may.
+testing::AssertionResult CadaBloqueEnSuLugar(const TCache& cache) {
+    for (const TBloque& b : cache.bloquesResidentes()) {
+        const TMapeo mapeo = cache.organizacion().Mapear(b.direccion);
+        if (b.etiqueta != mapeo.etiqueta || b.conjunto != mapeo.conjunto || b.linea < mapeo.linea ||
+            b.linea >= mapeo.linea + mapeo.candidatas) {
+            return testing::AssertionFailure()
+                   << "el bloque de " << b.direccion << " está en la línea " << b.linea
+                   << " del conjunto " << b.conjunto << " y no en su lugar";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 // Mostly addresses near the level's size, so hits and misses both occur; now and then one far
 // away or negative, which the indices keep outside their flat tables.
 int32_t Direccion(Sorteo& sorteo, int32_t tamanio) {
@@ -335,6 +365,8 @@ TEST(Equivalencia, CachesIndexadasContraLaListaLiteral) {
             ASSERT_EQ(semilla, despues) << "sorteos distintos";
             ASSERT_TRUE(MismoInforme(esperado, obtenido));
             ASSERT_TRUE(MismosBloques(lista.bloques, cache->bloquesResidentes()));
+            ASSERT_TRUE(MapeaComoLaLista(lista, cache->organizacion().Mapear(d)));
+            ASSERT_TRUE(CadaBloqueEnSuLugar(*cache));
         }
     }
 }

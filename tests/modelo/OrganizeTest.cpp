@@ -38,33 +38,69 @@ std::vector<std::pair<int32_t, int32_t>> LineasYEtiquetas(const TCache& cache) {
 
 using Pares = std::vector<std::pair<int32_t, int32_t>>;
 
-// Mapping.
+// Mapping: where an address goes, from the address and the geometry alone.
 
-TEST(MapeoDirecto, LaEtiquetaEsElNumeroDeBloqueEntero) {
-    TMapeoDirecto organizacion(8, 32);
-    organizacion.Mapear(13);
-    EXPECT_EQ(organizacion.etiqueta(), 1);
-    EXPECT_EQ(organizacion.linea(), 1);
-    organizacion.Mapear(269);
-    EXPECT_EQ(organizacion.etiqueta(), 33);
-    EXPECT_EQ(organizacion.linea(), 1);
+struct CasoMapeo {
+    const char* nombre;
+    std::unique_ptr<TStrategyOrganize> (*crear)();
+    int32_t direccion;
+    TMapeo esperado;
+};
+
+class MapeoDeDireccion : public testing::TestWithParam<CasoMapeo> {};
+
+TEST_P(MapeoDeDireccion, BloqueEtiquetaConjuntoYLineasCandidatas) {
+    const std::unique_ptr<TStrategyOrganize> organizacion = GetParam().crear();
+    const TMapeo mapeo = organizacion->Mapear(GetParam().direccion);
+    const TMapeo& esperado = GetParam().esperado;
+    EXPECT_EQ(mapeo.bloque, esperado.bloque);
+    EXPECT_EQ(mapeo.etiqueta, esperado.etiqueta);
+    EXPECT_EQ(mapeo.conjunto, esperado.conjunto);
+    EXPECT_EQ(mapeo.linea, esperado.linea);
+    EXPECT_EQ(mapeo.candidatas, esperado.candidatas);
 }
 
-TEST(AsociativoConjuntos, MapeaConjuntoYEtiqueta) {
-    TAsociativoConjuntos organizacion(16, 2, 8);
-    EXPECT_EQ(organizacion.cantLineas(), 0);
-    organizacion.Mapear(13);
-    EXPECT_EQ(organizacion.conjunto(), 1);
-    EXPECT_EQ(organizacion.etiqueta(), 0);
-    organizacion.Mapear(141);
-    EXPECT_EQ(organizacion.conjunto(), 1);
-    EXPECT_EQ(organizacion.etiqueta(), 1);
+template <typename Organizacion, int32_t... Argumentos>
+std::unique_ptr<TStrategyOrganize> Nueva() {
+    return std::make_unique<Organizacion>(Argumentos...);
 }
 
-TEST(AsociativoTotal, LaEtiquetaEsElNumeroDeBloque) {
-    TAsociativoTotal organizacion(8, 4);
-    organizacion.Mapear(269);
-    EXPECT_EQ(organizacion.etiqueta(), 33);
+// 256 words in 8-word blocks, direct and with 2 ways; 4 lines, fully associative.
+constexpr auto Directa = Nueva<TMapeoDirecto, 8, 32>;
+constexpr auto DosVias = Nueva<TAsociativoConjuntos, 16, 2, 8>;
+constexpr auto Total = Nueva<TAsociativoTotal, 8, 4>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MapeoDeDireccion,
+    testing::Values(
+        // Direct mapping: the tag is the whole block number, so 13 and 269 share line 1 only.
+        CasoMapeo{"directa13", Directa, 13, {1, 1, 0, 1, 1}},
+        CasoMapeo{"directa269", Directa, 269, {33, 33, 0, 1, 1}},
+        // Two ways, 16 sets: blocks 1 and 17 share set 1 with tags 0 and 1.
+        CasoMapeo{"dosVias13", DosVias, 13, {1, 0, 1, 0, 2}},
+        CasoMapeo{"dosVias141", DosVias, 141, {17, 1, 1, 0, 2}},
+        CasoMapeo{"total269", Total, 269, {33, 33, 0, 0, 4}}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST(Mapeo, NoDependeDeLoQueLaCacheGuardaNiDeAccesosAnteriores) {
+    auto cache = CrearCache(Definicion("Asociativa por conjuntos", 256, 2));
+    const TStrategyOrganize& organizacion = cache->organizacion();
+    const TMapeo antes = organizacion.Mapear(141);
+    organizacion.Mapear(13);  // asking for another address leaves nothing behind
+    cache->Leer(13);
+    cache->Leer(141);
+    cache->Escribir(264);
+    const TMapeo despues = organizacion.Mapear(141);
+    EXPECT_EQ(despues.bloque, antes.bloque);
+    EXPECT_EQ(despues.etiqueta, antes.etiqueta);
+    EXPECT_EQ(despues.conjunto, antes.conjunto);
+    // The resident block of 141 is where its mapping says.
+    const auto bloques = cache->bloquesResidentes();
+    ASSERT_EQ(bloques.size(), 2u);
+    EXPECT_EQ(bloques[1].etiqueta, despues.etiqueta);
+    EXPECT_EQ(bloques[1].conjunto, despues.conjunto);
+    EXPECT_GE(bloques[1].linea, despues.linea);
+    EXPECT_LT(bloques[1].linea, despues.linea + despues.candidatas);
 }
 
 TEST(Organizaciones, RechazanTamaniosSinLugar) {
@@ -104,6 +140,10 @@ TEST(MapeoDirecto, LasEdadesQuedanEnCero) {
     cache->Leer(8);
     cache->Leer(0);
     for (const TBloque& b : cache->bloquesResidentes()) EXPECT_EQ(b.edad, 0);
+}
+
+TEST(AsociativoConjuntos, SinLineasPropias) {
+    EXPECT_EQ(TAsociativoConjuntos(16, 2, 8).cantLineas(), 0);
 }
 
 TEST(AsociativoConjuntos, UnTercerBloqueDelConjuntoDesplazaAUnaVia) {
