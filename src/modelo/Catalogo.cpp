@@ -46,30 +46,36 @@ std::unique_ptr<Raiz> ConstruirSinArgumentos() {
 }
 
 const std::array<OpcionOrganizacion, 3> kOrganizaciones{{
-    {kMapeoDirecto,
+    {TMapeoDirecto::kNombre,
      [](int32_t tamBloque, int32_t lineas, int32_t) -> std::unique_ptr<TStrategyOrganize> {
          return std::make_unique<TMapeoDirecto>(tamBloque, lineas);
      },
      Candidatos::Ninguno},
-    {kAsociativaConjuntos,
+    {TAsociativoConjuntos::kNombre,
      [](int32_t tamBloque, int32_t lineas, int32_t vias) -> std::unique_ptr<TStrategyOrganize> {
          if (vias < 1) throw std::invalid_argument("El número de vías debe ser al menos 1.");
          return std::make_unique<TAsociativoConjuntos>(lineas / vias, vias, tamBloque);
      },
      Candidatos::Vias},
-    {kAsociativaTotal,
+    {TAsociativoTotal::kNombre,
      [](int32_t tamBloque, int32_t lineas, int32_t) -> std::unique_ptr<TStrategyOrganize> {
          return std::make_unique<TAsociativoTotal>(tamBloque, lineas);
      },
      Candidatos::Lineas},
 }};
 
+// A replacement choice, named by the text its two variants share.
+template <typename Conjuntos, typename Total>
+constexpr OpcionReemplazo Reemplazo() {
+    static_assert(Conjuntos::kNombre == Total::kNombre);
+    return {Conjuntos::kNombre, Construir<Conjuntos, TStrategyReplace>,
+            Construir<Total, TStrategyReplace>};
+}
+
 const std::array<OpcionReemplazo, 3> kReemplazos{{
-    {"LRU", Construir<TLRU_AC, TStrategyReplace>, Construir<TLRU_AT, TStrategyReplace>},
-    {"Aleatoria", Construir<TAleatorio_AC, TStrategyReplace>,
-     Construir<TAleatorio_AT, TStrategyReplace>},
-    {"Pseudoaleatoria", Construir<TPseudoaleatorio_AC, TStrategyReplace>,
-     Construir<TPseudoaleatorio_AT, TStrategyReplace>},
+    Reemplazo<TLRU_AC, TLRU_AT>(),
+    Reemplazo<TAleatorio_AC, TAleatorio_AT>(),
+    Reemplazo<TPseudoaleatorio_AC, TPseudoaleatorio_AT>(),
 }};
 
 const std::array<OpcionEscritura<TEscritAcierto>, 2> kEscritAcierto{{

@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "modelo/Definiciones.h"
+#include "modelo/Organize.h"
 
 namespace piramide {
 
 class TCache;
 
-inline constexpr std::string_view kMapeoDirecto = "Mapeo directo";
-inline constexpr std::string_view kAsociativaConjuntos = "Asociativa por conjuntos";
-inline constexpr std::string_view kAsociativaTotal = "Asociativa total";
+// The organisation texts, for the layers above that tell one choice from another.
+inline constexpr std::string_view kMapeoDirecto = TMapeoDirecto::kNombre;
+inline constexpr std::string_view kAsociativaConjuntos = TAsociativoConjuntos::kNombre;
+inline constexpr std::string_view kAsociativaTotal = TAsociativoTotal::kNombre;
 
 // Each list in the order the window shows it.
 const std::vector<std::string_view>& opcionesOrganizacion();
-const std::vector<std::string_view>& opcionesReemplazo();  // "LRU", "Aleatoria", "Pseudoaleatoria"
+const std::vector<std::string_view>& opcionesReemplazo();  // LRU, random, pseudo-random
 const std::vector<std::string_view>&
 opcionesEscritAcierto();  // "Escritura directa", "Post escritura"
 const std::vector<std::string_view>&

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "modelo/Aritmetica.h"
-#include "modelo/Catalogo.h"
 
 namespace piramide {
 
@@ -155,8 +154,6 @@ std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion(SinEdad);
 }
 
-std::string_view TMapeoDirecto::nombre() const { return kMapeoDirecto; }
-
 // Set-associative.
 
 TAsociativoConjuntos::TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque)
@@ -249,8 +246,6 @@ std::vector<TBloque> TAsociativoConjuntos::bloquesResidentes() const {
     });
 }
 
-std::string_view TAsociativoConjuntos::nombre() const { return kAsociativaConjuntos; }
-
 // Fully associative.
 
 TAsociativoTotal::TAsociativoTotal(int32_t tamBloque, int32_t cantLineas)
@@ -307,7 +302,5 @@ void TAsociativoTotal::Usado(const TMapeo&, int32_t nodo) {
 std::vector<TBloque> TAsociativoTotal::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion([this](int32_t) { return &recencia_; });
 }
-
-std::string_view TAsociativoTotal::nombre() const { return kAsociativaTotal; }
 
 }  // namespace piramide

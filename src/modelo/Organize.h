@@ -96,6 +96,8 @@ class TStrategyOrganize {
 
 class TMapeoDirecto final : public TStrategyOrganize {
   public:
+    static constexpr std::string_view kNombre = "Mapeo directo";
+
     TMapeoDirecto(int32_t tamBloque, int32_t cantLineas);
 
     TInforme Leer(int32_t direccion) override;
@@ -103,7 +105,7 @@ class TMapeoDirecto final : public TStrategyOrganize {
     TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
 
-    std::string_view nombre() const override;
+    std::string_view nombre() const override { return kNombre; }
 
   private:
     friend class TStrategyOrganize;
@@ -119,6 +121,8 @@ class TMapeoDirecto final : public TStrategyOrganize {
 
 class TAsociativoConjuntos final : public TStrategyOrganize {
   public:
+    static constexpr std::string_view kNombre = "Asociativa por conjuntos";
+
     TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque);
 
     TInforme Leer(int32_t direccion) override;
@@ -128,7 +132,7 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
 
     int32_t vias() const { return vias_; }
     int32_t cantConjuntos() const { return cantConjuntos_; }
-    std::string_view nombre() const override;
+    std::string_view nombre() const override { return kNombre; }
 
   private:
     friend class TStrategyOrganize;
@@ -160,6 +164,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
 
 class TAsociativoTotal final : public TStrategyOrganize {
   public:
+    static constexpr std::string_view kNombre = "Asociativa total";
+
     TAsociativoTotal(int32_t tamBloque, int32_t cantLineas);
 
     TInforme Leer(int32_t direccion) override;
@@ -168,7 +174,7 @@ class TAsociativoTotal final : public TStrategyOrganize {
     std::vector<TBloque> bloquesResidentes() const override;
     int32_t LineaLibre() const;
 
-    std::string_view nombre() const override;
+    std::string_view nombre() const override { return kNombre; }
 
   private:
     friend class TStrategyOrganize;

@@ -95,6 +95,24 @@ TEST(CrearCache, LosValoresDeInicio) {
     EXPECT_EQ(cache->PenalizacionFallo(), 17);
 }
 
+// The texts of the lists are the classes' own: each one builds the class that gives it back.
+TEST(CrearCache, CadaOpcionConstruyeLaClaseQueLlevaSuTexto) {
+    for (std::string_view tipo : opcionesOrganizacion()) {
+        for (std::string_view reemplazo : opcionesReemplazo()) {
+            SCOPED_TRACE(std::string(tipo) + " / " + std::string(reemplazo));
+            const auto cache = CrearCache(Definicion(std::string(tipo), std::string(reemplazo)));
+            EXPECT_EQ(cache->organizacion().nombre(), tipo);
+            const TStrategyReplace* politica = cache->organizacion().reemplazo();
+            if (tipo == kMapeoDirecto) {
+                EXPECT_EQ(politica, nullptr);
+            } else {
+                ASSERT_NE(politica, nullptr);
+                EXPECT_EQ(politica->nombre(), reemplazo);
+            }
+        }
+    }
+}
+
 struct CasoSorteo {
     const char* nombre;
     const char* tipo;
