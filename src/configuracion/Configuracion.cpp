@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "configuracion/ReglasPaginas.h"
+#include "modelo/Catalogo.h"
 
 namespace piramide {
 
 namespace {
 
-using Textos = std::vector<std::pair<const char*, const char*>>;
+using Textos = std::vector<std::pair<const char*, std::string_view>>;
 
 // Start-up texts of each page, in the window's order of controls.
 const Textos& inicialesGenerador() {
@@ -22,21 +23,22 @@ const Textos& inicialesGenerador() {
 
 const Textos& inicialesCacheCodigo() {
     static const Textos t = {
-        {"CCodTipo", "Mapeo directo"}, {"ECodVias", "1"},       {"ECodTamanio", "256"},
-        {"ECodTamBloque", "8"},        {"ECodVelocidad", "2"},  {"CCodPolReemplazo", "LRU"},
-        {"CCodPolEscAcierto", ""},     {"CCodPolEscFallo", ""},
+        {"CCodTipo", kMapeoDirecto}, {"ECodVias", "1"},
+        {"ECodTamanio", "256"},      {"ECodTamBloque", "8"},
+        {"ECodVelocidad", "2"},      {"CCodPolReemplazo", TLRU_AC::kNombre},
+        {"CCodPolEscAcierto", ""},   {"CCodPolEscFallo", ""},
     };
     return t;
 }
 
 const Textos& inicialesCacheDatos() {
     static const Textos t = {
-        {"CDatosTipo", "Mapeo directo"},
+        {"CDatosTipo", kMapeoDirecto},
         {"EDatosVias", "1"},
         {"EDatosTamanio", "256"},
         {"EDatosTamBloque", "8"},
         {"EDatosVelocidad", "2"},
-        {"CDatosPolReemplazo", "LRU"},
+        {"CDatosPolReemplazo", TLRU_AC::kNombre},
         {"CDatosPolEscAcierto", "Escritura directa"},
         {"CDatosPolEscFallo", "No ubicación en escritura"},
     };
@@ -45,12 +47,12 @@ const Textos& inicialesCacheDatos() {
 
 const Textos& inicialesCacheL2() {
     static const Textos t = {
-        {"CL2Tipo", "Mapeo directo"},
+        {"CL2Tipo", kMapeoDirecto},
         {"EL2Vias", "1"},
         {"EL2Tamanio", "512"},
         {"EL2TamBloque", "8"},
         {"EL2Velocidad", "4"},
-        {"CL2PolReemplazo", "LRU"},
+        {"CL2PolReemplazo", TLRU_AC::kNombre},
         {"CL2PolEscAcierto", "Escritura directa"},
         {"CL2PolEscFallo", "No ubicación en escritura"},
     };

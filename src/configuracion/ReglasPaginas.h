@@ -20,8 +20,8 @@ inline constexpr std::array<std::string_view, 3> kCamposTamBloque = {
     "ECodTamBloque", "EDatosTamBloque", "EL2TamBloque"};
 
 // Which controls an organisation, or a RAM type, makes meaningful.
-bool usaVias(std::string_view tipo);       // "Asociativa por conjuntos"
-bool usaReemplazo(std::string_view tipo);  // anything but "Mapeo directo"
+bool usaVias(std::string_view tipo);       // set-associative
+bool usaReemplazo(std::string_view tipo);  // anything but direct mapping
 bool usaBusRAM(std::string_view tipoRAM);  // "Bus más ancho"
 
 // The "Ancho de bus" items a block-size text allows: all three from 4 words on (a number too long

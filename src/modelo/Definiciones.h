@@ -6,15 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "modelo/Organize.h"
+#include "modelo/Reemplazo.h"
+
 namespace piramide {
 
 struct DefinicionCache {
-    std::string tipo = "Mapeo directo";  // organisation
-    int32_t vias = 1;                    // read only for "Asociativa por conjuntos"
-    int32_t tamanio = 256;               // words
-    int32_t tamBloque = 8;               // words
-    int32_t velocidad = 2;               // cycles per word
-    std::string reemplazo = "LRU";       // not used by "Mapeo directo"
+    std::string tipo{TMapeoDirecto::kNombre};  // organisation
+    int32_t vias = 1;                          // read only for a set-associative cache
+    int32_t tamanio = 256;                     // words
+    int32_t tamBloque = 8;                     // words
+    int32_t velocidad = 2;                     // cycles per word
+    std::string reemplazo{TLRU_AC::kNombre};   // not used by direct mapping
     std::string escritAcierto = "Escritura directa";
     std::string escritFallo = "No ubicación en escritura";
 };
