@@ -117,8 +117,6 @@ std::string componerDescripcion(Descripcion descripcion, int64_t a, int64_t b, i
             return "Leyendo palabras n°" + mostrarPals(static_cast<int32_t>(a), g) +
                    "  y enviando palabras n°" + mostrarPals(static_cast<int32_t>(b), g) +
                    " del bloque virtual a actualizar";
-        case Descripcion::Libre:
-            break;
     }
     return {};
 }

@@ -49,8 +49,6 @@ enum class Descripcion : uint8_t {
     // Page write-back: the word runs of g words from a (and from b).
     PalabrasPagina,
     PalabrasPaginaYEnviando,
-    // A text given whole (events added from outside the engine): a is its index in the timeline.
-    Libre,
 };
 
 // Requesters, levels and operations share one code space; codes from kPrimerNombreLibre on are
@@ -76,7 +74,7 @@ CodigoNombre codigoNombreFijo(std::string_view texto);
 // The run of cantidad word numbers from primero, for descriptions: "1", "1 y 2", "1,2 y 3".
 std::string mostrarPals(int32_t primero, int32_t cantidad);
 
-// The text of a description; Libre has none here (its text is held by the timeline).
+// The text of a description with its numbers.
 std::string componerDescripcion(Descripcion descripcion, int64_t a, int64_t b, int32_t g);
 
 }  // namespace piramide

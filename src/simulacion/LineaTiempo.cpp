@@ -34,15 +34,6 @@ void TLineaTiempo::agregar(const TSello& sello, const TSerie& serie) {
     agregarTramo(t);
 }
 
-void TLineaTiempo::agregar(TDescriptor evento) {
-    if (evento.ciclos <= 0) return;
-    const TSello sello{codigoNombre(evento.solicitante), codigoNombre(evento.nivel),
-                       codigoNombre(evento.operacion)};
-    textos_.push_back(std::move(evento.descripcion));
-    agregar(sello, Descripcion::Libre, evento.accion, evento.ciclos,
-            static_cast<int64_t>(textos_.size()) - 1);
-}
-
 CodigoNombre TLineaTiempo::codigoNombre(const std::string& nombre) {
     const CodigoNombre fijo = codigoNombreFijo(nombre);
     if (fijo != kPrimerNombreLibre) return fijo;
@@ -73,15 +64,9 @@ TDescriptor TLineaTiempo::evento(int64_t indice) const {
     const int64_t dentro = indice - t.primerEvento;
     const int64_t k = t.primerK + (dentro / t.cantidad) * t.paso;
     const TPlantilla& p = t.plantillas[static_cast<size_t>(dentro % t.cantidad)];
-    std::string descripcion;
-    if (p.descripcion != Descripcion::Libre) {
-        descripcion = componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB, t.g);
-    } else if (const int64_t texto = k + p.desplA;
-               texto >= 0 && texto < static_cast<int64_t>(textos_.size())) {
-        descripcion = textos_[static_cast<size_t>(texto)];
-    }
-    return TDescriptor(nombre(t.sello.solicitante), nombre(t.sello.nivel),
-                       nombre(t.sello.operacion), std::move(descripcion), p.accion, p.ciclos);
+    return TDescriptor(
+        nombre(t.sello.solicitante), nombre(t.sello.nivel), nombre(t.sello.operacion),
+        componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB, t.g), p.accion, p.ciclos);
 }
 
 TUbicacion TLineaTiempo::ubicarCiclo(int64_t ciclo) const {
@@ -114,40 +99,32 @@ int64_t TLineaTiempo::ciclosAntes(int64_t indice) const {
 
 size_t TLineaTiempo::memoriaOcupada() const {
     size_t bytes = sizeof(*this) + tramos_.capacity() * sizeof(Tramo) +
-                   (nombres_.capacity() + textos_.capacity()) * sizeof(std::string);
+                   nombres_.capacity() * sizeof(std::string);
     for (const auto& s : nombres_) bytes += s.capacity() + 1;
-    for (const auto& s : textos_) bytes += s.capacity() + 1;
     return bytes;
 }
 
 void concatenar(TLineaTiempo& destino, TLineaTiempo&& fuente) {
     if (&destino == &fuente) return;
-    if (destino.tramos_.empty() && destino.nombres_.empty() && destino.textos_.empty()) {
+    if (destino.tramos_.empty() && destino.nombres_.empty()) {
         destino = std::move(fuente);
     } else {
-        // Held names and texts get this timeline's codes and positions.
+        // Held names get this timeline's codes.
         std::vector<CodigoNombre> codigos;
         for (const auto& nombre : fuente.nombres_) codigos.push_back(destino.codigoNombre(nombre));
         const auto recodificar = [&codigos](CodigoNombre& c) {
             if (c >= kPrimerNombreLibre) c = codigos[c - kPrimerNombreLibre];
         };
-        const auto desplTextos = static_cast<int64_t>(destino.textos_.size());
         for (const auto& t : fuente.tramos_) {
             TLineaTiempo::Tramo nuevo = t;
             recodificar(nuevo.sello.solicitante);
             recodificar(nuevo.sello.nivel);
             recodificar(nuevo.sello.operacion);
-            // Only single events carry a whole text; their k is its position.
-            if (nuevo.plantillas[0].descripcion == Descripcion::Libre) nuevo.primerK += desplTextos;
             destino.agregarTramo(nuevo);
         }
-        destino.textos_.insert(destino.textos_.end(),
-                               std::make_move_iterator(fuente.textos_.begin()),
-                               std::make_move_iterator(fuente.textos_.end()));
     }
     fuente.tramos_.clear();
     fuente.nombres_.clear();
-    fuente.textos_.clear();
     fuente.cantidad_ = 0;
     fuente.total_ = 0;
 }

@@ -24,9 +24,8 @@ struct TUbicacion {
 
 class TLineaTiempo {
   public:
-    // Records the event unless it lasts 0 or fewer cycles: such phases are left out.
-    void agregar(TDescriptor evento);
-    // The engine's events: a description kind with its numbers, and whole runs.
+    // An event is a description kind with its numbers; one that lasts 0 or fewer cycles is left
+    // out, as are the templates of a run that do.
     void agregar(const TSello& sello, Descripcion descripcion, int32_t accion, int32_t ciclos,
                  int64_t a = 0, int64_t b = 0, int32_t g = 0);
     void agregar(const TSello& sello, const TSerie& serie);
@@ -73,7 +72,6 @@ class TLineaTiempo {
 
     std::vector<Tramo> tramos_;
     std::vector<std::string> nombres_;  // names that are not fixed, by code - kPrimerNombreLibre
-    std::vector<std::string> textos_;   // whole texts of the events added as TDescriptor
     int64_t cantidad_ = 0;
     int64_t total_ = 0;
 };

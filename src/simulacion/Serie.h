@@ -19,7 +19,7 @@ struct TSello {
 
 // One event of a group; its description's numbers are a = k + desplA and b = k + desplB.
 struct TPlantilla {
-    Descripcion descripcion = Descripcion::Libre;
+    Descripcion descripcion{};
     int32_t accion = 0;
     int32_t ciclos = 0;
     int64_t desplA = 0;

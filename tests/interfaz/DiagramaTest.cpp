@@ -133,15 +133,15 @@ class DialogosGrabados final : public TDialogos {
 };
 
 const QString kDescripcionA = "Recibe el pedido, busca la etiqueta y comienza la lectura";
-const QString kDescripcionB = "Buscando la etiqueta en Cache L2";
+const QString kDescripcionB = "Fallo: buscando ubicación para el bloque";
 
 // Two events: the code cache receiving a read (1 cycle), then L2 working for it (3 cycles).
 TLineaTiempo lineaDosEventos() {
     TLineaTiempo linea;
-    linea.agregar(
-        TDescriptor(kCPU, kCacheCodigo, kLectura, kDescripcionA.toStdString(), kAccionRecibe, 1));
-    linea.agregar(TDescriptor(kCacheCodigo, kCacheL2, kLectura, kDescripcionB.toStdString(),
-                              kAccionTrabajo, 3));
+    linea.agregar({kCodigoCPU, kCodigoCacheCodigo, kCodigoLectura},
+                  Descripcion::RecibeYComienzaLectura, kAccionRecibe, 1);
+    linea.agregar({kCodigoCacheCodigo, kCodigoCacheL2, kCodigoLectura}, Descripcion::Fallo,
+                  kAccionTrabajo, 3);
     return linea;
 }
 

@@ -1,8 +1,8 @@
 // The compact timeline: runs kept as one stretch, events written when asked for, lookups by index
-// and by cycle, joining timelines that hold their own names and texts, and its size at scale.
+// and by cycle, joining timelines that hold their own names, and its size at scale. That runs hold
+// what their events added one by one hold is TramosComoEventosTest's.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,21 +111,29 @@ TEST(LineaTiempoCompacta, UbicarCicloFueraDelTotalNoDaEvento) {
     EXPECT_EQ(t.ciclosAntes(9), 4);
 }
 
-TEST(LineaTiempoCompacta, ConcatenarConservaNombresYTextosPropios) {
+// Names that are not fixed are held by each timeline under its own codes; joining gives the
+// source's names the destination's codes.
+TEST(LineaTiempoCompacta, ConcatenarConservaLosNombresPropios) {
     TLineaTiempo destino;
-    destino.agregar(TDescriptor("Uno", "Otro nivel", "Lectura", "texto a", 0, 2));
+    const TSello unoOtro{destino.codigoNombre("Uno"), destino.codigoNombre("Otro nivel"),
+                         kCodigoLectura};
+    destino.agregar(unoOtro, Descripcion::Fallo, 0, 2);
     TLineaTiempo fuente;
-    fuente.agregar(TDescriptor("Dos", "Otro nivel", "Consulta", "texto b", 1, 3));
+    const TSello dosOtro{fuente.codigoNombre("Dos"), fuente.codigoNombre("Otro nivel"),
+                         fuente.codigoNombre("Consulta")};
+    fuente.agregar(dosOtro, Descripcion::EnviandoRespuesta, 1, 3);
     fuente.agregar(kSelloRAM, Descripcion::Fallo, 0, 1);
-    fuente.agregar(TDescriptor("Uno", kRAM, kEscritura, "texto c", 4, 1));
+    const TSello uno{fuente.codigoNombre("Uno"), kCodigoRAM, kCodigoEscritura};
+    fuente.agregar(uno, Descripcion::LeyendoPalabra, 4, 1, 7);
 
     concatenar(destino, std::move(fuente));
 
     EXPECT_EQ(renglones(destino),
-              (Lineas{"Otro nivel|Uno|Lectura|texto a|0|2", "Otro nivel|Dos|Consulta|texto b|1|3",
+              (Lineas{"Otro nivel|Uno|Lectura|Fallo: buscando ubicación para el bloque|0|2",
+                      "Otro nivel|Dos|Consulta|Enviando respuesta|1|3",
                       "RAM|Cache L2|Lectura|Fallo: buscando ubicación para "
                       "el bloque|0|1",
-                      "RAM|Uno|Escritura|texto c|4|1"}));
+                      "RAM|Uno|Escritura|Leyendo palabra n°7|4|1"}));
     EXPECT_TRUE(fuente.vacia());
     EXPECT_EQ(fuente.tramos(), 0);
     EXPECT_EQ(destino.totalCiclos(), 7);
@@ -133,105 +141,10 @@ TEST(LineaTiempoCompacta, ConcatenarConservaNombresYTextosPropios) {
 
 TEST(LineaTiempoCompacta, ConcatenarConsigoMismaNoCambiaNada) {
     TLineaTiempo t;
-    t.agregar(TDescriptor(kCPU, kRAM, kLectura, "a", 0, 2));
+    t.agregar({kCodigoCPU, kCodigoRAM, kCodigoLectura}, Descripcion::Fallo, 0, 2);
     concatenar(t, std::move(t));
-    EXPECT_EQ(renglones(t), (Lineas{"RAM|CPU|Lectura|a|0|2"}));
-}
-
-// Random mixes of single events, runs, whole texts and joins, against the plain list of events.
-TEST(LineaTiempoCompacta, CoincideConLaListaDeEventosAlAzar) {
-    std::mt19937 azar(20240611);
-    const auto entre = [&azar](int32_t a, int32_t b) {
-        return std::uniform_int_distribution<int32_t>(a, b)(azar);
-    };
-    const std::vector<std::string> nombres = {kCPU, kCacheL2, kRAM, "Nivel raro", "Otro"};
-    const std::vector<Descripcion> compuestas = {Descripcion::LeyendoPalabra,
-                                                 Descripcion::LeyendoYEnviandoPalabra,
-                                                 Descripcion::PalabraYEnviandoAActualizarN1,
-                                                 Descripcion::PalabrasPagina,
-                                                 Descripcion::PalabrasPaginaYEnviando,
-                                                 Descripcion::LeyendoLaParte};
-
-    for (int ronda = 0; ronda < 200; ++ronda) {
-        std::vector<TDescriptor> plano;
-        const auto llenar = [&](TLineaTiempo& t, std::vector<TDescriptor>& eventos) {
-            const int operaciones = entre(0, 6);
-            for (int o = 0; o < operaciones; ++o) {
-                const int32_t ciclos = entre(-1, 4);
-                switch (entre(0, 2)) {
-                    case 0: {
-                        TDescriptor e(nombres[static_cast<size_t>(entre(0, 4))],
-                                      nombres[static_cast<size_t>(entre(0, 4))], kLectura,
-                                      "libre " + std::to_string(o), entre(0, 4), ciclos);
-                        if (ciclos > 0) eventos.push_back(e);
-                        t.agregar(e);
-                        break;
-                    }
-                    case 1: {
-                        const Descripcion d = compuestas[static_cast<size_t>(entre(0, 5))];
-                        const int64_t a = entre(1, 50);
-                        const int64_t b = entre(1, 50);
-                        const int32_t g = entre(1, 3);
-                        t.agregar(kSelloRAM, d, 3, ciclos, a, b, g);
-                        if (ciclos > 0) {
-                            eventos.emplace_back(kCacheL2, kRAM, kLectura,
-                                                 componerDescripcion(d, a, b, g), 3, ciclos);
-                        }
-                        break;
-                    }
-                    default: {
-                        const int32_t g = entre(1, 3);
-                        TSerie s(entre(1, 9), entre(1, 3), entre(-1, 5), g);
-                        const TPlantilla p1{compuestas[static_cast<size_t>(entre(0, 5))], 4,
-                                            entre(-1, 3), entre(-2, 2), entre(-2, 2)};
-                        const TPlantilla p2{compuestas[static_cast<size_t>(entre(0, 5))], 0,
-                                            entre(-1, 3), entre(-2, 2), entre(-2, 2)};
-                        s.con(p1).con(p2);
-                        t.agregar(kSelloRAM, s);
-                        for (int64_t r = 0; r < s.repeticiones; ++r) {
-                            const int64_t k = s.primerK + r * s.paso;
-                            for (const TPlantilla& p : {p1, p2}) {
-                                if (p.ciclos <= 0) continue;
-                                eventos.emplace_back(
-                                    kCacheL2, kRAM, kLectura,
-                                    componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB,
-                                                        g),
-                                    p.accion, p.ciclos);
-                            }
-                        }
-                        break;
-                    }
-                }
-            }
-        };
-        TLineaTiempo t;
-        llenar(t, plano);
-        const int uniones = entre(0, 3);
-        for (int u = 0; u < uniones; ++u) {
-            TLineaTiempo otra;
-            llenar(otra, plano);
-            concatenar(t, std::move(otra));
-            TLineaTiempo mas;
-            llenar(mas, plano);
-            concatenar(t, std::move(mas));
-        }
-
-        ASSERT_EQ(t.cantidad(), static_cast<int64_t>(plano.size()));
-        int64_t antes = 0;
-        for (size_t i = 0; i < plano.size(); ++i) {
-            const auto indice = static_cast<int64_t>(i);
-            ASSERT_EQ(renglon(t.evento(indice)), renglon(plano[i])) << ronda << " " << i;
-            ASSERT_EQ(t.ciclosAntes(indice), antes);
-            for (int32_t c = 1; c <= plano[i].ciclos; ++c) {
-                const TUbicacion u = t.ubicarCiclo(antes + c);
-                ASSERT_EQ(u.evento, indice);
-                ASSERT_EQ(u.cicloEvento, c);
-            }
-            antes += plano[i].ciclos;
-        }
-        ASSERT_EQ(t.totalCiclos(), antes);
-        ASSERT_EQ(t.vacia(), plano.empty());
-    }
+    EXPECT_EQ(renglones(t),
+              (Lineas{"RAM|CPU|Lectura|Fallo: buscando ubicación para el bloque|0|2"}));
 }
 
 // RAM and page of 16777216 words, a 1-word disk bus: evicting the written page writes it back in

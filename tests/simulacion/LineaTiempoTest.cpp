@@ -12,35 +12,40 @@ namespace {
 
 using prueba::renglones;
 
-TDescriptor evento(const std::string& descripcion, int32_t ciclos) {
-    return TDescriptor(kCPU, kCacheDatos, kLectura, descripcion, kAccionTrabajo, ciclos);
+constexpr TSello kSelloDatos{kCodigoCPU, kCodigoCacheDatos, kCodigoLectura};
+
+// A phase of the data cache's read, as the engine adds it: a description kind and its cycles.
+void agregar(TLineaTiempo& linea, Descripcion descripcion, int32_t ciclos) {
+    linea.agregar(kSelloDatos, descripcion, kAccionTrabajo, ciclos);
 }
 
 TEST(LineaTiempo, AgregarDejaFueraLasFasesSinCiclos) {
     TLineaTiempo linea;
-    linea.agregar(evento("a", 3));
-    linea.agregar(evento("cero", 0));
-    linea.agregar(evento("negativa", -2));
-    linea.agregar(evento("b", 1));
+    agregar(linea, Descripcion::Fallo, 3);
+    agregar(linea, Descripcion::LeyendoLaPalabra, 0);
+    agregar(linea, Descripcion::ModificandoElBloque, -2);
+    agregar(linea, Descripcion::EnviandoRespuesta, 1);
 
-    EXPECT_EQ(renglones(linea), (std::vector<std::string>{"Cache Datos|CPU|Lectura|a|0|3",
-                                                          "Cache Datos|CPU|Lectura|b|0|1"}));
+    EXPECT_EQ(renglones(linea),
+              (std::vector<std::string>{
+                  "Cache Datos|CPU|Lectura|Fallo: buscando ubicación para el bloque|0|3",
+                  "Cache Datos|CPU|Lectura|Enviando respuesta|0|1"}));
     EXPECT_EQ(linea.totalCiclos(), 4);
 }
 
 TEST(LineaTiempo, ConcatenarAgregaAlFinalEnOrdenYSumaLosTotales) {
     TLineaTiempo destino;
-    destino.agregar(evento("a", 2));
+    agregar(destino, Descripcion::Fallo, 2);
     TLineaTiempo fuente;
-    fuente.agregar(evento("b", 5));
-    fuente.agregar(evento("c", 7));
+    agregar(fuente, Descripcion::LeyendoLaPalabra, 5);
+    agregar(fuente, Descripcion::EnviandoRespuesta, 7);
 
     concatenar(destino, std::move(fuente));
 
     ASSERT_EQ(destino.cantidad(), 3);
-    EXPECT_EQ(destino.evento(0).descripcion, "a");
-    EXPECT_EQ(destino.evento(1).descripcion, "b");
-    EXPECT_EQ(destino.evento(2).descripcion, "c");
+    EXPECT_EQ(destino.evento(0).descripcion, "Fallo: buscando ubicación para el bloque");
+    EXPECT_EQ(destino.evento(1).descripcion, "Leyendo la palabra");
+    EXPECT_EQ(destino.evento(2).descripcion, "Enviando respuesta");
     EXPECT_EQ(destino.totalCiclos(), 14);
     EXPECT_TRUE(fuente.vacia());
     EXPECT_EQ(fuente.totalCiclos(), 0);
@@ -48,14 +53,16 @@ TEST(LineaTiempo, ConcatenarAgregaAlFinalEnOrdenYSumaLosTotales) {
 
 TEST(LineaTiempo, ConcatenarUnaVaciaNoCambiaElDestino) {
     TLineaTiempo destino;
-    destino.agregar(evento("a", 2));
+    agregar(destino, Descripcion::Fallo, 2);
     concatenar(destino, TLineaTiempo{});
-    EXPECT_EQ(renglones(destino), (std::vector<std::string>{"Cache Datos|CPU|Lectura|a|0|2"}));
+    EXPECT_EQ(renglones(destino),
+              (std::vector<std::string>{
+                  "Cache Datos|CPU|Lectura|Fallo: buscando ubicación para el bloque|0|2"}));
     EXPECT_EQ(destino.totalCiclos(), 2);
 
     TLineaTiempo vacia;
     TLineaTiempo fuente;
-    fuente.agregar(evento("b", 4));
+    agregar(fuente, Descripcion::LeyendoLaPalabra, 4);
     concatenar(vacia, std::move(fuente));
     EXPECT_EQ(vacia.cantidad(), 1);
     EXPECT_EQ(vacia.totalCiclos(), 4);

@@ -9,11 +9,13 @@
 namespace piramide {
 namespace {
 
+// Events of those cycles, the i-th reading the word i + 1 (the stepper looks only at cycles).
 TLineaTiempo lineaDe(const std::vector<int32_t>& ciclos) {
     TLineaTiempo linea;
-    for (size_t i = 0; i < ciclos.size(); ++i)
-        linea.agregar(
-            TDescriptor(kCPU, kRAM, kLectura, "evento " + std::to_string(i), 0, ciclos[i]));
+    for (size_t i = 0; i < ciclos.size(); ++i) {
+        linea.agregar({kCodigoCPU, kCodigoRAM, kCodigoLectura}, Descripcion::LeyendoPalabra,
+                      kAccionTrabajo, ciclos[i], static_cast<int64_t>(i) + 1);
+    }
     return linea;
 }
 
