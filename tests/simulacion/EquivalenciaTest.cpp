@@ -1,22 +1,22 @@
-// Random hierarchies and request streams through three engines that must agree exactly: the
-// compact timeline, the cycle counter, and the plain event-by-event engine. Every event's six
-// fields, every total, every statistic and the levels' contents are compared.
+// Random hierarchies, wider than the pages allow (a block size of its own for each cache, disk
+// buses of 0 and 3 words, RAM cycles adding up to 0), and request streams through both of the
+// engine's destinations: the compact timeline and the cycle counter must agree on every total,
+// statistic and level content. Every event is checked against the rules of the event record and
+// the receptions against the access counts; what each event says is the differential test's
+// (tests/referencia), over the configurations the pages accept.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "MotorEventoPorEvento.h"
-#include "Renglones.h"
 #include "modelo/Azar.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
 namespace {
-
-using prueba::renglon;
 
 class Azaroso {
   public:
@@ -58,9 +58,12 @@ DefinicionCache cacheAlAzar(Azaroso& azar, int32_t tamBloque) {
 // dozen requests; cycle counts of 0 and 1 drop events from the regular runs.
 DefinicionJerarquia jerarquiaAlAzar(Azaroso& azar) {
     DefinicionJerarquia d;
-    const int32_t bloque = azar.de(std::vector<int32_t>{1, 2, 3, 4, 8});
-    d.cacheCodigo = cacheAlAzar(azar, bloque);
-    d.cacheDatos = cacheAlAzar(azar, bloque);
+    const std::vector<int32_t> bloques = {1, 2, 3, 4, 8};
+    const int32_t bloque = azar.de(bloques);
+    // Mostly one block size, as the pages keep it; now and then one for each cache.
+    const bool mezclados = azar.entre(0, 3) == 0;
+    d.cacheCodigo = cacheAlAzar(azar, mezclados ? azar.de(bloques) : bloque);
+    d.cacheDatos = cacheAlAzar(azar, mezclados ? azar.de(bloques) : bloque);
     d.cacheL2 = cacheAlAzar(azar, bloque);
     d.ram.tamBloqueVirtual = azar.de(std::vector<int32_t>{1, 2, 5, 8, 16, 32});
     d.ram.tamanio = d.ram.tamBloqueVirtual * azar.entre(1, 4);
@@ -89,25 +92,14 @@ DefinicionJerarquia jerarquiaAlAzar(Azaroso& azar) {
     return d;
 }
 
-std::vector<std::string> renglones(const prueba::Eventos& eventos) {
-    std::vector<std::string> r;
-    for (const auto& e : eventos) r.push_back(renglon(e));
-    return r;
-}
-
-void esperarMismasEstadisticas(const TSimulador& a, const TSimulador& b,
-                               const prueba::TMotorEventoPorEvento& c) {
-    EXPECT_EQ(a.accesosL2(), c.accesosL2());
-    EXPECT_EQ(a.accesosRAM(), c.accesosRAM());
-    EXPECT_EQ(b.accesosL2(), c.accesosL2());
-    EXPECT_EQ(b.accesosRAM(), c.accesosRAM());
+void esperarMismasEstadisticas(const TSimulador& a, const TSimulador& b) {
+    EXPECT_EQ(a.accesosL2(), b.accesosL2());
+    EXPECT_EQ(a.accesosRAM(), b.accesosRAM());
     for (Nivel n :
          {Nivel::CacheCodigo, Nivel::CacheDatos, Nivel::CacheL2, Nivel::RAM, Nivel::Disco}) {
-        for (const TSimulador* s : {&a, &b}) {
-            EXPECT_EQ(s->estadisticas(n).accesos, c.estadisticas(n).accesos);
-            EXPECT_EQ(s->estadisticas(n).aciertos, c.estadisticas(n).aciertos);
-            EXPECT_EQ(s->estadisticas(n).fallos, c.estadisticas(n).fallos);
-        }
+        EXPECT_EQ(a.estadisticas(n).accesos, b.estadisticas(n).accesos);
+        EXPECT_EQ(a.estadisticas(n).aciertos, b.estadisticas(n).aciertos);
+        EXPECT_EQ(a.estadisticas(n).fallos, b.estadisticas(n).fallos);
     }
 }
 
@@ -121,13 +113,12 @@ std::vector<std::string> contenido(const std::vector<TBloque>& bloques) {
     return r;
 }
 
-// The lookups by cycle and by index against the running totals of the plain events.
-void esperarUbicaciones(const TLineaTiempo& t, const prueba::Eventos& eventos, Azaroso& azar) {
+// The lookups by cycle and by index against the running totals of the events read back.
+void esperarUbicaciones(const TLineaTiempo& t, Azaroso& azar) {
     int64_t antes = 0;
-    for (size_t i = 0; i < eventos.size(); ++i) {
-        const auto indice = static_cast<int64_t>(i);
-        const int32_t ciclos = eventos[i].ciclos;
-        ASSERT_EQ(t.ciclosAntes(indice), antes) << i;
+    for (int64_t indice = 0; indice < t.cantidad(); ++indice) {
+        const int32_t ciclos = t.evento(indice).ciclos;
+        ASSERT_EQ(t.ciclosAntes(indice), antes) << indice;
         const TUbicacion primero = t.ubicarCiclo(antes + 1);
         const TUbicacion ultimo = t.ubicarCiclo(antes + ciclos);
         const int32_t medio = azar.entre(1, ciclos);
@@ -140,9 +131,77 @@ void esperarUbicaciones(const TLineaTiempo& t, const prueba::Eventos& eventos, A
         ASSERT_EQ(dentro.cicloEvento, medio);
         antes += ciclos;
     }
+    EXPECT_EQ(t.totalCiclos(), antes);
     EXPECT_EQ(t.ciclosAntes(t.cantidad()), antes);
     EXPECT_EQ(t.ubicarCiclo(antes + 1).evento, -1);
     EXPECT_EQ(t.ubicarCiclo(0).evento, -1);
+}
+
+// The access counts of a simulator at one moment.
+struct Accesos {
+    explicit Accesos(const TSimulador& s) : l2(s.accesosL2()), ram(s.accesosRAM()) {
+        for (Nivel n :
+             {Nivel::CacheCodigo, Nivel::CacheDatos, Nivel::CacheL2, Nivel::RAM, Nivel::Disco}) {
+            porNivel[n] = s.estadisticas(n).accesos;
+        }
+    }
+    int64_t l2;
+    int64_t ram;
+    std::map<Nivel, int64_t> porNivel;
+};
+
+// Who may ask each level for work: the first levels serve the CPU, L2 the first levels (writes
+// always come from the data cache), the RAM serves L2 and the disk the RAM, which it always
+// answers in the read colour.
+bool parPermitido(const TDescriptor& e) {
+    if (e.operacion != kLectura && e.operacion != kEscritura) return false;
+    if (e.nivel == kCacheCodigo) return e.solicitante == kCPU && e.operacion == kLectura;
+    if (e.nivel == kCacheDatos) return e.solicitante == kCPU;
+    if (e.nivel == kCacheL2) {
+        return e.solicitante == kCacheDatos ||
+               (e.solicitante == kCacheCodigo && e.operacion == kLectura);
+    }
+    if (e.nivel == kRAM) return e.solicitante == kCacheL2;
+    if (e.nivel == kDisco) return e.solicitante == kRAM && e.operacion == kLectura;
+    return false;
+}
+
+// Every event follows the rules of the record: a kind code from 0 to 4, at least one cycle, one
+// cycle to receive or to only send, an allowed pair of levels; the request enters at its first
+// level, and each level below receives once per access it counts.
+void esperarEventosBienFormados(const TLineaTiempo& t, int32_t tipo, const Accesos& antes,
+                                const TSimulador& despues) {
+    ASSERT_GT(t.cantidad(), 0);
+    const TDescriptor primero = t.evento(0);
+    EXPECT_EQ(primero.accion, kAccionRecibe);
+    EXPECT_EQ(primero.solicitante, kCPU);
+    EXPECT_EQ(primero.nivel, tipo == 1 ? kCacheCodigo : kCacheDatos);
+    EXPECT_EQ(primero.operacion, tipo == 1 || tipo == 2 ? kLectura : kEscritura);
+    std::map<std::string, int64_t> recepciones;
+    for (int64_t i = 0; i < t.cantidad(); ++i) {
+        const TDescriptor e = t.evento(i);
+        ASSERT_GE(e.accion, kAccionTrabajo) << i;
+        ASSERT_LE(e.accion, kAccionTrabajaYBaja) << i;
+        ASSERT_GE(e.ciclos, 1) << i;
+        if (e.accion == kAccionRecibe || e.accion == kAccionEnvia) {
+            ASSERT_EQ(e.ciclos, 1) << i;
+        }
+        ASSERT_TRUE(parPermitido(e))
+            << i << ": " << e.nivel << " para " << e.solicitante << ", " << e.operacion;
+        if (e.accion == kAccionRecibe) ++recepciones[e.nivel];
+    }
+    const std::pair<Nivel, const char*> niveles[] = {{Nivel::CacheCodigo, kCacheCodigo},
+                                                     {Nivel::CacheDatos, kCacheDatos},
+                                                     {Nivel::CacheL2, kCacheL2},
+                                                     {Nivel::RAM, kRAM},
+                                                     {Nivel::Disco, kDisco}};
+    for (const auto& [nivel, nombre] : niveles) {
+        EXPECT_EQ(recepciones[nombre],
+                  despues.estadisticas(nivel).accesos - antes.porNivel.at(nivel))
+            << nombre;
+    }
+    EXPECT_EQ(recepciones[kCacheL2], despues.accesosL2() - antes.l2);
+    EXPECT_EQ(recepciones[kRAM], despues.accesosRAM() - antes.ram);
 }
 
 // A description with its numbers taken out: which kinds of phase a run went through.
@@ -167,7 +226,6 @@ void recorrer(uint32_t semillaPrueba, std::set<std::string>& formas) {
                      std::to_string(configuracion));
         TSimulador compacto(d);
         TSimulador contador(d);
-        prueba::TMotorEventoPorEvento plano(d);
         const int32_t alcance = std::min(compacto.rangoDirecciones(), 4 * d.ram.tamanio);
 
         for (int pedido = 0; pedido < 60; ++pedido) {
@@ -175,24 +233,21 @@ void recorrer(uint32_t semillaPrueba, std::set<std::string>& formas) {
             const int32_t direccion = azar.entre(0, alcance - 1);
             SCOPED_TRACE("pedido " + std::to_string(pedido) + ": " + std::to_string(tipo) + " " +
                          std::to_string(direccion));
-            // The random policies draw from the shared state: each engine starts from the same.
+            const Accesos antes(compacto);
+            // The random policies draw from the shared state: both destinations start from it.
             const uint32_t estado = azar.semilla();
             semilla = estado;
             const TLineaTiempo t = compacto.SimularPedido(tipo, direccion);
             semilla = estado;
             const TCuentaCiclos cuenta = contador.SimularPedidoCuenta(tipo, direccion);
-            semilla = estado;
-            const prueba::Eventos eventos = plano.pedido(tipo, direccion);
 
-            ASSERT_EQ(prueba::texto(t), prueba::texto(renglones(eventos)));
-            for (const auto& e : eventos) formas.insert(forma(e.descripcion));
-            int64_t total = 0;
-            for (const auto& e : eventos) total += e.ciclos;
-            ASSERT_EQ(t.totalCiclos(), total);
-            ASSERT_EQ(cuenta.ciclos(), total);
-            ASSERT_EQ(cuenta.eventos(), static_cast<int64_t>(eventos.size()));
-            esperarUbicaciones(t, eventos, azar);
-            esperarMismasEstadisticas(compacto, contador, plano);
+            for (int64_t i = 0; i < t.cantidad(); ++i)
+                formas.insert(forma(t.evento(i).descripcion));
+            ASSERT_EQ(cuenta.ciclos(), t.totalCiclos());
+            ASSERT_EQ(cuenta.eventos(), t.cantidad());
+            ASSERT_NO_FATAL_FAILURE(esperarUbicaciones(t, azar));
+            ASSERT_NO_FATAL_FAILURE(esperarEventosBienFormados(t, tipo, antes, compacto));
+            esperarMismasEstadisticas(compacto, contador);
         }
         EXPECT_EQ(contenido(compacto.cacheCodigo().bloquesResidentes()),
                   contenido(contador.cacheCodigo().bloquesResidentes()));
@@ -205,7 +260,7 @@ void recorrer(uint32_t semillaPrueba, std::set<std::string>& formas) {
     }
 }
 
-TEST(Equivalencia, LosTresMotoresCoincidenEnCadaEventoYEstadistica) {
+TEST(Equivalencia, LineaDeTiempoYContadorCoincidenEnCadaTotalYEstadistica) {
     std::set<std::string> formas;
     for (uint32_t s = 1; s <= 8; ++s) recorrer(s, formas);
 

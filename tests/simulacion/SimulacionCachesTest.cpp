@@ -214,6 +214,28 @@ TEST(LecturaL2, AciertoConVelocidadUnoSoloSolapaYEnvia) {
     EXPECT_EQ(t.totalCiclos(), 9);
 }
 
+// After a miss no cycle of the first word is spent yet: at one cycle per word it takes its one
+// cycle before the first overlap.
+TEST(LecturaL2, FalloConVelocidadUnoLeeLaPrimeraPalabraEnUnCiclo) {
+    DefinicionJerarquia d;
+    d.cacheL2.velocidad = 1;
+    TSimulador sim(d);
+    const TLineaTiempo t = sim.SimularLecturaN2(0, "Cache Codigo");
+
+    const std::string l2 = "Cache L2|Cache Codigo|Lectura";
+    Lineas fases = {kRecibeLectura, kFallo, "Leyendo palabra n°1|0|1"};
+    for (int k = 1; k <= 7; ++k) {
+        fases.push_back("Leyendo palabra n°" + std::to_string(k + 1) + " y enviando palabra n°" +
+                        std::to_string(k) + "|3|1");
+    }
+    fases.push_back("Enviando palabra n°8|2|1");
+    Lineas propias;
+    for (const std::string& l : renglones(t)) {
+        if (l.rfind(l2 + "|", 0) == 0) propias.push_back(l);
+    }
+    EXPECT_EQ(texto(propias), texto(de(l2, fases)));
+}
+
 DefinicionJerarquia bloquesDeUnaPalabra() {
     DefinicionJerarquia d;
     d.cacheCodigo.tamBloque = 1;

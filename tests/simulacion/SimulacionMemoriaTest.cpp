@@ -23,9 +23,20 @@ struct CasoTransferencia {
     int32_t ciclosLecturaDatos;
     int32_t ciclosEnvio;
     Lineas transferencia;
+    int32_t tamBloqueL2 = 8;
 };
 
 class TransferenciaRAM : public testing::TestWithParam<CasoTransferencia> {};
+
+// "Bus más ancho" with "Cuarto bloque", cycles 1 + 3 + 1: 20 cycles read, 5 a part.
+const Lineas kCuatroPartes = {"Leyendo la 1° parte del bloque|0|5",
+                              "Leyendo la 2° parte y enviando la 1° parte del bloque|3|1",
+                              "Leyendo la 2° parte del bloque|0|4",
+                              "Leyendo la 3° parte y enviando la 2° parte del bloque|3|1",
+                              "Leyendo la 3° parte del bloque|0|4",
+                              "Leyendo la 4° parte y enviando la 3° parte del bloque|3|1",
+                              "Leyendo la 4° parte del bloque|0|4",
+                              "Enviando la 4° parte del bloque|2|1"};
 
 TEST_P(TransferenciaRAM, EnviaElBloqueSegunLaOrganizacion) {
     const CasoTransferencia& c = GetParam();
@@ -35,6 +46,7 @@ TEST_P(TransferenciaRAM, EnviaElBloqueSegunLaOrganizacion) {
     d.ram.ciclosDireccion = c.ciclosDireccion;
     d.ram.ciclosLecturaDatos = c.ciclosLecturaDatos;
     d.ram.ciclosEnvio = c.ciclosEnvio;
+    d.cacheL2.tamBloque = c.tamBloqueL2;
     TSimulador sim(d);
     sim.SimularLecturaN3(0);
 
@@ -78,20 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"Leyendo la 1° parte del bloque|0|5",
              "Leyendo la 2° parte y enviando la 1° parte del bloque|3|1",
              "Leyendo la 2° parte del bloque|0|4", "Enviando la 2° parte del bloque|2|1"}},
-        CasoTransferencia{
-            "BusCuartoBloque",
-            2,
-            3,
-            1,
-            3,
-            1,
-            {"Leyendo la 1° parte del bloque|0|5",
-             "Leyendo la 2° parte y enviando la 1° parte del bloque|3|1",
-             "Leyendo la 2° parte del bloque|0|4",
-             "Leyendo la 3° parte y enviando la 2° parte del bloque|3|1",
-             "Leyendo la 3° parte del bloque|0|4",
-             "Leyendo la 4° parte y enviando la 3° parte del bloque|3|1",
-             "Leyendo la 4° parte del bloque|0|4", "Enviando la 4° parte del bloque|2|1"}},
+        CasoTransferencia{"BusCuartoBloque", 2, 3, 1, 3, 1, kCuatroPartes},
+        // The pages refuse "Cuarto bloque" below 4 words a block; given one, the engine still
+        // sends four parts.
+        CasoTransferencia{"BusCuartoBloqueConBloqueDeDos", 2, 3, 1, 3, 1, kCuatroPartes, 2},
         CasoTransferencia{"BusMedioBloqueDeUnCiclo",
                           2,
                           2,
@@ -204,6 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
              "Leyendo palabras n°5,6,7 y 8  y enviando palabras n°1,2,3 y 4 del bloque virtual "
              "a actualizar|4|1",
              "Leyendo palabras n°5,6,7 y 8 del bloque virtual a actualizar|0|4"}},
+        // A width that does not divide the page (the pages refuse it): groups go on while they
+        // start within the page, the last one reaching past its end.
+        CasoVolcadoPagina{
+            "DeATresSinDividirLaPagina",
+            3,
+            false,
+            {"Leyendo palabras n°1,2 y 3 del bloque virtual a actualizar|0|5",
+             "Leyendo palabras n°4,5 y 6  y enviando palabras n°1,2 y 3 del bloque virtual a "
+             "actualizar|4|1",
+             "Leyendo palabras n°4,5 y 6 del bloque virtual a actualizar|0|4",
+             "Leyendo palabras n°7,8 y 9  y enviando palabras n°4,5 y 6 del bloque virtual a "
+             "actualizar|4|1",
+             "Leyendo palabras n°7,8 y 9 del bloque virtual a actualizar|0|4"}},
         // The whole page in one group: no sending event of its own before the disk write.
         CasoVolcadoPagina{"DeAOcho",
                           8,
