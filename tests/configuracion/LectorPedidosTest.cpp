@@ -1,9 +1,9 @@
-// The block reader of address files against a plain line reader written straight from the rules,
-// byte by byte: the same requests and the same message for the same bytes, whatever the block
-// size cuts.
+// The block reader of address files: the requests and the message each file must give, whatever
+// size of block cuts it, with and without enough bytes after each line for the reader's
+// whole-line path; and random files written from a list of requests, read back as that list.
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaNumeros.h"
 
 namespace piramide {
 namespace {
@@ -24,82 +23,6 @@ struct Lectura {
 
 std::string texto(const TPedido& p) {
     return std::to_string(p.tipo) + " " + std::to_string(p.direccion);
-}
-
-// The reference: one line at a time, one byte at a time.
-class Linea {
-  public:
-    void agregar(unsigned char c) {
-        if (muestra_.size() < kMuestra) muestra_.push_back(static_cast<char>(c));
-        if (largo_ == 0) {
-            if (esCifra(c)) {
-                tipo_ = c - '0';
-            } else {
-                motivo_ = "el primer carácter debe ser la cifra del tipo de pedido";
-            }
-        } else if (largo_ >= 2 && !motivo_) {
-            // The second character is a separator, whatever it is.
-            if (!esCifra(c)) {
-                motivo_ = "la dirección debe tener solo cifras decimales";
-            } else {
-                direccion_ = direccion_ * 10 + (c - '0');
-                if (direccion_ > std::numeric_limits<int32_t>::max()) {
-                    motivo_ = "la dirección excede 2147483647";
-                }
-            }
-        }
-        ++largo_;
-    }
-
-    bool vacia() const { return largo_ == 0; }
-    const std::optional<std::string>& motivo() const { return motivo_; }
-    std::string muestra() const {
-        return textoVisible(muestra_, kMuestra) + (largo_ > muestra_.size() ? "..." : "");
-    }
-    TPedido pedido() const { return {tipo_, static_cast<int32_t>(direccion_)}; }
-
-  private:
-    static constexpr size_t kMuestra = 100;
-    static bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
-
-    int32_t tipo_ = 0;
-    int64_t direccion_ = 0;
-    size_t largo_ = 0;
-    std::string muestra_;
-    std::optional<std::string> motivo_;
-};
-
-Lectura conLineas(const std::string& bytes) {
-    constexpr unsigned char kFinDeArchivo = 26;  // Ctrl+Z
-    Lectura r;
-    size_t i = 0;
-    long numero = 0;
-    bool fin = false;
-    while (!fin) {
-        Linea linea;
-        while (true) {
-            if (i == bytes.size() || static_cast<unsigned char>(bytes[i]) == kFinDeArchivo) {
-                fin = true;
-                break;
-            }
-            const auto c = static_cast<unsigned char>(bytes[i++]);
-            if (c == '\n') break;
-            if (c == '\r') {
-                if (i < bytes.size() && bytes[i] == '\n') ++i;
-                break;
-            }
-            linea.agregar(c);
-        }
-        ++numero;
-        if (linea.vacia()) continue;
-        if (linea.motivo()) {
-            r.error = "Línea " + std::to_string(numero) + " no válida: \"" + linea.muestra() +
-                      "\" (" + *linea.motivo() + ")";
-            return r;
-        }
-        r.pedidos.push_back(texto(linea.pedido()));
-    }
-    return r;
 }
 
 Lectura conBloques(const std::string& bytes, size_t tamBloque) {
@@ -124,80 +47,182 @@ const size_t kBloques[] = {1, 2, 3, 7, 16, 17, 64, size_t{1} << 20};
 struct Caso {
     const char* nombre;
     std::string bytes;
+    Lectura esperada;
 };
 
 class LectorPedidos : public testing::TestWithParam<Caso> {};
 
-TEST_P(LectorPedidos, LeeLoMismoQueElLectorDeLineas) {
-    const Lectura esperada = conLineas(GetParam().bytes);
+// Lines that follow the case, so that every line of it has bytes enough after it.
+const std::string kRelleno = "\n9 1\n9 2\n9 3\n9 4\n9 5\n";
+
+TEST_P(LectorPedidos, LeeLoEsperadoConCualquierBloque) {
+    const Caso& c = GetParam();
     for (size_t bloque : kBloques) {
-        EXPECT_EQ(conBloques(GetParam().bytes, bloque), esperada) << "bloque " << bloque;
+        EXPECT_EQ(conBloques(c.bytes, bloque), c.esperada) << "bloque " << bloque;
+    }
+    // A stop (a bad line, a Ctrl+Z) leaves the following lines unread.
+    Lectura seguida = c.esperada;
+    if (!seguida.error && c.bytes.find('\x1a') == std::string::npos) {
+        for (const char* p : {"9 1", "9 2", "9 3", "9 4", "9 5"}) seguida.pedidos.push_back(p);
+    }
+    for (size_t bloque : kBloques) {
+        EXPECT_EQ(conBloques(c.bytes + kRelleno, bloque), seguida) << "seguido, bloque " << bloque;
     }
 }
 
+Lectura leidos(std::vector<std::string> pedidos) { return {std::move(pedidos), std::nullopt}; }
+
+const std::string kSoloCifras = "la dirección debe tener solo cifras decimales";
+const std::string kExcede = "la dirección excede 2147483647";
+const std::string kTipo = "el primer carácter debe ser la cifra del tipo de pedido";
+std::string mala(int linea, const std::string& muestra, const std::string& motivo) {
+    return "Línea " + std::to_string(linea) + " no válida: \"" + muestra + "\" (" + motivo + ")";
+}
+
 const std::string kLarga = "1 " + std::string(150, '7');
+const std::string kLargaMostrada = "1 " + std::string(98, '7') + "...";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LectorPedidos,
-    testing::Values(Caso{"FinesDeLinea", "1 10\n2 20\r3 30\r\n1 40"},
-                    Caso{"LineasVaciasSeCuentan", "\n\r\n\r1 5\n\n2 x\n"},
-                    Caso{"CRLFEsUnSoloFin", "1 1\r\n\r\n2 2\r\r3 3\n\r"},
-                    Caso{"CRLFYLuegoUnError", "1 1\r\n2 2\r\n3 3\r\n4 x\r\n"},
-                    Caso{"CtrlZTermina",
-                         "1 1\n2 2\x1a"
-                         "basura sin formato\n"},
-                    Caso{"CtrlZComoSeparador",
-                         "1\x1a"
-                         "2 3\n"},
-                    Caso{"SoloElTipo", "1\n2 \n3\r"},
-                    Caso{"CualquierSeparador",
-                         "1x5\n2\t6\n377\n4\xff"
-                         "8\n"},
-                    Caso{"CerosALaIzquierda", "1 0000000000000000042\n"},
-                    Caso{"MaximaDireccion", "1 2147483647\n"},
-                    Caso{"DireccionExcede", "1 2147483648\n"},
-                    Caso{"ExcedeYLuegoLetra", "2 99999999999x\n"}, Caso{"TipoNoCifra", "a 1\n"},
-                    Caso{"TipoNoCifraEnLaUltimaLinea", "1 1\n#"},
-                    Caso{"LetraEnLaDireccion", "1 1\n2 2\n2 12a\n"},
-                    Caso{"SignoEnLaDireccion", "1 -4\n"},
-                    Caso{"LineaLargaSeCorta", "1 1\n" + kLarga + "x\n"},
-                    Caso{"LineaLargaValidaDemasiadoGrande", kLarga + "\n"},
-                    Caso{"BytesDeControlEnLaMuestra", std::string("1 2\x01\x02\n", 6)},
-                    Caso{"NulEnLaLinea", std::string("1 2\0"
-                                                     "3\n",
-                                                     6)},
-                    Caso{"Vacio", ""}, Caso{"SoloFines", "\r\n\n\r"}),
+    testing::Values(
+        Caso{"FinesDeLinea", "1 10\n2 20\r3 30\r\n1 40", leidos({"1 10", "2 20", "3 30", "1 40"})},
+        // Empty lines are skipped but counted.
+        Caso{"LineasVaciasSeCuentan",
+             "\n\r\n\r1 5\n\n2 x\n",
+             {{"1 5"}, mala(6, "2 x", kSoloCifras)}},
+        Caso{"CRLFEsUnSoloFin", "1 1\r\n\r\n2 2\r\r3 3\n\r", leidos({"1 1", "2 2", "3 3"})},
+        Caso{"CRLFYLuegoUnError",
+             "1 1\r\n2 2\r\n3 3\r\n4 x\r\n",
+             {{"1 1", "2 2", "3 3"}, mala(4, "4 x", kSoloCifras)}},
+        Caso{"CtrlZTermina",
+             "1 1\n2 2\x1a"
+             "basura sin formato\n",
+             leidos({"1 1", "2 2"})},
+        // Ctrl+Z ends the line it is in, and the file.
+        Caso{"CtrlZComoSeparador",
+             "1\x1a"
+             "2 3\n",
+             leidos({"1 0"})},
+        Caso{"SoloElTipo", "1\n2 \n3\r", leidos({"1 0", "2 0", "3 0"})},
+        Caso{"CualquierSeparador",
+             "1x5\n2\t6\n377\n4\xff"
+             "8\n",
+             leidos({"1 5", "2 6", "3 7", "4 8"})},
+        Caso{"CerosALaIzquierda", "1 0000000000000000042\n", leidos({"1 42"})},
+        Caso{"DiezCifras", "1 1234567890\n2 0999999999\r\n",
+             leidos({"1 1234567890", "2 999999999"})},
+        Caso{"MaximaDireccion", "1 2147483647\n", leidos({"1 2147483647"})},
+        Caso{"DireccionExcede", "1 2147483648\n", {{}, mala(1, "1 2147483648", kExcede)}},
+        // The first fault is the one reported.
+        Caso{"ExcedeYLuegoLetra", "2 99999999999x\n", {{}, mala(1, "2 99999999999x", kExcede)}},
+        Caso{"TipoNoCifra", "a 1\n", {{}, mala(1, "a 1", kTipo)}},
+        Caso{"TipoNoCifraEnLaUltimaLinea", "1 1\n#", {{"1 1"}, mala(2, "#", kTipo)}},
+        Caso{"LetraEnLaDireccion",
+             "1 1\n2 2\n2 12a\n",
+             {{"1 1", "2 2"}, mala(3, "2 12a", kSoloCifras)}},
+        // Bytes just past '9' and just before '0' are not digits either.
+        Caso{"DosPuntosEnLaDireccion", "1 3:\n", {{}, mala(1, "1 3:", kSoloCifras)}},
+        Caso{"BarraEnLaDireccion", "3 12345/78\n", {{}, mala(1, "3 12345/78", kSoloCifras)}},
+        Caso{"SignoEnLaDireccion", "1 -4\n", {{}, mala(1, "1 -4", kSoloCifras)}},
+        Caso{"EspacioAlFinal", "1 34 \r\n", {{}, mala(1, "1 34 ", kSoloCifras)}},
+        Caso{"LineaLargaSeCorta",
+             "1 1\n" + kLarga + "x\n",
+             {{"1 1"}, mala(2, kLargaMostrada, kExcede)}},
+        Caso{"LineaLargaValidaDemasiadoGrande",
+             kLarga + "\n",
+             {{}, mala(1, kLargaMostrada, kExcede)}},
+        Caso{"BytesDeControlEnLaMuestra",
+             std::string("1 2\x01\x02\n", 6),
+             {{}, mala(1, "1 2??", kSoloCifras)}},
+        Caso{"NulEnLaLinea",
+             std::string("1 2\0"
+                         "3\n",
+                         6),
+             {{}, mala(1, "1 2?3", kSoloCifras)}},
+        Caso{"Vacio", "", leidos({})}, Caso{"SoloFines", "\r\n\n\r", leidos({})}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// Random bytes from the characters that matter, in random block sizes.
-TEST(LectorPedidosAlAzar, CoincideConElLectorDeLineas) {
-    const std::string alfabeto = "0123456789012345678901234567890123456789 \n\n\r\r\x1a-ab\t";
+// A random file written from random requests: every kind digit, any separator byte, addresses of
+// every length with leading zeros now and then, every line end and empty lines; sometimes it
+// ends with a Ctrl+Z or a bad line, whose message is known from what was written.
+struct ArchivoEscrito {
+    std::string bytes;
+    Lectura esperada;
+};
+
+ArchivoEscrito escribirAlAzar(std::mt19937& azar) {
+    const auto entre = [&azar](int64_t a, int64_t b) {
+        return std::uniform_int_distribution<int64_t>(a, b)(azar);
+    };
+    ArchivoEscrito a;
+    // A LF right after a CR would belong to the CR's line end.
+    const auto fin = [&]() -> std::string {
+        const char* fines[] = {"\r", "\r\n", "\n"};
+        const bool trasCR = !a.bytes.empty() && a.bytes.back() == '\r';
+        return fines[entre(0, trasCR ? 1 : 2)];
+    };
+    int64_t lineas = 0;
+    const int64_t cantidad = entre(0, 12);
+    for (int64_t i = 0; i < cantidad; ++i) {
+        while (entre(0, 5) == 0) {  // empty lines, counted
+            a.bytes += fin();
+            ++lineas;
+        }
+        const int64_t tipo = entre(0, 9);
+        int64_t direccion = entre(0, 3) == 0 ? entre(0, 2147483647) : entre(0, 99999);
+        std::string cifras = std::to_string(direccion);
+        if (entre(0, 4) == 0) cifras.insert(0, static_cast<size_t>(entre(1, 12)), '0');
+        char separador;
+        do {
+            separador = static_cast<char>(entre(0, 255));
+        } while (separador == '\n' || separador == '\r' || separador == '\x1a');
+        std::string linea = std::to_string(tipo) + separador + cifras;
+        if (entre(0, 6) == 0) {
+            linea = std::to_string(tipo);  // the kind alone: address 0
+            direccion = 0;
+        }
+        a.bytes += linea;
+        ++lineas;
+        a.esperada.pedidos.push_back(std::to_string(tipo) + " " + std::to_string(direccion));
+        if (i + 1 < cantidad || entre(0, 1) == 0) a.bytes += fin();
+    }
+    const bool terminaLinea = a.bytes.empty() || a.bytes.back() == '\n' || a.bytes.back() == '\r';
+    switch (entre(0, 3)) {
+        case 0: {  // Ctrl+Z, and bytes after it that are never read
+            a.bytes += std::string("\x1a") + "x 1\n" + std::to_string(entre(0, 9));
+            break;
+        }
+        case 1: {  // a bad line
+            if (!terminaLinea) {
+                a.bytes += fin();
+            }
+            const char* malas[][2] = {
+                {"x 12", "el primer carácter debe ser la cifra del tipo de pedido"},
+                {"3 12a", "la dirección debe tener solo cifras decimales"},
+                {"2 1 2", "la dirección debe tener solo cifras decimales"},
+                {"1 9:", "la dirección debe tener solo cifras decimales"},
+                {"2 4294967296", "la dirección excede 2147483647"},
+                {"1 02147483648", "la dirección excede 2147483647"}};
+            const auto& m = malas[entre(0, 5)];
+            a.bytes += m[0] + fin() + "1 5\n";
+            a.esperada.error = mala(static_cast<int>(lineas + 1), m[0], m[1]);
+            break;
+        }
+        default:
+            break;
+    }
+    return a;
+}
+
+TEST(LectorPedidosAlAzar, LeeLosPedidosConQueSeEscribioElArchivo) {
     std::mt19937 azar(5);
     for (int ronda = 0; ronda < 3000; ++ronda) {
-        const int largo = std::uniform_int_distribution<int>(0, 80)(azar);
-        std::string bytes;
-        for (int i = 0; i < largo; ++i) {
-            // Mostly well-formed lines, so that reading goes on long enough to meet block ends.
-            if (std::bernoulli_distribution(0.8)(azar)) {
-                bytes += std::to_string(std::uniform_int_distribution<int>(0, 9)(azar));
-                bytes += ' ';
-                // Every length of address, from one digit to eleven, some with leading zeros.
-                const int cifras = std::uniform_int_distribution<int>(1, 11)(azar);
-                for (int c = 0; c < cifras; ++c) {
-                    bytes += static_cast<char>('0' + std::uniform_int_distribution<int>(
-                                                         c == 0 && cifras >= 10 ? 1 : 0, 9)(azar));
-                }
-                bytes += std::bernoulli_distribution(0.5)(azar) ? "\n" : "\r\n";
-            } else {
-                bytes +=
-                    alfabeto[std::uniform_int_distribution<size_t>(0, alfabeto.size() - 1)(azar)];
-            }
-        }
+        const ArchivoEscrito a = escribirAlAzar(azar);
         // Small blocks cut lines anywhere; large ones hold whole lines.
         const size_t bloque = std::bernoulli_distribution(0.5)(azar)
                                   ? std::uniform_int_distribution<size_t>(1, 40)(azar)
                                   : size_t{1} << 20;
-        ASSERT_EQ(conBloques(bytes, bloque), conLineas(bytes)) << ronda;
+        ASSERT_EQ(conBloques(a.bytes, bloque), a.esperada) << ronda;
     }
 }
 
