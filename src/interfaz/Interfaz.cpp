@@ -14,6 +14,7 @@
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Campos.h"
+#include "interfaz/Diagrama.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/PaginaCache.h"
 #include "interfaz/PaginaDisco.h"

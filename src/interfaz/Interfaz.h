@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
-#include "interfaz/Lineas.h"
+#include "interfaz/Imagen.h"
 
 class QTabWidget;
 

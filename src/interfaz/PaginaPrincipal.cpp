@@ -13,7 +13,7 @@
 
 #include "configuracion/Pedidos.h"
 #include "interfaz/Campos.h"
-#include "interfaz/Lineas.h"
+#include "interfaz/Diagrama.h"
 #include "interfaz/Textos.h"
 
 namespace piramide {

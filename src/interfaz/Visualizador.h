@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "interfaz/Lineas.h"
+#include "interfaz/Imagen.h"
 #include "simulacion/Descriptor.h"
 #include "simulacion/LineaTiempo.h"
 #include "simulacion/Recorrido.h"

@@ -3,7 +3,7 @@
 #include <QTabWidget>
 
 #include "Ventana.h"
-#include "interfaz/Lineas.h"
+#include "interfaz/Diagrama.h"
 #include "interfaz/Visualizador.h"
 
 using namespace piramide;

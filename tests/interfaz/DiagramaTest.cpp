@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "interfaz/Browser.h"
+#include "interfaz/Diagrama.h"
 #include "interfaz/Dialogos.h"
-#include "interfaz/Lineas.h"
+#include "interfaz/Imagen.h"
 #include "interfaz/Visualizador.h"
 
 using namespace piramide;

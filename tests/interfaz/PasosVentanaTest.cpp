@@ -1,6 +1,6 @@
 // Stepping through a request's cycles from the main page.
 #include "Ventana.h"
-#include "interfaz/Lineas.h"
+#include "interfaz/Diagrama.h"
 #include "interfaz/Visualizador.h"
 
 using namespace piramide;

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Ventana.h"
-#include "interfaz/Lineas.h"
+#include "interfaz/Diagrama.h"
 #include "interfaz/Visualizador.h"
 
 using namespace piramide;

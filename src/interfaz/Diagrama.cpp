@@ -1,0 +1,24 @@
+#include "interfaz/Diagrama.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "interfaz/Imagen.h"
+
+namespace piramide {
+
+TDiagrama::TDiagrama(QWidget* padre) : QWidget(padre), lienzo_(TImagen::imagenBase()) {
+    setObjectName("Image1");
+    setFixedSize(kAnchoArea, kAltoArea);
+    lienzo_.anchoLapiz(3);
+    connect(&lienzo_, &TLienzo::cambiado, this, qOverload<>(&QWidget::update));
+}
+
+void TDiagrama::paintEvent(QPaintEvent* evento) {
+    QPainter p(this);
+    p.setClipRegion(evento->region());
+    p.fillRect(rect(), QColor(kBlanco));
+    p.drawImage(0, 0, lienzo_.imagen());
+}
+
+}  // namespace piramide
