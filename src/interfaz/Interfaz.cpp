@@ -195,9 +195,8 @@ void TForm1::pedidoProcesado() {
     imagen_.limpiar(lienzo);
     visualizador_.reset();
     principal_->Memo1->clear();
-    lineaTiempo_ = sesion_->lineaTiempo();
-    visualizador_ = std::make_unique<TVisualizador>(lienzo, lineaTiempo_.get(), principal_->Memo1,
-                                                    principal_->ECA, principal_->ECR);
+    visualizador_ = std::make_unique<TVisualizador>(
+        lienzo, sesion_->lineaTiempo(), principal_->Memo1, principal_->ECA, principal_->ECR);
     mostrarResultados();
 }
 

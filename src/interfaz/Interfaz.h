@@ -21,7 +21,6 @@ class QTabWidget;
 namespace piramide {
 
 class TDialogos;
-class TLineaTiempo;
 class TPaginaCache;
 class TPaginaConfiguracion;
 class TPaginaDisco;
@@ -106,8 +105,6 @@ class TForm1 final : public QWidget {
 
     TImagen imagen_;
     std::unique_ptr<TSesion> sesion_;
-    // Kept here as well, so the stepper's timeline lives as long as the stepper.
-    std::shared_ptr<const TLineaTiempo> lineaTiempo_;
     std::unique_ptr<TVisualizador> visualizador_;
     int32_t ciclosPorPaso_ = 1;
 };

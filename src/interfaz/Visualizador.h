@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "interfaz/Imagen.h"
 #include "simulacion/Descriptor.h"
@@ -24,11 +25,13 @@ inline constexpr const char* kTextoFinalizada = "ATENCION DEL PEDIDO FINALIZADA"
 
 class TVisualizador {
   public:
-    // descriptores may be null (no request yet); it is read, not owned, and the timeline and
-    // the four widgets must outlive the stepper. Shows "0" in campoCicloActual and the total in
-    // campoCiclosRestantes; the diagram and campoTexto are left alone.
-    TVisualizador(TLienzo& lienzo, const TLineaTiempo* descriptores, QPlainTextEdit* campoTexto,
-                  QLineEdit* campoCicloActual, QLineEdit* campoCiclosRestantes);
+    // descriptores may be null (no request yet); the stepper shares it, so it lives as long as
+    // the stepper walks it. The surface and the three widgets must outlive the stepper. Shows
+    // "0" in campoCicloActual and the total in campoCiclosRestantes; the diagram and campoTexto
+    // are left alone.
+    TVisualizador(TLienzo& lienzo, std::shared_ptr<const TLineaTiempo> descriptores,
+                  QPlainTextEdit* campoTexto, QLineEdit* campoCicloActual,
+                  QLineEdit* campoCiclosRestantes);
 
     // "Avanzar" with ciclosPorPaso cycles: above 500 it first writes "ESPERE............" and
     // shows "Esta operación demorará unos segundos..." through dialogos (parent padre). Then it
@@ -45,11 +48,12 @@ class TVisualizador {
     const TRecorrido& recorrido() const { return recorrido_; }
 
   private:
-    void aplicar(const TResultadoPaso& resultado);
+    void aplicar(const TResultadoPaso& resultado, TDialogos& dialogos, QWidget* padre);
     void mostrarContadores();
 
     TLienzo& lienzo_;
     TImagen imagen_;
+    std::shared_ptr<const TLineaTiempo> descriptores_;  // before recorrido_, which reads it
     TRecorrido recorrido_;
     QPlainTextEdit* campoTexto_;
     QLineEdit* campoCicloActual_;

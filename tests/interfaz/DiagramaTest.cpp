@@ -159,9 +159,9 @@ struct Banco {
     QPlainTextEdit memo;
     QLineEdit eca;
     QLineEdit ecr;
-    TLineaTiempo linea = lineaDosEventos();
     DialogosGrabados dialogos{&memo};
-    TVisualizador visualizador{diagrama.lienzo(), &linea, &memo, &eca, &ecr};
+    TVisualizador visualizador{diagrama.lienzo(), std::make_shared<TLineaTiempo>(lineaDosEventos()),
+                               &memo, &eca, &ecr};
 
     // "a3 r1 ...": presses of Avanzar / Retroceder with that many cycles each.
     void pulsar(const QString& pulsaciones) {
@@ -446,8 +446,8 @@ void DiagramaTest::visualizadorRecienCreado() {
     const QImage antes = diagrama.lienzo().imagen();
     QPlainTextEdit memo("texto previo");
     QLineEdit eca, ecr;
-    const TLineaTiempo linea = lineaDosEventos();
-    TVisualizador v(diagrama.lienzo(), &linea, &memo, &eca, &ecr);
+    TVisualizador v(diagrama.lienzo(), std::make_shared<TLineaTiempo>(lineaDosEventos()), &memo,
+                    &eca, &ecr);
     QCOMPARE(eca.text(), QString("0"));
     QCOMPARE(ecr.text(), QString("4"));
     QCOMPARE(v.cicloActual(), int64_t{0});
@@ -568,8 +568,8 @@ void DiagramaTest::visualizadorSinLinea() {
     TDiagrama diagrama;
     QPlainTextEdit memo;
     QLineEdit eca, ecr;
-    const TLineaTiempo vacia;
-    for (const TLineaTiempo* linea : {static_cast<const TLineaTiempo*>(nullptr), &vacia}) {
+    for (const auto& linea :
+         {std::shared_ptr<const TLineaTiempo>(), std::make_shared<const TLineaTiempo>()}) {
         memo.setPlainText("previo");
         DialogosGrabados dialogos(&memo);
         TVisualizador v(diagrama.lienzo(), linea, &memo, &eca, &ecr);
