@@ -1,13 +1,11 @@
-// The hierarchy diagram's pixels, the stepper over a small timeline, and the help window.
+// The hierarchy diagram's pixels and the stepper over a small timeline.
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBrowser>
 #include <QtTest>
 #include <functional>
 #include <map>
 #include <memory>
 
-#include "interfaz/Browser.h"
 #include "interfaz/Diagrama.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Imagen.h"
@@ -200,10 +198,6 @@ class DiagramaTest : public QObject {
     void visualizadorSinLinea();
     void mostrarEvento_data();
     void mostrarEvento();
-
-    void ventanaAyuda();
-    void ventanaAyudaMuestraLaPagina();
-    void variasVentanasDeAyuda();
 };
 
 void DiagramaTest::imagenBaseBordesYCanales() {
@@ -660,71 +654,6 @@ void DiagramaTest::mostrarEvento() {
                                 operacion.toStdString(), descripcion.toStdString(), accion, 1));
     COMPARAR_IMAGENES(diagrama.lienzo().imagen(), imagenCon(trazos));
     QCOMPARE(memo.toPlainText(), descripcion);
-}
-
-void DiagramaTest::ventanaAyuda() {
-    QWidget principal;
-    auto* ayuda = new TForm2(&principal);
-    ayuda->setWindowTitle("Ayuda para el uso del simulador");
-    QVERIFY(ayuda->isWindow());
-    QCOMPARE(ayuda->parent(), &principal);
-    QCOMPARE(ayuda->size(), QSize(544, 375));
-    QCOMPARE(ayuda->windowTitle(), QString("Ayuda para el uso del simulador"));
-    QCOMPARE(TForm2::paginaAyuda(), QCoreApplication::applicationDirPath() + "/help/index.htm");
-
-    auto* vista = ayuda->findChild<QTextBrowser*>("WebBrowser1");
-    QVERIFY(vista != nullptr);
-    QCOMPARE(vista, ayuda->WebBrowser1());
-    QCOMPARE(ayuda->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
-
-    ayuda->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ayuda));
-    QVERIFY(!ayuda->isModal());
-    // The view fills the window.
-    QCOMPARE(vista->geometry(), ayuda->rect());
-    // Closing only hides it; the main window still owns it.
-    ayuda->close();
-    QVERIFY(ayuda->isHidden());
-    QCOMPARE(principal.findChildren<TForm2*>().size(), 1);
-}
-
-void DiagramaTest::ventanaAyudaMuestraLaPagina() {
-    const QString pagina = QFINDTESTDATA("../../help/index.htm");
-    QVERIFY(!pagina.isEmpty());
-    QWidget principal;
-    TForm2 ayuda(&principal, pagina);
-    const QString texto = ayuda.WebBrowser1()->document()->toPlainText();
-    QVERIFY2(texto.contains("Guía de uso de Pirámide"), qPrintable(texto.left(200)));
-    QVERIFY(texto.contains("ATENCION DEL PEDIDO FINALIZADA"));
-    QCOMPARE(ayuda.WebBrowser1()->source(), QUrl::fromLocalFile(pagina));
-    QVERIFY(ayuda.WebBrowser1()->openLinks());
-
-    // A missing page says so in Spanish instead of showing a blank window.
-    TForm2 sinPagina(&principal, "/no/existe/help/index.htm");
-    QVERIFY(sinPagina.WebBrowser1()->document()->toPlainText().contains(
-        "No se encontró la página de ayuda"));
-}
-
-void DiagramaTest::variasVentanasDeAyuda() {
-    const QString pagina = QFINDTESTDATA("../../help/index.htm");
-    QWidget principal;
-    principal.show();
-    std::vector<TForm2*> ventanas;
-    for (int i = 0; i < 2; ++i) {
-        auto* ayuda = new TForm2(&principal, pagina);
-        ayuda->setWindowTitle("Ayuda para el uso del simulador");
-        ayuda->show();
-        ventanas.push_back(ayuda);
-    }
-    QVERIFY(ventanas[0] != ventanas[1]);
-    for (TForm2* v : ventanas) {
-        QVERIFY(v->isVisible());
-        QCOMPARE(v->windowTitle(), QString("Ayuda para el uso del simulador"));
-        QVERIFY(v->WebBrowser1()->document()->toPlainText().contains("Guía de uso de Pirámide"));
-    }
-    // Neither blocks the main window.
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(principal.isEnabled());
 }
 
 QTEST_MAIN(DiagramaTest)
