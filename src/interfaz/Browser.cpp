@@ -9,10 +9,20 @@
 
 namespace piramide {
 
+namespace {
+
+constexpr int kAnchoAyuda = 544;
+constexpr int kAltoAyuda = 375;
+constexpr int kAyudaX = 194;
+constexpr int kAyudaY = 109;
+
+}  // namespace
+
 TForm2::TForm2(QWidget* duenio, const QString& pagina)
     : QWidget(duenio, Qt::Window), WebBrowser1_(new QTextBrowser(this)) {
     setObjectName("Form2");
-    resize(544, 375);
+    resize(kAnchoAyuda, kAltoAyuda);
+    move(kAyudaX, kAyudaY);
     WebBrowser1_->setObjectName("WebBrowser1");
     // Links between the help pages stay in the window; links to the web go to the desktop's
     // browser.

@@ -1,5 +1,5 @@
-// TForm2: a help window, one more top-level window per press of "&Ayuda", non-modal, showing the
-// help page that sits in the help folder next to the executable.
+// TForm2: the help window, a non-modal top-level window showing the help page that sits in the
+// help folder next to the executable. The main window opens one and shows that one again.
 #pragma once
 
 #include <QString>
@@ -12,9 +12,10 @@ namespace piramide {
 class TForm2 : public QWidget {
     Q_OBJECT
   public:
-    // duenio (the main window) owns and destroys it; closing it only hides it. The caller sets
-    // the title ("Ayuda para el uso del simulador") and shows it. pagina is the page shown,
-    // the help page next to the executable unless told otherwise.
+    // duenio (the main window) owns and destroys it; closing it only hides it. It starts at
+    // 544 x 375 at screen position (194, 109). The caller sets the title ("Ayuda para el uso
+    // del simulador") and shows it. pagina is the page shown, the help page next to the
+    // executable unless told otherwise.
     explicit TForm2(QWidget* duenio, const QString& pagina = paginaAyuda());
 
     // The page view (objectName "WebBrowser1"), filling the window.

@@ -239,9 +239,14 @@ void TForm1::ECantCiclosChange() {
 }
 
 void TForm1::Button2Click() {
-    auto* ayuda = new TForm2(this);
-    ayuda->setWindowTitle(QString::fromUtf8(kTituloAyuda));
-    ayuda->show();
+    if (ayuda_ == nullptr) {
+        ayuda_ = new TForm2(this);
+        ayuda_->setWindowTitle(QString::fromUtf8(kTituloAyuda));
+    }
+    ayuda_->show();
+    // Already open, it may lie behind the main window: bring it to the front.
+    ayuda_->raise();
+    ayuda_->activateWindow();
 }
 
 void TForm1::BSalirClick() { close(); }

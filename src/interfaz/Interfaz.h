@@ -21,6 +21,7 @@ class QTabWidget;
 namespace piramide {
 
 class TDialogos;
+class TForm2;
 class TPaginaCache;
 class TPaginaConfiguracion;
 class TPaginaDisco;
@@ -102,6 +103,10 @@ class TForm1 final : public QWidget {
     TPaginaCache* l2_;
     TPaginaRAM* ram_;
     TPaginaDisco* disco_;
+
+    // Made at the first press of "&Ayuda" and shown again by the next ones; closing it only
+    // hides it. The window owns it.
+    TForm2* ayuda_ = nullptr;
 
     TImagen imagen_;
     std::unique_ptr<TSesion> sesion_;

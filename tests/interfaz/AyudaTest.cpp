@@ -16,6 +16,7 @@ class AyudaTest : public PruebaVentana {
 
   private slots:
     void ayudaAbreVentanas();
+    void ayudaEnSuLugarYAlFrente();
     void salirCierra();
 
     void ventanaAyuda();
@@ -23,11 +24,12 @@ class AyudaTest : public PruebaVentana {
     void variasVentanasDeAyuda();
 };
 
+// Two presses: one help window, shown, not modal, with the help page.
 void AyudaTest::ayudaAbreVentanas() {
     pulsar(QStringLiteral("Button2"));
     pulsar(QStringLiteral("Button2"));
     const QList<TForm2*> ayudas = ventana_->findChildren<TForm2*>();
-    QCOMPARE(ayudas.size(), 2);
+    QCOMPARE(ayudas.size(), 1);
     for (TForm2* ayuda : ayudas) {
         QVERIFY(ayuda->isWindow());
         QVERIFY(ayuda->isVisible());
@@ -44,6 +46,33 @@ void AyudaTest::ayudaAbreVentanas() {
     // The main window stays usable while they are open.
     procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("0"));
     QCOMPARE(textoDe(c(QStringLiteral("ECR"))), QStringLiteral("7029"));
+}
+
+// The help window opens at its own place, clear of the main window's corner, and every later
+// press brings that same window back to the front instead of hiding another one behind.
+void AyudaTest::ayudaEnSuLugarYAlFrente() {
+    pulsar(QStringLiteral("Button2"));
+    auto* ayuda = ventana_->findChild<TForm2*>();
+    QVERIFY(ayuda);
+    QVERIFY(QTest::qWaitForWindowExposed(ayuda));
+    QCOMPARE(ayuda->pos(), QPoint(194, 109));
+    QCOMPARE(ayuda->size(), QSize(544, 375));
+
+    // Behind the main window, a press raises and activates it.
+    ventana_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), ventana_.get());
+    pulsar(QStringLiteral("Button2"));
+    QTRY_COMPARE(QApplication::activeWindow(), ayuda);
+
+    // Closed, a press shows the same window again, where the user left it.
+    ayuda->move(300, 200);
+    ayuda->close();
+    QVERIFY(ayuda->isHidden());
+    pulsar(QStringLiteral("Button2"));
+    QVERIFY(ayuda->isVisible());
+    QCOMPARE(ayuda->pos(), QPoint(300, 200));
+    QCOMPARE(ventana_->findChildren<TForm2*>(), QList<TForm2*>{ayuda});
+    QTRY_COMPARE(QApplication::activeWindow(), ayuda);
 }
 
 void AyudaTest::salirCierra() {
