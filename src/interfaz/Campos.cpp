@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "interfaz/Filtros.h"
 
@@ -72,6 +74,20 @@ QComboBox* campoLista(QGridLayout* grilla, int fila, const QString& nombre, cons
     etiqueta(grilla, fila, 0, nombre, titulo, lista);
     grilla->addWidget(lista, fila, 1);
     return lista;
+}
+
+int anchoParaCifras(const QLineEdit* campo, int cifras) {
+    // QLineEdit keeps two pixels each side between its contents and the text.
+    constexpr int kMargenInterno = 2;
+    const QMargins margenes = campo->textMargins();
+    const int texto = campo->fontMetrics().horizontalAdvance(QString(cifras, QLatin1Char('8'))) +
+                      2 * kMargenInterno + margenes.left() + margenes.right();
+    QStyleOptionFrame opcion;
+    opcion.initFrom(campo);
+    opcion.lineWidth = campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, campo);
+    return campo->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &opcion, QSize(texto, campo->height()), campo)
+        .width();
 }
 
 QLabel* etiquetaDe(const QWidget* control) {

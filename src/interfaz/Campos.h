@@ -27,6 +27,9 @@ QLineEdit* campoTexto(QGridLayout* grilla, int fila, const QString& nombre, cons
 QComboBox* campoLista(QGridLayout* grilla, int fila, const QString& nombre, const QString& titulo,
                       const QStringList& items, const QString& inicial, const QString& ayuda = {});
 
+// The width a box needs to show a number of that many digits whole, frame and margins included.
+int anchoParaCifras(const QLineEdit* campo, int cifras);
+
 // The caption label of a control built above; nullptr for any other widget.
 QLabel* etiquetaDe(const QWidget* control);
 

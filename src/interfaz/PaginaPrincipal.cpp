@@ -28,6 +28,9 @@ constexpr int kAnchoAyuda = 89;
 constexpr int kAltoAyuda = 33;
 constexpr int kAltoMemo = 49;
 constexpr int kAnchoMaximoDerecha = 460;
+// The cycle counters hold up to the largest 32-bit count of cycles per press, and timelines as
+// long as that.
+constexpr int kCifrasContador = 10;
 
 QLineEdit* resultado(QGridLayout* grilla, int fila, const char* nombre, const QString& titulo,
                      int columna = 0) {
@@ -73,7 +76,8 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     izquierda->addWidget(propiedades);
     izquierda->addStretch(1);
 
-    // Mode, cycles per press, the two counters, then the two buttons at the right.
+    // Mode; then one row each for the cycles per press and the two counters, wide enough for
+    // ten digits, with the two buttons beside the first two rows.
     auto* pasos = new QGridLayout(propiedades);
     pasos->setHorizontalSpacing(6);
     pasos->setVerticalSpacing(6);
@@ -82,25 +86,23 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     RadioButton2 = new QRadioButton(QStringLiteral("Por ciclos de reloj"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setChecked(true);
-    pasos->addWidget(RadioButton1, 0, 0, 1, 2);
-    pasos->addWidget(RadioButton2, 0, 2, 1, 2);
+    pasos->addWidget(RadioButton1, 0, 0);
+    pasos->addWidget(RadioButton2, 0, 1, 1, 2);
 
     ECantCiclos = campoNumerico(pasos, 1, QStringLiteral("ECantCiclos"),
                                 QStringLiteral("Cantidad de ciclos"), QStringLiteral("1"));
-    ECantCiclos->setMinimumWidth(0);
-    ECantCiclos->setMaximumWidth(QWIDGETSIZE_MAX);
     ECA = resultado(pasos, 2, "ECA", QStringLiteral("Ciclo actual"));
-    ECR = resultado(pasos, 2, "ECR", QStringLiteral("Ciclos restantes"), 2);
+    ECR = resultado(pasos, 3, "ECR", QStringLiteral("Ciclos restantes"));
+    for (QLineEdit* contador : {ECantCiclos, ECA, ECR}) {
+        contador->setMinimumWidth(anchoParaCifras(contador, kCifrasContador));
+        contador->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     pasos->setColumnStretch(1, 1);
-    pasos->setColumnStretch(3, 1);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
     BRetroceder = boton("BRetroceder", QStringLiteral("Retroceder"));
     BAvanzar = boton("BAvanzar", QStringLiteral("Avanzar"));
-    botones->addWidget(BRetroceder);
-    botones->addWidget(BAvanzar);
-    pasos->addLayout(botones, 3, 0, 1, 4);
+    pasos->addWidget(BRetroceder, 1, 2);
+    pasos->addWidget(BAvanzar, 2, 2);
 
     // "&Ayuda" floats over the picture's corner, outside the layouts.
     Button2 = new QPushButton(QStringLiteral("&Ayuda"), this);

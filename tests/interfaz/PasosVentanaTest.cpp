@@ -16,6 +16,8 @@ class PasosVentanaTest : public PruebaVentana {
     void cantidadCiclosInvalida_data();
     void cantidadCiclosInvalida();
     void modoPorPedidoConservaPosicion();
+    void contadoresMuestranDiezCifras_data();
+    void contadoresMuestranDiezCifras();
 };
 
 void PasosVentanaTest::pasosDesdeLaVentana() {
@@ -161,6 +163,39 @@ void PasosVentanaTest::modoPorPedidoConservaPosicion() {
     pulsar(QStringLiteral("BAvanzar"));
     QCOMPARE(textoDe(c(QStringLiteral("ECA"))), QStringLiteral("1"));
     QCOMPARE(textoDe(c(QStringLiteral("ECR"))), QStringLiteral("2"));
+}
+
+void PasosVentanaTest::contadoresMuestranDiezCifras_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("numero");
+    for (const char* campo : {"ECantCiclos", "ECA", "ECR"}) {
+        QTest::addRow("%s, el mayor entero", campo)
+            << QString::fromLatin1(campo) << QStringLiteral("2147483647");
+        QTest::addRow("%s, ocho cifras", campo)
+            << QString::fromLatin1(campo) << QStringLiteral("20000001");
+        QTest::addRow("%s, diez cifras anchas", campo)
+            << QString::fromLatin1(campo) << QStringLiteral("8888888888");
+    }
+}
+
+// The counters of a long request and the cycles per press show the whole number, at the
+// designed size and at the smallest the window allows; the group keeps the diagram's width.
+void PasosVentanaTest::contadoresMuestranDiezCifras() {
+    QFETCH(QString, campo);
+    QFETCH(QString, numero);
+    auto* caja = c<QLineEdit>(campo);
+    caja->setText(numero);
+    for (const QSize tamanio : {QSize(702, 547), ventana_->minimumSize()}) {
+        ventana_->resize(tamanio);
+        QApplication::processEvents();
+        QVERIFY2(muestraTodo(caja),
+                 qPrintable(QStringLiteral("%1 mide %2").arg(campo).arg(caja->width())));
+        QCOMPARE(textoDe(caja), numero);
+        const QWidget* grupo = c(QStringLiteral("GPropiedades"));
+        QVERIFY(grupo->isAncestorOf(caja));
+        QCOMPARE(grupo->width(), c(QStringLiteral("Image1"))->width());
+        QVERIFY(grupo->rect().contains(caja->geometry()));
+    }
 }
 
 QTEST_MAIN(PasosVentanaTest)

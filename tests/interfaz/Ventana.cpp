@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 using namespace piramide;
@@ -21,6 +23,22 @@ QStringList itemsDe(const QComboBox* lista) {
     QStringList items;
     for (int i = 0; i < lista->count(); ++i) items << lista->itemText(i);
     return items;
+}
+
+bool muestraTodo(const QLineEdit* caja) {
+    QStyleOptionFrame opcion;
+    opcion.initFrom(caja);
+    opcion.lineWidth = caja->hasFrame()
+                           ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja)
+                           : 0;
+    const QRect contenido =
+        caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja);
+    // QLineEdit keeps a margin of two pixels each side inside its contents.
+    constexpr int kMargenInterno = 2;
+    const QMargins margenes = caja->textMargins();
+    const int disponible =
+        contenido.width() - margenes.left() - margenes.right() - 2 * kMargenInterno;
+    return caja->fontMetrics().horizontalAdvance(caja->text()) <= disponible;
 }
 
 QStringList itemsPorcentaje() {

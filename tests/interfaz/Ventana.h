@@ -56,6 +56,8 @@ class TDialogosGrabados final : public piramide::TDialogos {
 // What a control shows: a box's or list's text, a button's or label's caption, a group's title.
 QString textoDe(const QWidget* w);
 QStringList itemsDe(const QComboBox* lista);
+// The box shows its whole text, none of it scrolled out of sight.
+bool muestraTodo(const QLineEdit* caja);
 // "0 %" to "100 %" in steps of five: the items of every percentage list.
 QStringList itemsPorcentaje();
 
