@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "configuracion/Pedidos.h"
 #include "interfaz/Campos.h"
@@ -38,6 +39,32 @@ QLineEdit* resultado(QGridLayout* grilla, int fila, const char* nombre, const QS
     campo->setReadOnly(true);
     campo->setFocusPolicy(Qt::ClickFocus);
     return campo;
+}
+
+// The narrowest width at which a wrapped caption still takes at most two lines.
+int anchoEnDosRenglones(const QLabel* rotulo) {
+    // Anything shorter than three lines; the leading between lines is the font's affair.
+    const int tresRenglones =
+        rotulo->heightForWidth(QWIDGETSIZE_MAX) + 2 * rotulo->fontMetrics().lineSpacing();
+    int ancho = rotulo->fontMetrics().horizontalAdvance(rotulo->text()) + 2 * rotulo->margin();
+    while (ancho > 1 && rotulo->heightForWidth(ancho - 1) < tresRenglones) --ancho;
+    return ancho;
+}
+
+// Captions that share a column wrap into at most two lines. A layout's minimum size does not
+// ask a wrapped caption how tall it gets at its narrowest, so each caption is given the width
+// of the column at its narrowest and the height it needs there: at the window's smallest size
+// the captions stay whole and clear of the rows below.
+void ajustarEnDosRenglones(const QList<QLabel*>& rotulos) {
+    int ancho = 0;
+    for (QLabel* rotulo : rotulos) {
+        rotulo->setWordWrap(true);
+        ancho = std::max(ancho, anchoEnDosRenglones(rotulo));
+    }
+    for (QLabel* rotulo : rotulos) {
+        rotulo->setMinimumWidth(ancho);
+        rotulo->setMinimumHeight(rotulo->heightForWidth(ancho));
+    }
 }
 
 QPushButton* boton(const char* nombre, const QString& titulo) {
@@ -72,7 +99,7 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
 
     propiedades = new QGroupBox(QStringLiteral("Propiedades de la simulación"));
     propiedades->setObjectName(QStringLiteral("GPropiedades"));
-    propiedades->setFixedWidth(kAnchoArea);
+    // As wide as the column the diagram sets, or wider when a large desktop font needs it.
     izquierda->addWidget(propiedades);
     izquierda->addStretch(1);
 
@@ -86,8 +113,12 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     RadioButton2 = new QRadioButton(QStringLiteral("Por ciclos de reloj"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setChecked(true);
-    pasos->addWidget(RadioButton1, 0, 0);
-    pasos->addWidget(RadioButton2, 0, 1, 1, 2);
+    // The two modes share a row of their own, so their captions do not widen the columns below.
+    auto* modos = new QHBoxLayout;
+    modos->addWidget(RadioButton1);
+    modos->addWidget(RadioButton2);
+    modos->addStretch(1);
+    pasos->addLayout(modos, 0, 0, 1, 3);
 
     ECantCiclos = campoNumerico(pasos, 1, QStringLiteral("ECantCiclos"),
                                 QStringLiteral("Cantidad de ciclos"), QStringLiteral("1"));
@@ -113,7 +144,6 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     // Right column: results, settings, request entry.
     // It grows with the window up to a comfortable width; beyond that the page stays empty.
     auto* columnaDerecha = new QWidget;
-    columnaDerecha->setMaximumWidth(kAnchoMaximoDerecha);
     columnas->addWidget(columnaDerecha, 1);
     columnas->addStretch(0);
     auto* derecha = new QVBoxLayout(columnaDerecha);
@@ -141,11 +171,13 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     const int anchoResultado = EVelocidadDisco->fontMetrics().horizontalAdvance(
                                    QStringLiteral("2.94912 bytes por ciclo")) +
                                16;
+    QList<QLabel*> rotulos;
     for (QLineEdit* campo : {ETiempoAcceso, EFalloL2, EFalloRAM, EFalloDisco, EFrecuenciaL2,
                              EFrecuenciaRAM, EVelocidadRAM, EVelocidadDisco}) {
         campo->setMinimumWidth(anchoResultado);
-        etiquetaDe(campo)->setWordWrap(true);
+        rotulos << etiquetaDe(campo);
     }
+    ajustarEnDosRenglones(rotulos);
     resultados->setColumnStretch(0, 1);
 
     derecha->addSpacing(18);
@@ -176,6 +208,9 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     acciones->addWidget(Button1, 0, 1);
     acciones->addWidget(BSalir, 1, 0, 1, 2);
     derecha->addStretch(1);
+    // A large desktop font may need more than the comfortable width.
+    columnaDerecha->setMaximumWidth(
+        std::max(kAnchoMaximoDerecha, columnaDerecha->minimumSizeHint().width()));
 }
 
 void TPaginaPrincipal::habilitarPasos(bool habilitado) {

@@ -1,0 +1,108 @@
+// How the main window is laid out: nothing overlaps or is cut at its smallest size, and the
+// keyboard's focus travels through the controls in the order they are read.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "Ventana.h"
+#include "interfaz/Diagrama.h"
+
+using namespace piramide;
+
+namespace {
+
+// The controls of a page that show something: captions, boxes, lists, buttons, the diagram.
+QList<QWidget*> controlesDe(QWidget* pagina) {
+    QList<QWidget*> controles;
+    for (QWidget* w : pagina->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(pagina) || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<TDiagrama*>(w)) {
+            controles << w;
+        }
+    }
+    return controles;
+}
+
+QRect enPagina(const QWidget* w, const QWidget* pagina) {
+    return QRect(w->mapTo(pagina, QPoint(0, 0)), w->size());
+}
+
+}  // namespace
+
+class DisposicionTest : public PruebaVentana {
+    Q_OBJECT
+
+  private slots:
+    void tamanioMinimoSinSolapes_data();
+    void tamanioMinimoSinSolapes();
+};
+
+void DisposicionTest::tamanioMinimoSinSolapes_data() {
+    QTest::addColumn<int>("puntos");
+    for (int puntos : {0, 8, 10, 12, 14, 16}) QTest::addRow("%d", puntos) << puntos;
+}
+
+// Shrunk as far as it goes, the main page keeps every control clear of the others (but
+// "&Ayuda", which sits over the diagram's empty corner) and every caption whole.
+void DisposicionTest::tamanioMinimoSinSolapes() {
+    QFETCH(int, puntos);
+    const QFont anterior = QApplication::font();
+    if (puntos > 0) {
+        QFont f = anterior;
+        f.setPointSize(puntos);
+        QApplication::setFont(f);
+        ventana_ = std::make_unique<TForm1>(*dialogos_);
+        ventana_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+    }
+    const auto restaurar = qScopeGuard([&] { QApplication::setFont(anterior); });
+    ventana_->resize(1, 1);
+    QApplication::processEvents();
+    const QSize minimo = ventana_->size();
+    QVERIFY(minimo.width() > 1 && minimo.height() > 1);
+    // With the program's own font it fits the designed size; bigger desktop fonts need more.
+    if (puntos == 0) QVERIFY(minimo.width() <= 702 && minimo.height() <= 547);
+
+    QWidget* pagina = c(QStringLiteral("PPrincipal"));
+    QVERIFY(pagina->isVisible());
+    const QList<QWidget*> controles = controlesDe(pagina);
+    QCOMPARE(controles.size(), 38);  // 13 captions, 13 boxes and lists, 10 buttons, Memo1, Image1
+    const QWidget* ayuda = c(QStringLiteral("Button2"));
+    const QWidget* diagrama = c(QStringLiteral("Image1"));
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        const QWidget* a = controles[i];
+        QVERIFY2(pagina->rect().contains(enPagina(a, pagina)), qPrintable(a->objectName()));
+        for (qsizetype j = i + 1; j < controles.size(); ++j) {
+            const QWidget* b = controles[j];
+            if ((a == ayuda && b == diagrama) || (a == diagrama && b == ayuda)) continue;
+            QVERIFY2(
+                !enPagina(a, pagina).intersects(enPagina(b, pagina)),
+                qPrintable(QStringLiteral("%1 sobre %2").arg(a->objectName(), b->objectName())));
+        }
+        if (const auto* rotulo = qobject_cast<const QLabel*>(a)) {
+            const bool entero = rotulo->wordWrap()
+                                    ? rotulo->height() >= rotulo->heightForWidth(rotulo->width())
+                                    : rotulo->width() >= rotulo->sizeHint().width();
+            QVERIFY2(entero, qPrintable(rotulo->objectName()));
+        }
+        if (const auto* boton = qobject_cast<const QAbstractButton*>(a)) {
+            QVERIFY2(boton->width() >= boton->sizeHint().width(), qPrintable(boton->objectName()));
+        }
+    }
+    const auto* grupo = c<QGroupBox>(QStringLiteral("GPropiedades"));
+    QVERIFY(grupo->width() >= grupo->minimumSizeHint().width());
+    // Every tab shows its whole caption, without scroll buttons.
+    const QTabBar* pestanias = c<QTabWidget>(QStringLiteral("Paginas"))->tabBar();
+    for (int i = 0; i < pestanias->count(); ++i) {
+        QVERIFY2(pestanias->rect().contains(pestanias->tabRect(i)),
+                 qPrintable(pestanias->tabText(i)));
+    }
+}
+
+QTEST_MAIN(DisposicionTest)
+#include "DisposicionTest.moc"
