@@ -1,5 +1,6 @@
 #include "interfaz/Campos.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "interfaz/Filtros.h"
 
@@ -101,6 +103,27 @@ QLabel* etiquetaDe(const QWidget* control) {
 void habilitar(QWidget* control, bool habilitado) {
     control->setEnabled(habilitado);
     if (QLabel* rotulo = etiquetaDe(control)) rotulo->setEnabled(habilitado);
+}
+
+void ordenTabulacion(std::initializer_list<QWidget*> controles) {
+    QWidget* anterior = nullptr;
+    for (QWidget* control : controles) {
+        if (anterior != nullptr) QWidget::setTabOrder(anterior, control);
+        anterior = control;
+    }
+}
+
+void tabularAlElegido(const QList<QAbstractButton*>& grupo) {
+    const auto actualizar = [grupo] {
+        const bool alguno = std::any_of(grupo.begin(), grupo.end(),
+                                        [](const QAbstractButton* b) { return b->isChecked(); });
+        for (QAbstractButton* b : grupo) {
+            const bool alcanzable = b->isChecked() || !alguno;
+            b->setFocusPolicy(alcanzable ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QAbstractButton* b : grupo) QObject::connect(b, &QAbstractButton::toggled, b, actualizar);
+    actualizar();
 }
 
 void mostrarEnLista(QComboBox* lista, const QString& texto) {

@@ -3,13 +3,16 @@
 // and its units label "U" + that name, so rules and tests can reach the labels too.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QAbstractButton;
 class QWidget;
 
 namespace piramide {
@@ -35,6 +38,13 @@ QLabel* etiquetaDe(const QWidget* control);
 
 // Enables or disables a control together with its caption label.
 void habilitar(QWidget* control, bool habilitado);
+
+// Tab and Shift+Tab visit the widgets in this order (those that take the focus by Tab).
+void ordenTabulacion(std::initializer_list<QWidget*> controles);
+
+// Of a set of exclusive radio buttons, Tab reaches only the selected one, however it came to be
+// selected; the arrow keys move within the set.
+void tabularAlElegido(const QList<QAbstractButton*>& grupo);
 
 // Shows texto in a list: the item with that text, or no item when none has it.
 void mostrarEnLista(QComboBox* lista, const QString& texto);

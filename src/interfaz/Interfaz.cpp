@@ -61,6 +61,9 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
     Paginas->addTab(ram_, QStringLiteral("RAM"));
     Paginas->addTab(disco_, QStringLiteral("Disco"));
     Paginas->setCurrentWidget(principal_);
+    for (TPaginaConfiguracion* pagina : paginasConfiguracion()) {
+        pagina->botonesAlFinalDeLaTabulacion();
+    }
 
     imagen_.dibujarLeyenda(principal_->Image1->lienzo());
     sesion_ = std::make_unique<TSesion>(separadorDelEntorno(), configuracion());

@@ -33,6 +33,15 @@ TPaginaConfiguracion::TPaginaConfiguracion(const QString& nombre, const QString&
     pagina->addLayout(botones);
 }
 
+void TPaginaConfiguracion::botonesAlFinalDeLaTabulacion() {
+    // The focus chain runs through the whole window and comes back here.
+    QWidget* ultimo = this;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w != predeterminados_ && w != aplicar_) ultimo = w;
+    }
+    ordenTabulacion({ultimo, predeterminados_, aplicar_});
+}
+
 void TPaginaConfiguracion::escribir(TConfiguracion& configuracion) const {
     for (const std::string& campo : TConfiguracion::nombres()) {
         const QString nombre = QString::fromStdString(campo);

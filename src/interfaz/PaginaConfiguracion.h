@@ -26,6 +26,10 @@ class TPaginaConfiguracion : public QWidget {
     // Puts the dependent controls into their start-up enabled state.
     virtual void estadoInicial() = 0;
 
+    // Puts "Valores predeterminados" and "Aplicar" after the page's fields in the Tab order;
+    // called once the page is complete, since the buttons are made before the fields.
+    void botonesAlFinalDeLaTabulacion();
+
     QPushButton* botonAplicar() const { return aplicar_; }
     QPushButton* botonPredeterminados() const { return predeterminados_; }
 

@@ -108,6 +108,7 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
         listaPorcentaje(grillaRepeticion, 0, QStringLiteral("CGRepeticion"),
                         QStringLiteral("Probabilidad de repetición"), texto("CGRepeticion"));
     grillaRepeticion->setColumnStretch(3, 1);
+    tabularAlElegido(modos_->buttons());
 
     connect(codigo_, &QComboBox::currentTextChanged, this, &TPaginaGenerador::CPCCChange);
     connect(datos_, &QComboBox::currentTextChanged, this, &TPaginaGenerador::CPCDChange);

@@ -208,6 +208,17 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     acciones->addWidget(Button1, 0, 1);
     acciones->addWidget(BSalir, 1, 0, 1, 2);
     derecha->addStretch(1);
+    // Reading order: "&Ayuda" over the diagram, the left column, then the right one.
+    ordenTabulacion({Button2,       Memo1,           RadioButton1,
+                     RadioButton2,  ECantCiclos,     BRetroceder,
+                     ECA,           BAvanzar,        ECR,
+                     ETiempoAcceso, EFalloL2,        EFalloRAM,
+                     EFalloDisco,   EFrecuenciaL2,   EFrecuenciaRAM,
+                     EVelocidadRAM, EVelocidadDisco, BFrecuencia,
+                     BTamPalabra,   CTipoPedido,     EDir,
+                     BObtenerDir,   Button1,         BSalir});
+    tabularAlElegido({RadioButton1, RadioButton2});
+
     // A large desktop font may need more than the comfortable width.
     columnaDerecha->setMaximumWidth(
         std::max(kAnchoMaximoDerecha, columnaDerecha->minimumSizeHint().width()));

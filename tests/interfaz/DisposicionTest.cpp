@@ -40,6 +40,12 @@ class DisposicionTest : public PruebaVentana {
   private slots:
     void tamanioMinimoSinSolapes_data();
     void tamanioMinimoSinSolapes();
+    void ordenTabulacion_data();
+    void ordenTabulacion();
+
+  private:
+    // The controls Tab visits on the page shown, starting after the tabs, until it comes back.
+    QStringList recorridoTabulacion(const QString& pagina);
 };
 
 void DisposicionTest::tamanioMinimoSinSolapes_data() {
@@ -102,6 +108,77 @@ void DisposicionTest::tamanioMinimoSinSolapes() {
         QVERIFY2(pestanias->rect().contains(pestanias->tabRect(i)),
                  qPrintable(pestanias->tabText(i)));
     }
+}
+
+QStringList DisposicionTest::recorridoTabulacion(const QString& pagina) {
+    auto* paginas = c<QTabWidget>(QStringLiteral("Paginas"));
+    paginas->setCurrentWidget(c(pagina));
+    ventana_->activateWindow();
+    if (!QTest::qWaitForWindowActive(ventana_.get())) return {QStringLiteral("<inactiva>")};
+    paginas->tabBar()->setFocus(Qt::TabFocusReason);
+    QStringList visitados;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* foco = QApplication::focusWidget();
+        if (foco == paginas->tabBar()) break;
+        visitados << (foco ? foco->objectName() : QStringLiteral("<nada>"));
+    }
+    return visitados;
+}
+
+void DisposicionTest::ordenTabulacion_data() {
+    QTest::addColumn<QString>("cambios");
+    QTest::addColumn<QString>("boton");  // pressed after the changes, when given
+    QTest::addColumn<QString>("pagina");
+    QTest::addColumn<QString>("orden");
+    const auto fila = [](const char* nombre, const char* cambios, const char* pagina,
+                         const char* orden, const char* boton = "") {
+        QTest::newRow(nombre) << QString::fromUtf8(cambios) << QString::fromLatin1(boton)
+                              << QString::fromLatin1(pagina) << QString::fromLatin1(orden);
+    };
+    // The main page reads down its left column, then down its right one; of the two modes only
+    // the selected one is a stop.
+    fila("principal", "", "PPrincipal",
+         "Button2 Memo1 RadioButton2 ECantCiclos BRetroceder BAvanzar BFrecuencia BTamPalabra "
+         "CTipoPedido EDir BObtenerDir Button1 BSalir");
+    fila("principal por pedido", "RadioButton1", "PPrincipal",
+         "Button2 Memo1 RadioButton1 BFrecuencia BTamPalabra CTipoPedido EDir BObtenerDir "
+         "Button1 BSalir");
+    // Configuration pages: the fields (a cache page's left column, then its right one), then
+    // "Valores predeterminados" and "Aplicar".
+    fila("generador", "", "TabSheet1", "CPCC CPCD CPL CPE RBAzar BGPredeterminados BGAplicar");
+    fila("generador con archivo", "RBArchivo", "TabSheet1",
+         "CPCC CPCD CPL CPE RBArchivo EGArchivo BAbrir BGPredeterminados BGAplicar");
+    fila("generador secuencial", "RBSecuenciales", "TabSheet1",
+         "CPCC CPCD CPL CPE RBSecuenciales EGInicio EGIncremento BGPredeterminados BGAplicar");
+    // Chosen by the defaults, not by the user: the chosen mode is still the stop.
+    fila("generador restablecido", "RBRepeticiones;CPCC=100 %", "TabSheet1",
+         "CPCC CPCD CPL CPE RBAzar BGPredeterminados BGAplicar", "BGPredeterminados");
+    fila("cache código", "CCodTipo=Asociativa por conjuntos", "PCodigo",
+         "ECodTamanio ECodTamBloque ECodVelocidad CCodPolReemplazo CCodTipo ECodVias "
+         "BCodPredeterminados BCodAplicar");
+    fila("cache datos", "", "PDatos",
+         "EDatosTamanio EDatosTamBloque EDatosVelocidad CDatosTipo CDatosPolEscAcierto "
+         "CDatosPolEscFallo BDatosPredeterminados BDatosAplicar");
+    fila("cache L2", "CL2Tipo=Asociativa total", "PL2",
+         "EL2Tamanio EL2TamBloque EL2Velocidad CL2PolReemplazo CL2Tipo CL2PolEscAcierto "
+         "CL2PolEscFallo BL2Predeterminados BL2Aplicar");
+    fila("RAM", "CRAMTipo=Bus más ancho", "PRAM",
+         "CRAMTipo CRAMBus ERAMTamanio ERAMTamVirtual ERAMCD ERAMCL ERAMCE BRAMPredeterminados "
+         "BRAMAplicar");
+    fila("disco", "", "PDisco",
+         "EDiscoTamSector EDiscoSectores EDiscoPistas EDiscoCaras EDiscoRPM CDiscoBus "
+         "BDiscoPredeterminados BDiscoAplicar");
+}
+
+void DisposicionTest::ordenTabulacion() {
+    QFETCH(QString, cambios);
+    QFETCH(QString, boton);
+    QFETCH(QString, pagina);
+    QFETCH(QString, orden);
+    cambiar(cambios);
+    if (!boton.isEmpty()) pulsar(boton);
+    QCOMPARE(recorridoTabulacion(pagina).join(QLatin1Char(' ')), orden);
 }
 
 QTEST_MAIN(DisposicionTest)
