@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace piramide {
@@ -31,6 +33,10 @@ class TDialogosQt final : public TDialogos {
     std::optional<QString> entrada(QWidget* padre, const QString& titulo, const QString& indicacion,
                                    const QString& inicial) override;
     std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) override;
+
+    // The dialog abrirArchivo shows: Qt's own (not the desktop's), in Spanish throughout, with
+    // "archivo" for file, choosing one existing file.
+    static std::unique_ptr<QFileDialog> dialogoAbrir(QWidget* padre, const QString& filtro);
 };
 
 }  // namespace piramide
