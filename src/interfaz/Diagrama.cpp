@@ -9,6 +9,7 @@ namespace piramide {
 
 TDiagrama::TDiagrama(QWidget* padre) : QWidget(padre), lienzo_(TImagen::imagenBase()) {
     setObjectName("Image1");
+    setAccessibleName(QStringLiteral("Diagrama de la jerarquía de memoria"));
     setFixedSize(kAnchoArea, kAltoArea);
     lienzo_.anchoLapiz(3);
     connect(&lienzo_, &TLienzo::cambiado, this, qOverload<>(&QWidget::update));

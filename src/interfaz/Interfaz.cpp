@@ -44,6 +44,7 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
     marco->setContentsMargins(0, 0, 0, 0);
     Paginas = new QTabWidget(this);
     Paginas->setObjectName(QStringLiteral("Paginas"));
+    Paginas->setAccessibleName(QStringLiteral("Páginas"));
     marco->addWidget(Paginas);
 
     principal_ = new TPaginaPrincipal;

@@ -71,9 +71,11 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
         grillaModos->addWidget(radio, fila, 0, Qt::AlignTop);
         return radio;
     };
-    const auto grupo = [&](int fila, const char* nombre) {
+    // Untitled on screen, each group is named after its mode for assistive technology.
+    const auto grupo = [&](int fila, const char* nombre, const QRadioButton* modo) {
         auto* marco = new QGroupBox;
         marco->setObjectName(QLatin1String(nombre));
+        marco->setAccessibleName(modo->text());
         grillaModos->addWidget(marco, fila, 1);
         auto* grilla = new QGridLayout(marco);
         grilla->setContentsMargins(8, 4, 8, 4);
@@ -83,8 +85,9 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     boton(0, "RBAzar", QStringLiteral("Direcciones al azar"), ModoGenerador::Azar)
         ->setChecked(true);
 
-    boton(1, "RBArchivo", QStringLiteral("Direcciones de archivo"), ModoGenerador::Archivo);
-    QGridLayout* grillaArchivo = grupo(1, "GArchivo");
+    QGridLayout* grillaArchivo = grupo(
+        1, "GArchivo",
+        boton(1, "RBArchivo", QStringLiteral("Direcciones de archivo"), ModoGenerador::Archivo));
     archivo_ = campoTexto(grillaArchivo, 0, QStringLiteral("EGArchivo"),
                           QStringLiteral("Nombre del archivo"), texto("EGArchivo"));
     abrir_ = new QPushButton(QStringLiteral("Abrir"));
@@ -92,18 +95,20 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     grillaArchivo->addWidget(abrir_, 0, 2);
     grillaArchivo->setColumnStretch(1, 1);
 
-    boton(2, "RBSecuenciales", QStringLiteral("Direcciones secuenciales"),
-          ModoGenerador::Secuenciales);
-    QGridLayout* grillaSecuencia = grupo(2, "GSecuenciales");
+    QGridLayout* grillaSecuencia =
+        grupo(2, "GSecuenciales",
+              boton(2, "RBSecuenciales", QStringLiteral("Direcciones secuenciales"),
+                    ModoGenerador::Secuenciales));
     inicio_ = campoNumerico(grillaSecuencia, 0, QStringLiteral("EGInicio"),
                             QStringLiteral("Inicio"), texto("EGInicio"));
     incremento_ = campoNumerico(grillaSecuencia, 1, QStringLiteral("EGIncremento"),
                                 QStringLiteral("Incremento"), texto("EGIncremento"));
     grillaSecuencia->setColumnStretch(3, 1);
 
-    boton(3, "RBRepeticiones", QStringLiteral("Direcciones con repetición"),
-          ModoGenerador::Repeticiones);
-    QGridLayout* grillaRepeticion = grupo(3, "GRepeticiones");
+    QGridLayout* grillaRepeticion =
+        grupo(3, "GRepeticiones",
+              boton(3, "RBRepeticiones", QStringLiteral("Direcciones con repetición"),
+                    ModoGenerador::Repeticiones));
     repeticion_ =
         listaPorcentaje(grillaRepeticion, 0, QStringLiteral("CGRepeticion"),
                         QStringLiteral("Probabilidad de repetición"), texto("CGRepeticion"));

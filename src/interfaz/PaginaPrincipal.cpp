@@ -93,6 +93,7 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
 
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Descripción del evento"));
     Memo1->setReadOnly(true);
     Memo1->setFixedSize(kAnchoArea, kAltoMemo);
     izquierda->addWidget(Memo1);
