@@ -5,6 +5,7 @@
 
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
+#include "modelo/Escritura.h"
 
 namespace piramide {
 
@@ -12,7 +13,8 @@ namespace {
 
 using Textos = std::vector<std::pair<const char*, std::string_view>>;
 
-// Start-up texts of each page, in the window's order of controls.
+// Start-up texts of each page, in the window's order of controls. The RAM and disk lists start at
+// their first item.
 const Textos& inicialesGenerador() {
     static const Textos t = {
         {"CPCC", "10 %"},  {"CPCD", "90 %"},  {"CPL", "90 %"},       {"CPE", "10 %"},
@@ -39,8 +41,8 @@ const Textos& inicialesCacheDatos() {
         {"EDatosTamBloque", "8"},
         {"EDatosVelocidad", "2"},
         {"CDatosPolReemplazo", TLRU_AC::kNombre},
-        {"CDatosPolEscAcierto", "Escritura directa"},
-        {"CDatosPolEscFallo", "No ubicación en escritura"},
+        {"CDatosPolEscAcierto", TEscrituraDirecta::kNombre},
+        {"CDatosPolEscFallo", TNoUbicacionEscritura::kNombre},
     };
     return t;
 }
@@ -53,16 +55,16 @@ const Textos& inicialesCacheL2() {
         {"EL2TamBloque", "8"},
         {"EL2Velocidad", "4"},
         {"CL2PolReemplazo", TLRU_AC::kNombre},
-        {"CL2PolEscAcierto", "Escritura directa"},
-        {"CL2PolEscFallo", "No ubicación en escritura"},
+        {"CL2PolEscAcierto", TEscrituraDirecta::kNombre},
+        {"CL2PolEscFallo", TNoUbicacionEscritura::kNombre},
     };
     return t;
 }
 
 const Textos& inicialesRAM() {
     static const Textos t = {
-        {"CRAMTipo", "Simple"},
-        {"CRAMBus", "Un bloque"},
+        {"CRAMTipo", opcionesTipoRAM().front()},
+        {"CRAMBus", opcionesBusRAM().front()},
         {"ERAMTamanio", "16777216"},
         {"ERAMTamVirtual", "2048"},
         {"ERAMCD", "1"},
@@ -74,8 +76,9 @@ const Textos& inicialesRAM() {
 
 const Textos& inicialesDisco() {
     static const Textos t = {
-        {"EDiscoTamSector", "512"}, {"EDiscoSectores", "64"}, {"EDiscoPistas", "1024"},
-        {"EDiscoCaras", "2"},       {"EDiscoRPM", "5400"},    {"CDiscoBus", "1 palabra"},
+        {"EDiscoTamSector", "512"}, {"EDiscoSectores", "64"},
+        {"EDiscoPistas", "1024"},   {"EDiscoCaras", "2"},
+        {"EDiscoRPM", "5400"},      {"CDiscoBus", opcionesBusDisco().front()},
     };
     return t;
 }

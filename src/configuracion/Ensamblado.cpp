@@ -20,9 +20,8 @@ int32_t numero(const TConfiguracion& c, std::string_view campo) {
     return *valor;
 }
 
-int32_t opcion(const TConfiguracion& c, std::string_view campo,
-               const std::vector<std::string_view>& opciones) {
-    const int valor = valorDeOpcion(opciones, c[campo]);
+// valor: what the field's list makes of its text, 0 when the text is none of its items.
+int32_t opcion(std::string_view campo, int32_t valor) {
     if (valor == 0) {
         throw std::invalid_argument("No se puede construir la jerarquía: " + std::string(campo) +
                                     " no es una de las opciones de su lista");
@@ -44,9 +43,6 @@ DefinicionCache cache(const TConfiguracion& c, std::string_view p, bool conPolit
     if (conPoliticasEscritura) {
         d.escritAcierto = c[campo("C", "PolEscAcierto")];
         d.escritFallo = c[campo("C", "PolEscFallo")];
-    } else {
-        d.escritAcierto = "Escritura directa";
-        d.escritFallo = "No ubicación en escritura";
     }
     return d;
 }
@@ -66,7 +62,7 @@ double porcentaje(const TConfiguracion& c, std::string_view campo, bool usado) {
 DefinicionJerarquia definicionDesde(const TConfiguracion& c, int32_t tamPalabra,
                                     int32_t frecuencia) {
     DefinicionJerarquia d;
-    d.cacheCodigo = cache(c, "Cod", false);
+    d.cacheCodigo = conPoliticasDeCodigo(cache(c, "Cod", false));
     d.cacheDatos = cache(c, "Datos", true);
     d.cacheL2 = cache(c, "L2", true);
 
@@ -75,16 +71,15 @@ DefinicionJerarquia definicionDesde(const TConfiguracion& c, int32_t tamPalabra,
     d.ram.ciclosDireccion = numero(c, "ERAMCD");
     d.ram.ciclosLecturaDatos = numero(c, "ERAMCL");
     d.ram.ciclosEnvio = numero(c, "ERAMCE");
-    d.ram.tipoRAM = opcion(c, "CRAMTipo", opcionesTipoRAM());
-    d.ram.anchoBus = opcion(c, "CRAMBus", opcionesBusRAM());
+    d.ram.tipoRAM = opcion("CRAMTipo", valorDeOpcion(opcionesTipoRAM(), c["CRAMTipo"]));
+    d.ram.anchoBus = opcion("CRAMBus", valorDeOpcion(opcionesBusRAM(), c["CRAMBus"]));
 
     d.disco.tamSector = numero(c, "EDiscoTamSector");
     d.disco.sectoresPorPista = numero(c, "EDiscoSectores");
     d.disco.pistas = numero(c, "EDiscoPistas");
     d.disco.caras = numero(c, "EDiscoCaras");
     d.disco.rpm = numero(c, "EDiscoRPM");
-    opcion(c, "CDiscoBus", opcionesBusDisco());
-    d.disco.anchoBus = c["CDiscoBus"].front() - '0';
+    d.disco.anchoBus = opcion("CDiscoBus", palabrasBusDisco(c["CDiscoBus"]));
 
     d.tamPalabra = tamPalabra;
     d.frecuencia = frecuencia;

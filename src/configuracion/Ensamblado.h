@@ -11,9 +11,9 @@
 
 namespace piramide {
 
-// The five levels. The code cache always writes through without allocating; the RAM lists
-// become 1..3 and the disk bus its leading digit. Throws std::invalid_argument, with a Spanish
-// message, for a text it cannot read (validation refuses those first).
+// The five levels. The code cache gets its fixed write policies (conPoliticasDeCodigo); the RAM
+// lists become 1..3 and the disk bus its words per transfer. Throws std::invalid_argument, with a
+// Spanish message, for a text it cannot read (validation refuses those first).
 DefinicionJerarquia definicionDesde(const TConfiguracion& configuracion, int32_t tamPalabra,
                                     int32_t frecuencia);
 

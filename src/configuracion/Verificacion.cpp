@@ -332,7 +332,7 @@ std::vector<std::string> VerificarValores(const TConfiguracion& configuracion, i
     const int64_t virtual_ = v("ERAMTamVirtual");
     const int64_t bloqueL2 = v("EL2TamBloque");
     const int64_t ram = v("ERAMTamanio");
-    const int64_t bus = configuracion["CDiscoBus"].front() - '0';
+    const int64_t bus = palabrasBusDisco(configuracion["CDiscoBus"]);
     const int64_t palabra = tamPalabra;
     const auto general = [&](std::string_view texto) {
         mensajes.push_back("Error general: " + std::string(texto));

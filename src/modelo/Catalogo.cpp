@@ -78,14 +78,31 @@ const std::array<OpcionReemplazo, 3> kReemplazos{{
     Reemplazo<TPseudoaleatorio_AC, TPseudoaleatorio_AT>(),
 }};
 
+template <typename Clase, typename Raiz>
+constexpr OpcionEscritura<Raiz> Escritura() {
+    return {Clase::kNombre, ConstruirSinArgumentos<Clase, Raiz>};
+}
+
 const std::array<OpcionEscritura<TEscritAcierto>, 2> kEscritAcierto{{
-    {"Escritura directa", ConstruirSinArgumentos<TEscrituraDirecta, TEscritAcierto>},
-    {"Post escritura", ConstruirSinArgumentos<TPostescritura, TEscritAcierto>},
+    Escritura<TEscrituraDirecta, TEscritAcierto>(),
+    Escritura<TPostescritura, TEscritAcierto>(),
 }};
 
 const std::array<OpcionEscritura<TEscritFallo>, 2> kEscritFallo{{
-    {"Ubicación en escritura", ConstruirSinArgumentos<TUbicacionEscritura, TEscritFallo>},
-    {"No ubicación en escritura", ConstruirSinArgumentos<TNoUbicacionEscritura, TEscritFallo>},
+    Escritura<TUbicacionEscritura, TEscritFallo>(),
+    Escritura<TNoUbicacionEscritura, TEscritFallo>(),
+}};
+
+struct OpcionBusDisco {
+    std::string_view texto;
+    int32_t palabras;
+};
+
+const std::array<OpcionBusDisco, 4> kBusesDisco{{
+    {"1 palabra", 1},
+    {"2 palabras", 2},
+    {"4 palabras", 4},
+    {"8 palabras", 8},
 }};
 
 template <typename Tabla>
@@ -141,14 +158,19 @@ const std::vector<std::string_view>& opcionesBusRAM() {
 }
 
 const std::vector<std::string_view>& opcionesBusDisco() {
-    static const std::vector<std::string_view> opciones{"1 palabra", "2 palabras", "4 palabras",
-                                                        "8 palabras"};
+    static const std::vector<std::string_view> opciones = Textos(kBusesDisco);
     return opciones;
 }
 
 int valorDeOpcion(const std::vector<std::string_view>& opciones, std::string_view texto) {
     auto posicion = std::find(opciones.begin(), opciones.end(), texto);
     return posicion == opciones.end() ? 0 : static_cast<int>(posicion - opciones.begin()) + 1;
+}
+
+int32_t palabrasBusDisco(std::string_view texto) {
+    const auto bus = std::find_if(kBusesDisco.begin(), kBusesDisco.end(),
+                                  [&](const OpcionBusDisco& o) { return o.texto == texto; });
+    return bus == kBusesDisco.end() ? 0 : bus->palabras;
 }
 
 std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion) {

@@ -20,17 +20,18 @@ inline constexpr std::string_view kAsociativaTotal = TAsociativoTotal::kNombre;
 
 // Each list in the order the window shows it.
 const std::vector<std::string_view>& opcionesOrganizacion();
-const std::vector<std::string_view>& opcionesReemplazo();  // LRU, random, pseudo-random
-const std::vector<std::string_view>&
-opcionesEscritAcierto();  // "Escritura directa", "Post escritura"
-const std::vector<std::string_view>&
-opcionesEscritFallo();  // "Ubicación en escritura", "No ubicación en escritura"
+const std::vector<std::string_view>& opcionesReemplazo();      // LRU, random, pseudo-random
+const std::vector<std::string_view>& opcionesEscritAcierto();  // each class's kNombre
+const std::vector<std::string_view>& opcionesEscritFallo();
 const std::vector<std::string_view>& opcionesTipoRAM();   // tipoRAM = position + 1
 const std::vector<std::string_view>& opcionesBusRAM();    // anchoBus = position + 1
-const std::vector<std::string_view>& opcionesBusDisco();  // "1 palabra" ... "8 palabras"
+const std::vector<std::string_view>& opcionesBusDisco();  // 1, 2, 4 and 8 words
 
 // Position + 1 of texto in the list, or 0 when it is not one of its items.
 int valorDeOpcion(const std::vector<std::string_view>& opciones, std::string_view texto);
+
+// The words a disk bus item moves per transfer with the RAM; 0 when texto is none of its items.
+int32_t palabrasBusDisco(std::string_view texto);
 
 // Builds an empty cache: its organisation, then (unless direct-mapped) its replacement policy,
 // whose construction may reseed the shared random source, then its two write policies.

@@ -28,8 +28,8 @@ struct DefinicionRAM {
     int32_t ciclosDireccion = 1;
     int32_t ciclosLecturaDatos = 3;
     int32_t ciclosEnvio = 1;
-    int32_t tipoRAM = 1;   // 1 "Simple", 2 "Bus más ancho", 3 "Agrupada en bancos"
-    int32_t anchoBus = 1;  // 1 "Un bloque", 2 "Medio bloque", 3 "Cuarto bloque"
+    int32_t tipoRAM = 1;   // the position + 1 of its item in opcionesTipoRAM
+    int32_t anchoBus = 1;  // the position + 1 of its item in opcionesBusRAM
 };
 
 struct DefinicionDisco {

@@ -37,7 +37,8 @@ class TEscrituraDirecta : public TEscritAcierto {
     int32_t Desalojar(const TBloque& victima) const override;
     int32_t Reemplazar(const TBloque& victima, const TBloque& bloque) const override;
     int32_t Propagar(const TBloque& bloque) const override;
-    std::string_view nombre() const override { return "Escritura directa"; }
+    static constexpr std::string_view kNombre = "Escritura directa";
+    std::string_view nombre() const override { return kNombre; }
 };
 
 class TPostescritura : public TEscritAcierto {
@@ -46,7 +47,8 @@ class TPostescritura : public TEscritAcierto {
     void Modificar(TBloque& bloque) const override;
     int32_t Reemplazar(const TBloque& victima, const TBloque& bloque) const override;
     int32_t Propagar(const TBloque& bloque) const override;
-    std::string_view nombre() const override { return "Post escritura"; }
+    static constexpr std::string_view kNombre = "Post escritura";
+    std::string_view nombre() const override { return kNombre; }
 };
 
 class TEscritFallo : public TStrategyEscritura {
@@ -58,13 +60,15 @@ class TEscritFallo : public TStrategyEscritura {
 class TUbicacionEscritura : public TEscritFallo {
   public:
     uint8_t Ubicar() const override { return 1; }
-    std::string_view nombre() const override { return "Ubicación en escritura"; }
+    static constexpr std::string_view kNombre = "Ubicación en escritura";
+    std::string_view nombre() const override { return kNombre; }
 };
 
 class TNoUbicacionEscritura : public TEscritFallo {
   public:
     uint8_t Ubicar() const override { return 0; }
-    std::string_view nombre() const override { return "No ubicación en escritura"; }
+    static constexpr std::string_view kNombre = "No ubicación en escritura";
+    std::string_view nombre() const override { return kNombre; }
 };
 
 }  // namespace piramide

@@ -5,8 +5,15 @@
 
 #include "modelo/Aritmetica.h"
 #include "modelo/Catalogo.h"
+#include "modelo/Escritura.h"
 
 namespace piramide {
+
+DefinicionCache conPoliticasDeCodigo(DefinicionCache cache) {
+    cache.escritAcierto = TEscrituraDirecta::kNombre;
+    cache.escritFallo = TNoUbicacionEscritura::kNombre;
+    return cache;
+}
 
 TSimulador::TSimulador(const DefinicionJerarquia& definicion) { Ensamblar(definicion); }
 
@@ -19,13 +26,8 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
         throw std::invalid_argument("La frecuencia debe ser de al menos 1 ciclo por segundo");
     }
 
-    // The code cache is only ever read, so its write policies are fixed whatever it was given.
-    DefinicionCache codigo = definicion.cacheCodigo;
-    codigo.escritAcierto = "Escritura directa";
-    codigo.escritFallo = "No ubicación en escritura";
-
     // Everything is built before anything is replaced: a throw leaves the old hierarchy whole.
-    auto cacheCodigo = CrearCache(codigo);
+    auto cacheCodigo = CrearCache(conPoliticasDeCodigo(definicion.cacheCodigo));
     auto cacheDatos = CrearCache(definicion.cacheDatos);
     auto cacheL2 = CrearCache(definicion.cacheL2);
     auto ram = std::make_unique<TRAM>(definicion.ram, cacheL2->tamBloque());

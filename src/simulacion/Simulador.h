@@ -18,7 +18,7 @@
 namespace piramide {
 
 struct DefinicionJerarquia {
-    DefinicionCache cacheCodigo;  // its write policies are always write-through, no allocation
+    DefinicionCache cacheCodigo;  // its write policies are those of conPoliticasDeCodigo
     DefinicionCache cacheDatos;
     DefinicionCache cacheL2{.tamanio = 512, .velocidad = 4};
     DefinicionRAM ram;
@@ -26,6 +26,11 @@ struct DefinicionJerarquia {
     int32_t tamPalabra = 2;        // bytes per word
     int32_t frecuencia = 1000000;  // cycles per second
 };
+
+// The code cache is only ever read, so it always writes through without allocating on a write
+// miss, whatever its definition names: assembly builds it so, and a definition read from the pages
+// says so.
+DefinicionCache conPoliticasDeCodigo(DefinicionCache cache);
 
 // Per-level counts since the last assembly, for summaries and future views.
 enum class Nivel { CacheCodigo, CacheDatos, CacheL2, RAM, Disco };

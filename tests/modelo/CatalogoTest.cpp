@@ -35,6 +35,15 @@ TEST(Catalogo, ValorDeOpcionEsLaPosicionMasUno) {
     EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), ""), 0);
 }
 
+TEST(Catalogo, ElBusDeDiscoDaSusPalabrasNoSuPosicion) {
+    EXPECT_EQ(palabrasBusDisco("1 palabra"), 1);
+    EXPECT_EQ(palabrasBusDisco("4 palabras"), 4);
+    EXPECT_EQ(palabrasBusDisco("8 palabras"), 8);
+    EXPECT_EQ(palabrasBusDisco("3 palabras"), 0);  // begins with a digit, yet no item
+    EXPECT_EQ(palabrasBusDisco("8"), 0);
+    EXPECT_EQ(palabrasBusDisco(""), 0);
+}
+
 DefinicionCache Definicion(std::string tipo, std::string reemplazo = "LRU") {
     DefinicionCache definicion;
     definicion.tipo = std::move(tipo);
