@@ -10,7 +10,7 @@
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
-#include "modelo/TextoNumero.h"
+#include "modelo/CiclosAcceso.h"
 
 namespace piramide {
 
@@ -285,36 +285,27 @@ struct Valores {
 // The cycles of the longest single RAM event, and of its miss penalty.
 bool ciclosRAMCaben(const TConfiguracion& configuracion) {
     const Valores v{configuracion};
-    const int64_t s = v("ERAMCD") + v("ERAMCL") + v("ERAMCE");
-    const int64_t k = v("EL2TamBloque");
-    const int tipo = valorDeOpcion(opcionesTipoRAM(), configuracion["CRAMTipo"]);
-    const int bus = valorDeOpcion(opcionesBusRAM(), configuracion["CRAMBus"]);
-    const auto lectura = [&]() -> std::optional<int64_t> {
-        if (tipo == 1) return productoQueCabe({s, k});
-        if (tipo == 2) return productoQueCabe({bus == 1 ? 1 : bus == 2 ? 2 : 4, s});
-        const auto envio = productoQueCabe({v("ERAMCE"), k});
-        if (!envio) return std::nullopt;
-        return v("ERAMCD") + v("ERAMCL") + *envio;
-    }();
-    const auto escritura = productoQueCabe({2, s, k});
-    return lectura && *lectura + 4 <= kMaximo && escritura && *escritura + 1 <= kMaximo;
+    DefinicionRAM ram;
+    ram.ciclosDireccion = static_cast<int32_t>(v("ERAMCD"));
+    ram.ciclosLecturaDatos = static_cast<int32_t>(v("ERAMCL"));
+    ram.ciclosEnvio = static_cast<int32_t>(v("ERAMCE"));
+    ram.tipoRAM = valorDeOpcion(opcionesTipoRAM(), configuracion["CRAMTipo"]);
+    ram.anchoBus = valorDeOpcion(opcionesBusRAM(), configuracion["CRAMBus"]);
+    const auto bloqueL2 = static_cast<int32_t>(v("EL2TamBloque"));
+    const double maximo = static_cast<double>(kMaximo);
+    return ciclosLecturaRAM<double>(ram, bloqueL2) + 4 <= maximo &&
+           ciclosEscrituraRAM<double>(ram, bloqueL2) <= maximo;
 }
 
 // Half a revolution and the transfer of one page, in whole cycles, as the disk counts them.
 bool ciclosDiscoCaben(const TConfiguracion& configuracion, int64_t bytesPagina,
                       int32_t frecuencia) {
     const Valores v{configuracion};
-    const double rpm = static_cast<double>(v("EDiscoRPM"));
-    const double producto =
-        static_cast<double>(v("EDiscoTamSector") * v("EDiscoSectores") * v("EDiscoRPM"));
-    const double velocidad = producto / 60.0 / frecuencia;
-    const double latencia = frecuencia * 0.5 / (rpm / 60.0);
-    const double transferencia = static_cast<double>(bytesPagina) / velocidad;
-    const double limite = static_cast<double>(kMaximo);
-    if (latencia > limite || transferencia > limite) return false;
-    const int64_t l = parteEntera(latencia);
-    const int64_t t = parteEntera(transferencia);
-    return l + t <= kMaximo && 2 * t <= kMaximo;
+    const auto rpm = static_cast<int32_t>(v("EDiscoRPM"));
+    const double velocidad =
+        velocidadDisco(static_cast<int32_t>(v("EDiscoTamSector")),
+                       static_cast<int32_t>(v("EDiscoSectores")), rpm, frecuencia);
+    return ciclosDisco(rpm, frecuencia, bytesPagina, velocidad).has_value();
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "modelo/Memorias.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "modelo/Aritmetica.h"
 #include "modelo/Organize.h"
-#include "modelo/TextoNumero.h"
 
 namespace piramide {
 
@@ -55,6 +53,9 @@ TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
       ciclosLecturaDatos_(definicion.ciclosLecturaDatos),
       ciclosEnvio_(definicion.ciclosEnvio),
       cantPaginas_(tamBloqueVirtual_ >= 1 ? tamanio_ / tamBloqueVirtual_ : 0),
+      ciclosLectura_(static_cast<int32_t>(ciclosLecturaRAM<uint32_t>(definicion, tamBloqueCache))),
+      ciclosEscritura_(
+          static_cast<int32_t>(ciclosEscrituraRAM<uint32_t>(definicion, tamBloqueCache))),
       divisorPagina_(std::max(tamBloqueVirtual_, 1)),
       porPagina_(kClavesPorPagina * cantPaginas_) {
     if (tamBloqueVirtual_ < 1) {
@@ -63,9 +64,6 @@ TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
     if (cantPaginas_ < 1) {
         throw std::invalid_argument("La RAM debe poder contener al menos un bloque virtual.");
     }
-    ciclosLectura_ = CiclosLectura();
-    // The whole L2 block goes down word by word, whatever the organisation.
-    ciclosEscritura_ = sum32(mul32(mul32(2, CiclosPorPalabra()), tamBloqueCache_), 1);
 }
 
 TInforme TRAM::Leer(int32_t direccion) {
@@ -136,36 +134,9 @@ int32_t TRAM::RegistrarFallo(TInforme& informe, int32_t direccion) {
     return UbicarPagina(direccion, informe);
 }
 
-int32_t TRAM::CiclosPorPalabra() const {
-    return sum32(sum32(ciclosDireccion_, ciclosLecturaDatos_), ciclosEnvio_);
-}
-
-int32_t TRAM::CiclosLectura() const {
-    const int32_t s = CiclosPorPalabra();
-    switch (tipoRAM_) {
-        case 1:
-            return mul32(s, tamBloqueCache_);
-        case 2:
-            switch (anchoBus_) {
-                case 1:
-                    return s;
-                case 2:
-                    return mul32(2, s);
-                default:
-                    return mul32(4, s);
-            }
-        default:
-            // Banks read in parallel; only the sending is word by word.
-            return sum32(sum32(ciclosDireccion_, ciclosLecturaDatos_),
-                         mul32(ciclosEnvio_, tamBloqueCache_));
-    }
-}
-
 // Disk.
 
 namespace {
-
-constexpr int64_t kMaximoCiclos = std::numeric_limits<int32_t>::max();
 
 void ExigirAlMenosUno(int32_t valor, const char* mensaje) {
     if (valor < 1) throw std::invalid_argument(mensaje);
@@ -196,18 +167,13 @@ TDisco::TDisco(const DefinicionDisco& definicion, int32_t tamBloqueVirtual, int3
             "El producto de tamaño de sector, sectores por pista y RPM del disco es demasiado "
             "grande.");
     }
-    const double latencia = frecuencia_ * 0.5 / (rpm_ / 60.0);
-    const double transferencia = tamBloqueVirtual_ / velocidad_;
-    const int64_t ciclosLatencia = parteEntera(latencia);
-    const int64_t ciclosTransferencia = parteEntera(transferencia);
-    // The write doubles the transfer and the penalty adds both; all must stay whole 32-bit cycles.
-    if (ciclosLatencia > kMaximoCiclos || ciclosTransferencia > kMaximoCiclos / 2 ||
-        ciclosLatencia + ciclosTransferencia > kMaximoCiclos) {
+    const auto ciclos = ciclosDisco(rpm_, frecuencia_, tamBloqueVirtual_, velocidad_);
+    if (!ciclos) {
         throw std::invalid_argument(
             "Los ciclos de acceso al disco superan el máximo representable.");
     }
-    ciclosLatencia_ = static_cast<int32_t>(ciclosLatencia);
-    ciclosTransferencia_ = static_cast<int32_t>(ciclosTransferencia);
+    ciclosLatencia_ = ciclos->latencia;
+    ciclosTransferencia_ = ciclos->transferencia;
 }
 
 TInforme TDisco::Leer() const {
@@ -225,12 +191,5 @@ TInforme TDisco::Escribir() const {
 }
 
 int32_t TDisco::PenalizacionFallo() const { return ciclosLatencia_ + ciclosTransferencia_; }
-
-double velocidadDisco(int32_t tamSector, int32_t sectoresPorPista, int32_t rpm,
-                      int32_t frecuencia) {
-    if (frecuencia == 0) return 0.0;
-    const int32_t bytesPorMinuto = mul32(mul32(tamSector, sectoresPorPista), rpm);
-    return bytesPorMinuto / 60.0 / frecuencia;
-}
 
 }  // namespace piramide

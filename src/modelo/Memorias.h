@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modelo/Bloque.h"
+#include "modelo/CiclosAcceso.h"
 #include "modelo/Definiciones.h"
 #include "modelo/Divisor.h"
 #include "modelo/Indice.h"
@@ -80,8 +81,6 @@ class TRAM {
     void ActualizarEdades(int32_t nodo);  // nodo's page was the one accessed
     void MarcarModificada(int32_t nodo);
     int32_t RegistrarFallo(TInforme& informe, int32_t direccion);
-    int32_t CiclosLectura() const;
-    int32_t CiclosPorPalabra() const;  // address + data read + send cycles
 
     int32_t tamanio_;
     int32_t tamBloqueVirtual_;
@@ -92,8 +91,8 @@ class TRAM {
     int32_t ciclosLecturaDatos_;
     int32_t ciclosEnvio_;
     int32_t cantPaginas_;
-    int32_t ciclosLectura_ = 0;  // fixed by the organisation: worked out once
-    int32_t ciclosEscritura_ = 0;
+    int32_t ciclosLectura_;  // fixed by the organisation: worked out once
+    int32_t ciclosEscritura_;
     TDivisor divisorPagina_;
     TResidentes paginas_;
     TIndice porPagina_;  // page number -> node
@@ -134,9 +133,5 @@ class TDisco {
     int32_t ciclosLatencia_;
     int32_t ciclosTransferencia_;
 };
-
-// Bytes per cycle of one track per revolution: the product in 32-bit arithmetic, then / 60 / f.
-// 0 when frecuencia is 0.
-double velocidadDisco(int32_t tamSector, int32_t sectoresPorPista, int32_t rpm, int32_t frecuencia);
 
 }  // namespace piramide

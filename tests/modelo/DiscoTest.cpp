@@ -97,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
                      1}),
     [](const auto& info) { return info.param.nombre; });
 
+TEST(CiclosDisco, LosDelDiscoDeInicio) {
+    const auto ciclos = ciclosDisco(5400, 1000000, 4096, 2.94912);
+    ASSERT_TRUE(ciclos.has_value());
+    EXPECT_EQ(ciclos->latencia, 5555);
+    EXPECT_EQ(ciclos->transferencia, 1388);
+}
+
+TEST(CiclosDisco, NoCabenSiUnRealPasaDelMaximoAunqueSuParteEnteraQuepa) {
+    // 30 x 2075900859 / 29 = 2147483647.24...: whole part the largest count, the real beyond it.
+    EXPECT_FALSE(ciclosDisco(29, 2075900859, 1, 2.0).has_value());
+    EXPECT_TRUE(ciclosDisco(30, 2147483647, 1, 2.0).has_value());  // exactly the largest
+}
+
+TEST(CiclosDisco, LaEscrituraYLaPenalizacionTambienDebenCaber) {
+    // Half a revolution is 0.5 cycles here: all that counts is the transfer.
+    EXPECT_TRUE(ciclosDisco(60, 1, 1073741823, 1.0).has_value());
+    EXPECT_FALSE(ciclosDisco(60, 1, 1073741824, 1.0).has_value());  // the write doubles it
+    // Latency and transfer each fit, their sum (the miss penalty) does not.
+    EXPECT_FALSE(ciclosDisco(30, 2147483647, 1, 1.0).has_value());
+}
+
 TEST(VelocidadDisco, ElProductoEsDeTreintaYDosBits) {
     EXPECT_DOUBLE_EQ(velocidadDisco(512, 64, 5400, 1000000), 2.94912);
     // 2^16 x 2^15 x 3 wraps to -2^31.

@@ -158,5 +158,17 @@ TEST(RAM, LosCiclosEnormesDanLaVueltaEnTreintaYDosBits) {
     EXPECT_EQ(ram.Escribir(0).ciclosEscritura, 1);
 }
 
+TEST(CiclosRAM, LaMismaFormulaEnvueltaEnTreintaYDosBitsOExactaEnReales) {
+    DefinicionRAM definicion;
+    definicion.ciclosDireccion = 2147483647;
+    definicion.ciclosLecturaDatos = 1;
+    definicion.ciclosEnvio = 0;
+    definicion.tipoRAM = 1;
+    EXPECT_EQ(ciclosLecturaRAM<uint32_t>(definicion, 2), 0u);
+    EXPECT_EQ(ciclosLecturaRAM<double>(definicion, 2), 4294967296.0);
+    EXPECT_EQ(ciclosEscrituraRAM<uint32_t>(definicion, 2), 1u);
+    EXPECT_EQ(ciclosEscrituraRAM<double>(definicion, 2), 8589934593.0);
+}
+
 }  // namespace
 }  // namespace piramide
