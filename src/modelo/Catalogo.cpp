@@ -213,8 +213,7 @@ std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion) {
     construida->AsignarVelocidad(definicion.velocidad);
     construida->AsignarEscritAcierto(escritAcierto.crear());
     construida->AsignarEscritFallo(escritFallo.crear());
-    return std::make_unique<TCache>(definicion.tamanio, definicion.tamBloque, definicion.velocidad,
-                                    vias, std::move(construida));
+    return std::make_unique<TCache>(definicion.tamanio, vias, std::move(construida));
 }
 
 }  // namespace piramide

@@ -10,13 +10,8 @@ namespace piramide {
 
 // Cache.
 
-TCache::TCache(int32_t tamanio, int32_t tamBloque, int32_t velocidad, int32_t vias,
-               std::unique_ptr<TStrategyOrganize> organizacion)
-    : vias_(vias),
-      tamanio_(tamanio),
-      tamBloque_(tamBloque),
-      velocidad_(velocidad),
-      organizacion_(std::move(organizacion)) {
+TCache::TCache(int32_t tamanio, int32_t vias, std::unique_ptr<TStrategyOrganize> organizacion)
+    : vias_(vias), tamanio_(tamanio), organizacion_(std::move(organizacion)) {
     if (!organizacion_) throw std::invalid_argument("Falta la organización de la cache.");
 }
 
@@ -28,7 +23,11 @@ TInforme TCache::Leer(int32_t direccion) { return organizacion_->Leer(direccion)
 
 TInforme TCache::Escribir(int32_t direccion) { return organizacion_->Escribir(direccion); }
 
-int32_t TCache::PenalizacionFallo() const { return sum32(mul32(velocidad_, tamBloque_), 1); }
+int32_t TCache::PenalizacionFallo() const { return sum32(mul32(velocidad(), tamBloque()), 1); }
+
+int32_t TCache::tamBloque() const { return organizacion_->tamBloque(); }
+
+int32_t TCache::velocidad() const { return organizacion_->velocidad(); }
 
 std::vector<TBloque> TCache::bloquesResidentes() const {
     return organizacion_->bloquesResidentes();

@@ -19,10 +19,10 @@ namespace piramide {
 
 class TStrategyOrganize;
 
+// Block size and speed are the organisation's: the cache asks it for them.
 class TCache {
   public:
-    TCache(int32_t tamanio, int32_t tamBloque, int32_t velocidad, int32_t vias,
-           std::unique_ptr<TStrategyOrganize> organizacion);
+    TCache(int32_t tamanio, int32_t vias, std::unique_ptr<TStrategyOrganize> organizacion);
     ~TCache();
     TCache(TCache&&) noexcept;
     TCache& operator=(TCache&&) noexcept;
@@ -33,16 +33,14 @@ class TCache {
 
     int32_t vias() const { return vias_; }  // 0 unless set-associative
     int32_t tamanio() const { return tamanio_; }
-    int32_t tamBloque() const { return tamBloque_; }
-    int32_t velocidad() const { return velocidad_; }
+    int32_t tamBloque() const;
+    int32_t velocidad() const;
     const TStrategyOrganize& organizacion() const { return *organizacion_; }
     std::vector<TBloque> bloquesResidentes() const;  // in placement order, oldest first
 
   private:
     int32_t vias_;
     int32_t tamanio_;
-    int32_t tamBloque_;
-    int32_t velocidad_;
     std::unique_ptr<TStrategyOrganize> organizacion_;  // holds the resident blocks
 };
 

@@ -256,8 +256,8 @@ std::unique_ptr<TCache> Construir(const Configuracion& c) {
     if (c.postescritura) org->AsignarEscritAcierto(std::make_unique<TPostescritura>());
     if (c.ubicacion) org->AsignarEscritFallo(std::make_unique<TUbicacionEscritura>());
     org->AsignarVelocidad(c.velocidad);
-    return std::make_unique<TCache>(c.lineas * c.tamBloque, c.tamBloque, c.velocidad,
-                                    c.org == Org::Conjuntos ? c.vias : 0, std::move(org));
+    return std::make_unique<TCache>(c.lineas * c.tamBloque, c.org == Org::Conjuntos ? c.vias : 0,
+                                    std::move(org));
 }
 
 testing::AssertionResult MismoInforme(const TInforme& a, const TInforme& b) {

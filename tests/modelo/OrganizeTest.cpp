@@ -204,7 +204,7 @@ TEST(AsociativoConjuntos, UnaPoliticaDeOtroTamanioNoDesbordaElConjunto) {
     organizacion->AsignarReemplazo(std::make_unique<TAleatorio_AC>(1000));
     semilla = 34;
     organizacion->AsignarVelocidad(2);
-    TCache cache(16, 8, 2, 2, std::move(organizacion));
+    TCache cache(16, 2, std::move(organizacion));
     for (int32_t bloque = 0; bloque < 20; ++bloque) cache.Leer(bloque * 8);
     const auto bloques = cache.bloquesResidentes();
     ASSERT_EQ(bloques.size(), 2u);
@@ -213,7 +213,7 @@ TEST(AsociativoConjuntos, UnaPoliticaDeOtroTamanioNoDesbordaElConjunto) {
 }
 
 TEST(Cache, RechazaUnaOrganizacionNula) {
-    EXPECT_THROW(TCache(256, 8, 2, 0, nullptr), std::invalid_argument);
+    EXPECT_THROW(TCache(256, 0, nullptr), std::invalid_argument);
 }
 
 // Reports, the same in the three organisations.
