@@ -174,8 +174,7 @@ int32_t palabrasBusDisco(std::string_view texto) {
 }
 
 std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion) {
-    // Every text is looked up before anything is built, so an unknown one leaves the shared
-    // random source untouched.
+    // Every text is looked up before anything is built.
     const OpcionOrganizacion& organizacion =
         Elegir(kOrganizaciones, definicion.tipo, "Organización de cache");
     const OpcionReemplazo* reemplazo =

@@ -34,9 +34,10 @@ int valorDeOpcion(const std::vector<std::string_view>& opciones, std::string_vie
 int32_t palabrasBusDisco(std::string_view texto);
 
 // Builds an empty cache: its organisation, then (unless direct-mapped) its replacement policy,
-// whose construction may reseed the shared random source, then its two write policies.
-// Throws std::invalid_argument when a text is not one of its list's items (before anything is
-// built), or when the sizes leave no line, no set or no way, or the speed is below 1.
+// then its two write policies. The shared random source is left alone: the cache's Sembrar does
+// what its policy asks of it. Throws std::invalid_argument when a text is not one of its list's
+// items (before anything is built), or when the sizes leave no line, no set or no way, or the
+// speed is below 1.
 std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion);
 
 }  // namespace piramide

@@ -25,6 +25,10 @@ TInforme TCache::Escribir(int32_t direccion) { return organizacion_->Escribir(di
 
 int32_t TCache::PenalizacionFallo() const { return sum32(mul32(velocidad(), tamBloque()), 1); }
 
+void TCache::Sembrar() const {
+    if (const TStrategyReplace* reemplazo = organizacion_->reemplazo()) reemplazo->Sembrar();
+}
+
 int32_t TCache::tamBloque() const { return organizacion_->tamBloque(); }
 
 int32_t TCache::velocidad() const { return organizacion_->velocidad(); }

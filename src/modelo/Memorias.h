@@ -30,6 +30,9 @@ class TCache {
     TInforme Leer(int32_t direccion);
     TInforme Escribir(int32_t direccion);
     int32_t PenalizacionFallo() const;  // velocidad * tamBloque + 1
+    // Seeds the shared random source as its replacement policy asks, if it has one. Assembly
+    // calls it once the whole hierarchy is built, so a refused one leaves the source alone.
+    void Sembrar() const;
 
     int32_t vias() const { return vias_; }  // 0 unless set-associative
     int32_t tamanio() const { return tamanio_; }

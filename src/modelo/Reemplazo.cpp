@@ -28,6 +28,8 @@ void ActualizarRecencia(TRecencia grupo, int32_t usado) {
 
 void TStrategyReplace::Actualizar(TRecencia, int32_t) {}
 
+void TStrategyReplace::Sembrar() const {}
+
 void TLRU_AC::Actualizar(TRecencia grupo, int32_t usado) { ActualizarRecencia(grupo, usado); }
 
 int32_t TLRU_AC::ElegirVictima(TRecencia grupo) { return grupo.LineaMasAntigua(); }
@@ -36,27 +38,19 @@ void TLRU_AT::Actualizar(TRecencia grupo, int32_t usado) { ActualizarRecencia(gr
 
 int32_t TLRU_AT::ElegirVictima(TRecencia grupo) { return grupo.LineaMasAntigua(); }
 
-TAleatorio_AC::TAleatorio_AC(int32_t cantLineas) : TStrategyReplace(cantLineas) {
-    SembrarConReloj();
-}
+void TAleatorio_AC::Sembrar() const { SembrarConReloj(); }
 
 int32_t TAleatorio_AC::ElegirVictima(TRecencia) { return Azar(cantLineas()); }
 
-TAleatorio_AT::TAleatorio_AT(int32_t cantLineas) : TStrategyReplace(cantLineas) {
-    SembrarConReloj();
-}
+void TAleatorio_AT::Sembrar() const { SembrarConReloj(); }
 
 int32_t TAleatorio_AT::ElegirVictima(TRecencia) { return Azar(cantLineas()); }
 
-TPseudoaleatorio_AC::TPseudoaleatorio_AC(int32_t cantLineas) : TStrategyReplace(cantLineas) {
-    semilla = kSemillaPseudoaleatoria;
-}
+void TPseudoaleatorio_AC::Sembrar() const { semilla = kSemillaPseudoaleatoria; }
 
 int32_t TPseudoaleatorio_AC::ElegirVictima(TRecencia) { return Azar(cantLineas()); }
 
-TPseudoaleatorio_AT::TPseudoaleatorio_AT(int32_t cantLineas) : TStrategyReplace(cantLineas) {
-    semilla = kSemillaPseudoaleatoria;
-}
+void TPseudoaleatorio_AT::Sembrar() const { semilla = kSemillaPseudoaleatoria; }
 
 int32_t TPseudoaleatorio_AT::ElegirVictima(TRecencia) { return Azar(cantLineas()); }
 

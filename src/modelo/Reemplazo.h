@@ -7,6 +7,8 @@
 // When the organisation calls each hook:
 //  - Actualizar: after every access, hit or miss, read or write, once the access is done.
 //  - ElegirVictima: only when the set (or the whole cache) is full, before the new block is placed.
+// And when assembly calls the last one:
+//  - Sembrar: once the whole hierarchy is built, never on a refused one.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ class TStrategyReplace {
     // The slot of the block to displace as stored in the blocks' linea (a way for _AC, a line for
     // _AT), never a position in a list.
     virtual int32_t ElegirVictima(TRecencia grupo) = 0;
+    // Seeds the shared source as the policy asks. Does nothing in the root.
+    virtual void Sembrar() const;
 
     int32_t cantLineas() const { return cantLineas_; }
     virtual std::string_view nombre() const = 0;  // the choice text that builds it
@@ -59,12 +63,13 @@ class TLRU_AT : public TStrategyReplace {
     std::string_view nombre() const override { return kNombre; }
 };
 
-// Reseeds the shared source from the clock when built.
+// Sembrar reseeds the shared source from the clock.
 class TAleatorio_AC : public TStrategyReplace {
   public:
     static constexpr std::string_view kNombre = "Aleatoria";
 
-    explicit TAleatorio_AC(int32_t cantLineas);
+    using TStrategyReplace::TStrategyReplace;
+    void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
     std::string_view nombre() const override { return kNombre; }
 };
@@ -73,17 +78,19 @@ class TAleatorio_AT : public TStrategyReplace {
   public:
     static constexpr std::string_view kNombre = TAleatorio_AC::kNombre;
 
-    explicit TAleatorio_AT(int32_t cantLineas);
+    using TStrategyReplace::TStrategyReplace;
+    void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
     std::string_view nombre() const override { return kNombre; }
 };
 
-// Sets the shared source to 34 when built, so the draws that follow are repeatable.
+// Sembrar sets the shared source to 34, so the draws that follow are repeatable.
 class TPseudoaleatorio_AC : public TStrategyReplace {
   public:
     static constexpr std::string_view kNombre = "Pseudoaleatoria";
 
-    explicit TPseudoaleatorio_AC(int32_t cantLineas);
+    using TStrategyReplace::TStrategyReplace;
+    void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
     std::string_view nombre() const override { return kNombre; }
 };
@@ -92,7 +99,8 @@ class TPseudoaleatorio_AT : public TStrategyReplace {
   public:
     static constexpr std::string_view kNombre = TPseudoaleatorio_AC::kNombre;
 
-    explicit TPseudoaleatorio_AT(int32_t cantLineas);
+    using TStrategyReplace::TStrategyReplace;
+    void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
     std::string_view nombre() const override { return kNombre; }
 };

@@ -44,8 +44,9 @@ TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
         const DefinicionJerarquia definicion =
             definicionDesde(configuracion, tamPalabra_, frecuencia_);
         const ParametrosGenerador parametros = parametrosGeneradorDesde(configuracion);
-        // Everything is built before anything is replaced; the generator last, so its clock
-        // reseed follows the caches' replacement policies.
+        // Everything is built before anything is replaced. The simulator seeds the shared random
+        // source only once it is whole, and the generator, built last, reseeds it from the clock
+        // after the caches' replacement policies.
         auto simulador = std::make_unique<TSimulador>(definicion);
         auto generador = CrearGenerador(parametros, simulador->rangoDirecciones(), pedidosArchivo_);
         TResultados resultados;

@@ -52,6 +52,12 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     accesosRAM_ = 0;
     tiempoMedio_ = 0.0;
     porNivel_ = {};
+
+    // The shared random source is touched only now that nothing can be refused, in the order
+    // the caches were built.
+    for (const TCache* cache : {cacheCodigo_.get(), cacheDatos_.get(), cacheL2_.get()}) {
+        cache->Sembrar();
+    }
 }
 
 template <class Destino>

@@ -48,8 +48,9 @@ class TSimulador {
     explicit TSimulador(const DefinicionJerarquia& definicion = {});
 
     // Replaces the five levels and clears the statistics. Builds everything first, so a throw
-    // (an unknown choice text) leaves the previous hierarchy in place. Order of construction:
-    // code cache, data cache, L2, RAM, disk.
+    // (an unknown choice text) leaves the previous hierarchy and the shared random source in
+    // place. Order of construction: code cache, data cache, L2, RAM, disk; then the three caches'
+    // replacement policies seed the random source in that order.
     void Ensamblar(const DefinicionJerarquia& definicion);
 
     // Entry points of a request: tipo 1 reads code, 2 reads data, anything else writes data.

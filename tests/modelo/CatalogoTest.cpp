@@ -128,12 +128,14 @@ struct CasoSorteo {
     const char* reemplazo;
 };
 
-class SemillaAlCrear : public testing::TestWithParam<CasoSorteo> {};
+class SemillaAlSembrar : public testing::TestWithParam<CasoSorteo> {};
 
-TEST_P(SemillaAlCrear, PseudoaleatoriaFijaTreintaYCuatroYAleatoriaUsaElReloj) {
+TEST_P(SemillaAlSembrar, PseudoaleatoriaFijaTreintaYCuatroYAleatoriaUsaElReloj) {
     semilla = 0xFFFFFFFFu;
     const auto cache = CrearCache(Definicion(GetParam().tipo, GetParam().reemplazo));
     EXPECT_EQ(cache->organizacion().reemplazo()->nombre(), GetParam().reemplazo);
+    EXPECT_EQ(semilla, 0xFFFFFFFFu);  // building it seeds nothing
+    cache->Sembrar();
     if (std::string(GetParam().reemplazo) == "Pseudoaleatoria") {
         EXPECT_EQ(semilla, 34u);
     } else {
@@ -142,7 +144,7 @@ TEST_P(SemillaAlCrear, PseudoaleatoriaFijaTreintaYCuatroYAleatoriaUsaElReloj) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, SemillaAlCrear,
+    Casos, SemillaAlSembrar,
     testing::Values(CasoSorteo{"pseudoConjuntos", "Asociativa por conjuntos", "Pseudoaleatoria"},
                     CasoSorteo{"pseudoTotal", "Asociativa total", "Pseudoaleatoria"},
                     CasoSorteo{"azarConjuntos", "Asociativa por conjuntos", "Aleatoria"},

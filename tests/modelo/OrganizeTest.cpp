@@ -189,6 +189,7 @@ TEST(AsociativoTotal, LRUConCuatroLineas) {
 
 TEST(AsociativoTotal, ElQuintoBloqueTomaLaLineaSorteadaYVaAlFinal) {
     auto cache = CrearCache(Definicion("Asociativa total", 32, 1, "Pseudoaleatoria"));
+    cache->Sembrar();
     ASSERT_EQ(semilla, 34u);
     for (int32_t bloque = 0; bloque < 4; ++bloque) cache->Leer(bloque * 8);
     cache->Leer(32);  // from 34, Azar(4) gives 0, then 0, 1, 2

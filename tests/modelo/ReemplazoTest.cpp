@@ -138,15 +138,17 @@ struct CasoAzar {
     const char* nombre;
     Crear crear;
     const char* texto;
-    bool fija;  // sets the source to 34 when built; otherwise seeds it from the clock
+    bool fija;  // Sembrar sets the source to 34; otherwise it seeds it from the clock
 };
 
 class Azaroso : public testing::TestWithParam<CasoAzar> {};
 
-TEST_P(Azaroso, SiembraAlConstruirseYSorteaEntreSusCandidatos) {
+TEST_P(Azaroso, SiembraAlSembrarYSorteaEntreSusCandidatos) {
     semilla = 0xFFFFFFFFu;
     const std::unique_ptr<TStrategyReplace> politica = GetParam().crear(8);
     EXPECT_EQ(politica->nombre(), GetParam().texto);
+    EXPECT_EQ(semilla, 0xFFFFFFFFu);  // building it seeds nothing
+    politica->Sembrar();
     if (GetParam().fija) {
         EXPECT_EQ(semilla, 34u);
     } else {

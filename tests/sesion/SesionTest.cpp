@@ -263,6 +263,18 @@ TEST_F(SesionConComa, UnaConfiguracionQueNoSePuedeConstruirDejaTodoComoEstaba) {
     EXPECT_EQ(sesion.resultados().EFalloL2, "33 ciclos");
 }
 
+TEST_F(SesionConComa, UnaRAMQueNoSePuedeConstruirNoTocaLaSemilla) {
+    // The code cache's policy is built before the RAM refuses a page of no words.
+    configuracion.asignar("CCodTipo", "Asociativa total");
+    configuracion.asignar("CCodPolReemplazo", "Pseudoaleatoria");
+    configuracion.asignar("ERAMTamVirtual", "00");
+    const TGeneradorPedidos* generador = &sesion.generador();
+    semilla = 777;
+    EXPECT_FALSE(sesion.InstanciarObjetos(configuracion).hecho);
+    EXPECT_EQ(semilla, 777u);
+    EXPECT_EQ(&sesion.generador(), generador);
+}
+
 TEST_F(SesionConComa, ElGeneradorSeSiembraDespuesDeLasPoliticasDeLasCaches) {
     for (const char* politica : {"Pseudoaleatoria", "Aleatoria"}) {
         configuracion.asignar("CDatosTipo", "Asociativa por conjuntos");

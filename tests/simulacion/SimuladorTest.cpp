@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Renglones.h"
+#include "modelo/Azar.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -82,13 +83,24 @@ struct CasoRechazo {
 
 class EnsamblarRechaza : public testing::TestWithParam<CasoRechazo> {};
 
-TEST_P(EnsamblarRechaza, SinTocarLaJerarquiaAnterior) {
+void conPoliticasAlAzar(DefinicionJerarquia& d) {
+    d.cacheCodigo.tipo = "Asociativa total";
+    d.cacheCodigo.reemplazo = "Pseudoaleatoria";
+    d.cacheL2.tipo = "Asociativa total";
+    d.cacheL2.reemplazo = "Aleatoria";
+}
+
+TEST_P(EnsamblarRechaza, SinTocarLaJerarquiaAnteriorNiElAzar) {
     TSimulador sim;
     sim.tiempoAcceso(sim.SimularPedido(1, 0).totalCiclos());
     DefinicionJerarquia d;
+    // Policies that would seed the random source, built before the level that refuses.
+    conPoliticasAlAzar(d);
     GetParam().cambiar(d);
+    semilla = 777;
 
     EXPECT_THROW(sim.Ensamblar(d), std::invalid_argument);
+    EXPECT_EQ(semilla, 777u);
 
     EXPECT_EQ(sim.cacheCodigo().bloquesResidentes().size(), 1u);
     EXPECT_EQ(sim.ram().paginasResidentes().size(), 1u);
@@ -122,6 +134,49 @@ INSTANTIATE_TEST_SUITE_P(Casos, EnsamblarRechaza,
                                          CasoRechazo{"PaginaDeCeroPalabras", paginaDeCeroPalabras},
                                          CasoRechazo{"DiscoSinGiro", discoSinGiro}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoSiembra {
+    const char* nombre;
+    const char* codigo;  // replacement policy of each cache, all fully associative
+    const char* datos;
+    const char* l2;
+    bool reloj;  // true: a clock seed; false: the fixed 34
+};
+
+class EnsamblarSiembra : public testing::TestWithParam<CasoSiembra> {};
+
+TEST_P(EnsamblarSiembra, LasPoliticasSiembranEnElOrdenDeLasCaches) {
+    DefinicionJerarquia d;
+    const std::pair<DefinicionCache*, const char*> caches[] = {{&d.cacheCodigo, GetParam().codigo},
+                                                               {&d.cacheDatos, GetParam().datos},
+                                                               {&d.cacheL2, GetParam().l2}};
+    for (const auto& [cache, politica] : caches) {
+        cache->tipo = "Asociativa total";
+        cache->reemplazo = politica;
+    }
+    semilla = 0xFFFFFFFFu;
+    const TSimulador sim(d);
+    if (GetParam().reloj) {
+        EXPECT_LT(semilla, 86400000u);  // milliseconds of the day
+    } else {
+        EXPECT_EQ(semilla, 34u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EnsamblarSiembra,
+    testing::Values(CasoSiembra{"SoloCodigoPseudo", "Pseudoaleatoria", "LRU", "LRU", false},
+                    CasoSiembra{"SoloL2Aleatoria", "LRU", "LRU", "Aleatoria", true},
+                    CasoSiembra{"LosDatosDespuesDelCodigo", "Pseudoaleatoria", "Aleatoria", "LRU",
+                                true},
+                    CasoSiembra{"LaL2AlFinal", "Aleatoria", "Aleatoria", "Pseudoaleatoria", false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Ensamblar, SinPoliticasAlAzarNoSeTocaLaSemilla) {
+    semilla = 777;
+    const TSimulador sim(DefinicionJerarquia{});
+    EXPECT_EQ(semilla, 777u);
+}
 
 TEST(Ensamblar, LaCacheDeCodigoIgnoraLasPoliticasDeEscrituraRecibidas) {
     // Its write policies are fixed, so even texts that are no list items are never looked at.
