@@ -5,12 +5,25 @@
 #include <cstdint>
 
 #include "simulacion/Simulador.h"
+#ifndef PIRAMIDE_ANTES
+#include "configuracion/Ensamblado.h"
+#endif
 
 namespace piramide {
 
+// The start-up hierarchy. Built with PIRAMIDE_ANTES against an older engine (bench/comparar),
+// whose definitions held the start-up values as their defaults.
+inline DefinicionJerarquia jerarquiaDeInicio() {
+#ifdef PIRAMIDE_ANTES
+    return {};
+#else
+    return definicionInicial();
+#endif
+}
+
 // 0: the start-up hierarchy; otherwise the 4-way write-back one.
 inline DefinicionJerarquia configuracionDeMedida(int64_t asociativa) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = jerarquiaDeInicio();
     if (asociativa == 0) return d;
     for (DefinicionCache* c : {&d.cacheDatos, &d.cacheL2}) {
         c->tipo = "Asociativa por conjuntos";

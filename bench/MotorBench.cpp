@@ -34,7 +34,7 @@ int64_t ciclosDelPedido(TSimulador& sim, int32_t tipo, int32_t direccion) {
 #endif
 
 void LecturaDeCodigoQueFalla(benchmark::State& estado) {
-    TSimulador sim;
+    TSimulador sim(jerarquiaDeInicio());
     const int32_t pagina = sim.ram().tamBloqueVirtual();
     int32_t direccion = 0;
     for (auto _ : estado) {
@@ -48,7 +48,7 @@ void LecturaDeCodigoQueFalla(benchmark::State& estado) {
 BENCHMARK(LecturaDeCodigoQueFalla);
 
 void LecturaDeCodigoQueAcierta(benchmark::State& estado) {
-    TSimulador sim;
+    TSimulador sim(jerarquiaDeInicio());
     sim.SimularPedido(1, 0);
     for (auto _ : estado) {
         TLineaTiempo t = sim.SimularPedido(1, 1);
@@ -62,7 +62,7 @@ BENCHMARK(LecturaDeCodigoQueAcierta);
 void PrimeraLecturaDeCodigo(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
-        auto sim = std::make_unique<TSimulador>();
+        auto sim = std::make_unique<TSimulador>(jerarquiaDeInicio());
         estado.ResumeTiming();
         TLineaTiempo t = sim->SimularPedido(1, 0);
         benchmark::DoNotOptimize(t.totalCiclos());
@@ -79,7 +79,7 @@ BENCHMARK(PrimeraLecturaDeCodigo);
 
 // The longest default timeline: a read that evicts a written page, 4095 write-back events.
 void LecturaQueVuelcaUnaPagina(benchmark::State& estado) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = jerarquiaDeInicio();
     d.ram.tamanio = 2 * d.ram.tamBloqueVirtual;
     TSimulador sim(d);
     const int32_t pagina = d.ram.tamBloqueVirtual;
@@ -101,7 +101,7 @@ BENCHMARK(LecturaQueVuelcaUnaPagina);
 // RAM and page of 16777216 words with a 1-word disk bus: a data write at 0 modifies the only
 // page, then a code read at 16777216 evicts it and writes it back in 33554431 events.
 void VolcadoDePaginaDeMillones(benchmark::State& estado) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = jerarquiaDeInicio();
     d.ram.tamanio = 16777216;
     d.ram.tamBloqueVirtual = 16777216;
     d.disco.anchoBus = 1;

@@ -129,6 +129,7 @@ std::unique_ptr<TCache> CacheTotal(int32_t lineas) {
     definicion.tipo = "Asociativa total";
     definicion.tamanio = lineas * kBloque;
     definicion.tamBloque = kBloque;
+    definicion.velocidad = 2;
     definicion.reemplazo = "LRU";
     definicion.escritAcierto = "Post escritura";
     definicion.escritFallo = "Ubicación en escritura";
@@ -142,6 +143,11 @@ std::unique_ptr<TRAM> MemoriaDePaginas(int32_t paginas) {
     DefinicionRAM definicion;
     definicion.tamanio = paginas;
     definicion.tamBloqueVirtual = 1;
+    definicion.ciclosDireccion = 1;
+    definicion.ciclosLecturaDatos = 3;
+    definicion.ciclosEnvio = 1;
+    definicion.tipoRAM = 1;
+    definicion.anchoBus = 1;
     return std::make_unique<TRAM>(definicion, 8);
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "configuracion/Configuracion.h"
+
 namespace piramide {
 
 enum class FormatoSalida { Resumen, Jsonl };
@@ -15,8 +17,8 @@ enum class ModoProgreso { No, Terminal, Siempre };
 
 struct TOpcionesCli {
     std::vector<std::pair<std::string, std::string>> campos;  // in the order given
-    int32_t tamPalabra = 2;
-    int32_t frecuencia = 1000000;
+    int32_t tamPalabra = kTamPalabraInicial;
+    int32_t frecuencia = kFrecuenciaInicial;
     std::optional<char> separador;       // the user's locale when not given
     std::optional<std::string> pedidos;  // "-" is standard input
     int32_t generar = 0;

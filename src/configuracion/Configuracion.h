@@ -3,6 +3,7 @@
 // window writes and reads it, validation checks it and assembly builds from it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ class TConfiguracion {
     std::map<std::string, std::string, std::less<>> textos_;
     ModoGenerador modo_ = ModoGenerador::Azar;
 };
+
+// The main page's two system settings at start-up. They are not pages' fields: the session
+// holds them.
+inline constexpr int32_t kTamPalabraInicial = 2;        // bytes per word
+inline constexpr int32_t kFrecuenciaInicial = 1000000;  // cycles per second
 
 // The percentage lists: the 21 items "0 %", "5 %", ... "100 %".
 const std::vector<std::string>& opcionesPorcentaje();

@@ -86,6 +86,10 @@ DefinicionJerarquia definicionDesde(const TConfiguracion& c, int32_t tamPalabra,
     return d;
 }
 
+DefinicionJerarquia definicionInicial() {
+    return definicionDesde(TConfiguracion(), kTamPalabraInicial, kFrecuenciaInicial);
+}
+
 ParametrosGenerador parametrosGeneradorDesde(const TConfiguracion& c) {
     ParametrosGenerador p;
     p.modo = c.modo();

@@ -17,6 +17,10 @@ namespace piramide {
 DefinicionJerarquia definicionDesde(const TConfiguracion& configuracion, int32_t tamPalabra,
                                     int32_t frecuencia);
 
+// The hierarchy of the start-up pages, word size and frequency: what a hierarchy built in code
+// starts from.
+DefinicionJerarquia definicionInicial();
+
 // The selected mode and what it reads: the percentages divided by 100.0 and, for the
 // sequential mode, "Inicio" and "Incremento". A percentage the mode does not use reads as 0
 // when it is not an item; one it uses throws std::invalid_argument.

@@ -163,8 +163,8 @@ class TSesion {
 
     char separador_;
     std::unique_ptr<TSimulador> simulador_;
-    int32_t tamPalabra_ = 2;
-    int32_t frecuencia_ = 1000000;
+    int32_t tamPalabra_ = kTamPalabraInicial;
+    int32_t frecuencia_ = kFrecuenciaInicial;
     std::unique_ptr<TGeneradorPedidos> generador_;
     std::shared_ptr<std::vector<TPedido>> pedidosArchivo_;
     std::shared_ptr<const TLineaTiempo> lineaTiempo_;

@@ -17,14 +17,16 @@
 
 namespace piramide {
 
+// The five levels and the two system settings. Every member starts empty or zero; the start-up
+// hierarchy is that of the configuration's start-up pages.
 struct DefinicionJerarquia {
     DefinicionCache cacheCodigo;  // its write policies are those of conPoliticasDeCodigo
     DefinicionCache cacheDatos;
-    DefinicionCache cacheL2{.tamanio = 512, .velocidad = 4};
+    DefinicionCache cacheL2;
     DefinicionRAM ram;
     DefinicionDisco disco;
-    int32_t tamPalabra = 2;        // bytes per word
-    int32_t frecuencia = 1000000;  // cycles per second
+    int32_t tamPalabra = 0;  // bytes per word
+    int32_t frecuencia = 0;  // cycles per second
 };
 
 // The code cache is only ever read, so it always writes through without allocating on a write
@@ -45,7 +47,7 @@ class Fases;
 
 class TSimulador {
   public:
-    explicit TSimulador(const DefinicionJerarquia& definicion = {});
+    explicit TSimulador(const DefinicionJerarquia& definicion);
 
     // Replaces the five levels and clears the statistics. Builds everything first, so a throw
     // (an unknown choice text) leaves the previous hierarchy and the shared random source in
@@ -127,8 +129,8 @@ class TSimulador {
     std::unique_ptr<TCache> cacheL2_;
     std::unique_ptr<TRAM> ram_;
     std::unique_ptr<TDisco> disco_;
-    int32_t tamPalabra_ = 2;
-    int32_t frecuencia_ = 1000000;
+    int32_t tamPalabra_ = 0;
+    int32_t frecuencia_ = 0;
     int32_t rangoDirecciones_ = 0;
 
     int64_t cantPedidos_ = 0;

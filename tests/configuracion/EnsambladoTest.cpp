@@ -3,13 +3,16 @@
 #include <stdexcept>
 
 #include "configuracion/Ensamblado.h"
+#include "modelo/Catalogo.h"
+#include "modelo/Memorias.h"
+#include "modelo/Organize.h"
 
 namespace piramide {
 namespace {
 
 TEST(Ensamblado, LosValoresDeArranqueDanLaJerarquiaDeArranque) {
     const DefinicionJerarquia d = definicionDesde(TConfiguracion(), 2, 1000000);
-    const DefinicionJerarquia arranque;
+    const DefinicionJerarquia arranque = definicionInicial();
     for (const auto* par : {&d.cacheCodigo, &d.cacheDatos, &d.cacheL2}) {
         const DefinicionCache& c = *par;
         EXPECT_EQ(c.tipo, "Mapeo directo");
@@ -20,8 +23,12 @@ TEST(Ensamblado, LosValoresDeArranqueDanLaJerarquiaDeArranque) {
     }
     EXPECT_EQ(d.cacheCodigo.tamanio, 256);
     EXPECT_EQ(d.cacheCodigo.velocidad, 2);
+    EXPECT_EQ(d.cacheL2.tamanio, 512);
+    EXPECT_EQ(d.cacheL2.velocidad, 4);
     EXPECT_EQ(d.cacheL2.tamanio, arranque.cacheL2.tamanio);
     EXPECT_EQ(d.cacheL2.velocidad, arranque.cacheL2.velocidad);
+    EXPECT_EQ(arranque.tamPalabra, 2);
+    EXPECT_EQ(arranque.frecuencia, 1000000);
     EXPECT_EQ(d.ram.tamanio, 16777216);
     EXPECT_EQ(d.ram.tamBloqueVirtual, 2048);
     EXPECT_EQ(d.ram.ciclosDireccion, 1);
@@ -37,6 +44,14 @@ TEST(Ensamblado, LosValoresDeArranqueDanLaJerarquiaDeArranque) {
     EXPECT_EQ(d.disco.anchoBus, 1);
     EXPECT_EQ(d.tamPalabra, 2);
     EXPECT_EQ(d.frecuencia, 1000000);
+}
+
+TEST(Ensamblado, LaCacheDeDatosDeInicio) {
+    const auto cache = CrearCache(definicionInicial().cacheDatos);
+    EXPECT_EQ(cache->organizacion().nombre(), "Mapeo directo");
+    EXPECT_EQ(cache->organizacion().escritAcierto().nombre(), "Escritura directa");
+    EXPECT_EQ(cache->organizacion().escritFallo().nombre(), "No ubicación en escritura");
+    EXPECT_EQ(cache->PenalizacionFallo(), 17);
 }
 
 TEST(Ensamblado, LasListasSeConviertenEnSusValores) {

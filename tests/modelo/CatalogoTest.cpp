@@ -47,6 +47,8 @@ TEST(Catalogo, ElBusDeDiscoDaSusPalabrasNoSuPosicion) {
 DefinicionCache Definicion(std::string tipo, std::string reemplazo = "LRU") {
     DefinicionCache definicion;
     definicion.tipo = std::move(tipo);
+    definicion.tamanio = 256;
+    definicion.tamBloque = 8;
     definicion.vias = 2;
     definicion.reemplazo = std::move(reemplazo);
     definicion.velocidad = 3;
@@ -94,14 +96,6 @@ TEST(CrearCache, MapeoDirectoSinPoliticaDeReemplazo) {
     EXPECT_EQ(organizacion->cantLineas(), 32);
     EXPECT_EQ(organizacion->reemplazo(), nullptr);
     EXPECT_EQ(cache->PenalizacionFallo(), 25);
-}
-
-TEST(CrearCache, LosValoresDeInicio) {
-    const auto cache = CrearCache(DefinicionCache{});
-    EXPECT_EQ(cache->organizacion().nombre(), "Mapeo directo");
-    EXPECT_EQ(cache->organizacion().escritAcierto().nombre(), "Escritura directa");
-    EXPECT_EQ(cache->organizacion().escritFallo().nombre(), "No ubicación en escritura");
-    EXPECT_EQ(cache->PenalizacionFallo(), 17);
 }
 
 // The texts of the lists are the classes' own: each one builds the class that gives it back.

@@ -8,8 +8,26 @@
 namespace piramide {
 namespace {
 
-// The default disk behind pages of 2048 words of 2 bytes at 1000000 cycles per second.
-TDisco Disco(DefinicionDisco definicion = {}, int32_t tamBloqueVirtual = 4096,
+// The start-up disk.
+DefinicionDisco DeInicio() {
+    return {.tamSector = 512,
+            .sectoresPorPista = 64,
+            .pistas = 1024,
+            .caras = 2,
+            .rpm = 5400,
+            .anchoBus = 1};
+}
+
+// The start-up disk with one field changed.
+DefinicionDisco DeInicioCon(int32_t DefinicionDisco::*campo, int32_t valor) {
+    DefinicionDisco definicion = DeInicio();
+    definicion.*campo = valor;
+    return definicion;
+}
+
+// By default the start-up disk behind pages of 2048 words of 2 bytes at 1000000 cycles per
+// second.
+TDisco Disco(DefinicionDisco definicion = DeInicio(), int32_t tamBloqueVirtual = 4096,
              int32_t frecuencia = 1000000) {
     return TDisco(definicion, tamBloqueVirtual, frecuencia);
 }
@@ -40,22 +58,18 @@ TEST(Disco, ConLosValoresDeInicio) {
 }
 
 TEST(Disco, UnaLatenciaEnteraNoPierdeUnCiclo) {
-    DefinicionDisco definicion;
-    definicion.rpm = 6000;
-    EXPECT_EQ(Disco(definicion).Leer().ciclosBusqueda, 5000);
+    EXPECT_EQ(Disco(DeInicioCon(&DefinicionDisco::rpm, 6000)).Leer().ciclosBusqueda, 5000);
 }
 
 TEST(Disco, UnaTransferenciaMenorQueUnCicloDaCero) {
-    const TDisco disco = Disco({}, 1);  // 1 / 2.94912 = 0.339...
+    const TDisco disco = Disco(DeInicio(), 1);  // 1 / 2.94912 = 0.339...
     EXPECT_EQ(disco.Leer().ciclosLectura, 0);
     EXPECT_EQ(disco.Escribir().ciclosEscritura, 0);
     EXPECT_EQ(disco.PenalizacionFallo(), 5555);
 }
 
 TEST(Disco, GuardaSuGeometria) {
-    DefinicionDisco definicion;
-    definicion.anchoBus = 4;
-    const TDisco disco = Disco(definicion, 8192, 2000000);
+    const TDisco disco = Disco(DeInicioCon(&DefinicionDisco::anchoBus, 4), 8192, 2000000);
     EXPECT_EQ(disco.pistas(), 1024);
     EXPECT_EQ(disco.caras(), 2);
     EXPECT_EQ(disco.anchoBus(), 4);
@@ -79,38 +93,40 @@ TEST_P(DiscoInvalido, SeRechazaAlConstruirlo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DiscoInvalido,
-    testing::Values(
-        CasoInvalido{"sinRPM", {.rpm = 0}, 4096, 1000000},
-        CasoInvalido{"sinFrecuencia", {}, 4096, 0},
-        CasoInvalido{"sectorVacio", {.tamSector = 0}, 4096, 1000000},
-        CasoInvalido{"pistaSinSectores", {.sectoresPorPista = 0}, 4096, 1000000},
-        CasoInvalido{"paginaVacia", {}, 0, 1000000},
-        // 65536 x 65536 x 1 wraps to 0 bytes per minute.
-        CasoInvalido{"productoQueDaLaVuelta",
-                     {.tamSector = 65536, .sectoresPorPista = 65536, .rpm = 1},
-                     4096,
-                     1000000},
-        CasoInvalido{"latenciaFueraDeRango", {.rpm = 1}, 4096, std::numeric_limits<int32_t>::max()},
-        CasoInvalido{"escrituraFueraDeRango",
-                     {.tamSector = 1, .sectoresPorPista = 1, .rpm = 60},
-                     1500000000,
-                     1}),
+    testing::Values(CasoInvalido{"sinRPM", DeInicioCon(&DefinicionDisco::rpm, 0), 4096, 1000000},
+                    CasoInvalido{"sinFrecuencia", DeInicio(), 4096, 0},
+                    CasoInvalido{"sectorVacio", DeInicioCon(&DefinicionDisco::tamSector, 0), 4096,
+                                 1000000},
+                    CasoInvalido{"pistaSinSectores",
+                                 DeInicioCon(&DefinicionDisco::sectoresPorPista, 0), 4096, 1000000},
+                    CasoInvalido{"paginaVacia", DeInicio(), 0, 1000000},
+                    // 65536 x 65536 x 1 wraps to 0 bytes per minute.
+                    CasoInvalido{"productoQueDaLaVuelta",
+                                 {.tamSector = 65536, .sectoresPorPista = 65536, .rpm = 1},
+                                 4096,
+                                 1000000},
+                    CasoInvalido{"latenciaFueraDeRango", DeInicioCon(&DefinicionDisco::rpm, 1),
+                                 4096, std::numeric_limits<int32_t>::max()},
+                    CasoInvalido{"escrituraFueraDeRango",
+                                 {.tamSector = 1, .sectoresPorPista = 1, .rpm = 60},
+                                 1500000000,
+                                 1}),
     [](const auto& info) { return info.param.nombre; });
 
-TEST(CiclosDisco, LosDelDiscoDeInicio) {
+TEST(FormulaCiclosDisco, LosDelDiscoDeInicio) {
     const auto ciclos = ciclosDisco(5400, 1000000, 4096, 2.94912);
     ASSERT_TRUE(ciclos.has_value());
     EXPECT_EQ(ciclos->latencia, 5555);
     EXPECT_EQ(ciclos->transferencia, 1388);
 }
 
-TEST(CiclosDisco, NoCabenSiUnRealPasaDelMaximoAunqueSuParteEnteraQuepa) {
+TEST(FormulaCiclosDisco, NoCabenSiUnRealPasaDelMaximoAunqueSuParteEnteraQuepa) {
     // 30 x 2075900859 / 29 = 2147483647.24...: whole part the largest count, the real beyond it.
     EXPECT_FALSE(ciclosDisco(29, 2075900859, 1, 2.0).has_value());
     EXPECT_TRUE(ciclosDisco(30, 2147483647, 1, 2.0).has_value());  // exactly the largest
 }
 
-TEST(CiclosDisco, LaEscrituraYLaPenalizacionTambienDebenCaber) {
+TEST(FormulaCiclosDisco, LaEscrituraYLaPenalizacionTambienDebenCaber) {
     // Half a revolution is 0.5 cycles here: all that counts is the transfer.
     EXPECT_TRUE(ciclosDisco(60, 1, 1073741823, 1.0).has_value());
     EXPECT_FALSE(ciclosDisco(60, 1, 1073741824, 1.0).has_value());  // the write doubles it

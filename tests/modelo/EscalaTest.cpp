@@ -30,6 +30,8 @@ TEST_P(CacheEnorme, SoloOcupaLoQueUsa) {
     definicion.vias = GetParam().vias;
     definicion.tamanio = 1 << 30;  // 2^30 one-word lines
     definicion.tamBloque = 1;
+    definicion.velocidad = 2;
+    definicion.reemplazo = "LRU";
     definicion.escritAcierto = "Post escritura";
     definicion.escritFallo = "Ubicación en escritura";
     const std::unique_ptr<TCache> cache = CrearCache(definicion);

@@ -10,14 +10,21 @@ namespace {
 
 constexpr int32_t kPagina = 2048;
 
-// The defaults: 1 + 3 + 1 cycles per word.
-TRAM Memoria(int32_t paginas, int32_t tipoRAM = 1, int32_t anchoBus = 1) {
+// The start-up cycles: 1 + 3 + 1 per word.
+DefinicionRAM Definicion(int32_t paginas, int32_t tipoRAM = 1, int32_t anchoBus = 1) {
     DefinicionRAM definicion;
     definicion.tamanio = paginas * kPagina;
     definicion.tamBloqueVirtual = kPagina;
+    definicion.ciclosDireccion = 1;
+    definicion.ciclosLecturaDatos = 3;
+    definicion.ciclosEnvio = 1;
     definicion.tipoRAM = tipoRAM;
     definicion.anchoBus = anchoBus;
-    return TRAM(definicion, 8);
+    return definicion;
+}
+
+TRAM Memoria(int32_t paginas, int32_t tipoRAM = 1, int32_t anchoBus = 1) {
+    return TRAM(Definicion(paginas, tipoRAM, anchoBus), 8);
 }
 
 std::vector<int32_t> Paginas(const TRAM& ram) {
@@ -139,7 +146,7 @@ TEST(RAM, ConUnaSolaPaginaCadaFalloDesalojaLaUnica) {
 }
 
 TEST(RAM, RechazaUnaTablaSinPaginas) {
-    DefinicionRAM definicion;
+    DefinicionRAM definicion = Definicion(8192);
     definicion.tamBloqueVirtual = 0;
     EXPECT_THROW(TRAM(definicion, 8), std::invalid_argument);
     definicion.tamBloqueVirtual = 2048;
@@ -148,7 +155,7 @@ TEST(RAM, RechazaUnaTablaSinPaginas) {
 }
 
 TEST(RAM, LosCiclosEnormesDanLaVueltaEnTreintaYDosBits) {
-    DefinicionRAM definicion;
+    DefinicionRAM definicion = Definicion(8192);
     definicion.ciclosDireccion = 2147483647;
     definicion.ciclosLecturaDatos = 1;
     definicion.ciclosEnvio = 0;
@@ -158,12 +165,11 @@ TEST(RAM, LosCiclosEnormesDanLaVueltaEnTreintaYDosBits) {
     EXPECT_EQ(ram.Escribir(0).ciclosEscritura, 1);
 }
 
-TEST(CiclosRAM, LaMismaFormulaEnvueltaEnTreintaYDosBitsOExactaEnReales) {
-    DefinicionRAM definicion;
+TEST(FormulaCiclosRAM, LaMismaFormulaEnvueltaEnTreintaYDosBitsOExactaEnReales) {
+    DefinicionRAM definicion = Definicion(1);
     definicion.ciclosDireccion = 2147483647;
     definicion.ciclosLecturaDatos = 1;
     definicion.ciclosEnvio = 0;
-    definicion.tipoRAM = 1;
     EXPECT_EQ(ciclosLecturaRAM<uint32_t>(definicion, 2), 0u);
     EXPECT_EQ(ciclosLecturaRAM<double>(definicion, 2), 4294967296.0);
     EXPECT_EQ(ciclosEscrituraRAM<uint32_t>(definicion, 2), 1u);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "configuracion/Ensamblado.h"
 #include "modelo/Azar.h"
 #include "simulacion/Simulador.h"
 
@@ -57,7 +58,7 @@ DefinicionCache cacheAlAzar(Azaroso& azar, int32_t tamBloque) {
 // Small levels, so that misses, evictions and write-backs of every kind happen within a few
 // dozen requests; cycle counts of 0 and 1 drop events from the regular runs.
 DefinicionJerarquia jerarquiaAlAzar(Azaroso& azar) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     const std::vector<int32_t> bloques = {1, 2, 3, 4, 8};
     const int32_t bloque = azar.de(bloques);
     // Mostly one block size, as the pages keep it; now and then one for each cache.
@@ -309,7 +310,7 @@ TEST(Equivalencia, LineaDeTiempoYContadorCoincidenEnCadaTotalYEstadistica) {
 
 TEST(SimularPedidoCiclos, DevuelveElTotalDeLaLineaDeTiempo) {
     // The start-up hierarchy: a first code read that misses everywhere, then a hit.
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     EXPECT_EQ(sim.SimularPedidoCiclos(1, 0), 5555 + 1388 + 86);
     EXPECT_EQ(sim.SimularPedidoCiclos(1, 1), 3);
     EXPECT_EQ(sim.accesosL2(), 1);

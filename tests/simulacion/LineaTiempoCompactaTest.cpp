@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Renglones.h"
+#include "configuracion/Ensamblado.h"
 #include "simulacion/LineaTiempo.h"
 #include "simulacion/Simulador.h"
 
@@ -150,7 +151,7 @@ TEST(LineaTiempoCompacta, ConcatenarConsigoMismaNoCambiaNada) {
 // RAM and page of 16777216 words, a 1-word disk bus: evicting the written page writes it back in
 // 2 x 16777216 - 1 events, kept as a handful of stretches.
 TEST(LineaTiempoCompacta, UnVolcadoDePaginaDeMillonesDeEventosOcupaPoco) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 16777216;
     d.ram.tamBloqueVirtual = 16777216;
     TSimulador sim(d);
@@ -197,7 +198,7 @@ TEST(LineaTiempoCompacta, UnVolcadoDePaginaDeMillonesDeEventosOcupaPoco) {
 // The same write-back with 1000 cycles to read a word: more than 2^33 cycles in one timeline,
 // summed, located and stepped in 64 bits, and the same by the counting path.
 TEST(LineaTiempoCompacta, UnVolcadoDeMilesDeMillonesDeCiclos) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 16777216;
     d.ram.tamBloqueVirtual = 16777216;
     d.ram.ciclosLecturaDatos = 1000;

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "configuracion/Ensamblado.h"
 #include "simulacion/Recorrido.h"
 #include "simulacion/Simulador.h"
 
@@ -278,7 +279,7 @@ TEST(Recorrido, CoincideConLasPasadasUnaAUna) {
 // A timeline of the engine, whose long runs are kept as stretches: a read that evicts a written
 // page of 2048 words (4095 write-back events) besides the word transfers of RAM and L2.
 TEST(Recorrido, SobreTramosCoincideConLasPasadasUnaAUna) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 2048;
     TSimulador sim(d);
     sim.SimularPedido(3, 0);
@@ -305,7 +306,7 @@ TEST(Recorrido, SobreTramosCoincideConLasPasadasUnaAUna) {
 // A page of 16777216 words written back word by word: 33554431 events in a few stretches. The
 // stepper neither copies nor scans them: presses land on the event computed by hand.
 TEST(Recorrido, SobreUnVolcadoDeMillonesDeEventos) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 16777216;
     d.ram.tamBloqueVirtual = 16777216;
     TSimulador sim(d);

@@ -8,6 +8,7 @@
 
 #include "Fragmentos.h"
 #include "Renglones.h"
+#include "configuracion/Ensamblado.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -17,7 +18,7 @@ using namespace prueba;
 using Lineas = std::vector<std::string>;
 
 DefinicionJerarquia datosPostEscrituraConUbicacion() {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheDatos.escritAcierto = "Post escritura";
     d.cacheDatos.escritFallo = "Ubicación en escritura";
     return d;
@@ -116,7 +117,7 @@ struct CasoEscritura {
 class CasosDeEscritura : public testing::TestWithParam<CasoEscritura> {};
 
 TEST_P(CasosDeEscritura, SiguenElOrdenDeLasLlamadas) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     GetParam().configurar(d);
     TSimulador sim(d);
     const TLineaTiempo t = GetParam().simular(sim);
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LecturaL2, AciertoConVelocidadUnoSoloSolapaYEnvia) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheL2.velocidad = 1;
     TSimulador sim(d);
     sim.SimularLecturaN2(0, "Cache Codigo");
@@ -217,7 +218,7 @@ TEST(LecturaL2, AciertoConVelocidadUnoSoloSolapaYEnvia) {
 // After a miss no cycle of the first word is spent yet: at one cycle per word it takes its one
 // cycle before the first overlap.
 TEST(LecturaL2, FalloConVelocidadUnoLeeLaPrimeraPalabraEnUnCiclo) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheL2.velocidad = 1;
     TSimulador sim(d);
     const TLineaTiempo t = sim.SimularLecturaN2(0, "Cache Codigo");
@@ -237,7 +238,7 @@ TEST(LecturaL2, FalloConVelocidadUnoLeeLaPrimeraPalabraEnUnCiclo) {
 }
 
 DefinicionJerarquia bloquesDeUnaPalabra() {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheCodigo.tamBloque = 1;
     d.cacheDatos.tamBloque = 1;
     d.cacheL2.tamBloque = 1;
@@ -292,7 +293,7 @@ Lineas volcadoPorPalabras() {
 
 TEST_P(VolcadoL2, SigueLaOrganizacionDeLaRAM) {
     const CasoVolcadoL2& c = GetParam();
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheL2.escritAcierto = "Post escritura";
     d.cacheL2.escritFallo = "Ubicación en escritura";
     d.cacheL2.velocidad = c.velocidad;

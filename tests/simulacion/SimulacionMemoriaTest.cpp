@@ -7,6 +7,7 @@
 
 #include "Fragmentos.h"
 #include "Renglones.h"
+#include "configuracion/Ensamblado.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -40,7 +41,7 @@ const Lineas kCuatroPartes = {"Leyendo la 1° parte del bloque|0|5",
 
 TEST_P(TransferenciaRAM, EnviaElBloqueSegunLaOrganizacion) {
     const CasoTransferencia& c = GetParam();
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tipoRAM = c.tipoRAM;
     d.ram.anchoBus = c.anchoBus;
     d.ram.ciclosDireccion = c.ciclosDireccion;
@@ -148,7 +149,7 @@ const Lineas kVolcadoDeAUna = {
 // A RAM of two 8-word pages: page 0 written, page 1 read, then page 2 evicts page 0.
 TEST_P(VolcadoPagina, EscribeLaPaginaModificadaAntesDeLeerLaNueva) {
     const CasoVolcadoPagina& c = GetParam();
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 16;
     d.ram.tamBloqueVirtual = 8;
     d.disco.anchoBus = c.anchoBusDisco;
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(VolcadoPagina, UnaPaginaLimpiaDesplazadaNoSeEscribe) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 16;
     d.ram.tamBloqueVirtual = 8;
     TSimulador sim(d);
@@ -259,7 +260,7 @@ class Disco : public testing::TestWithParam<CasoDisco> {};
 
 TEST_P(Disco, PosicionaYTransfiereLaPagina) {
     const CasoDisco& c = GetParam();
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.ram.tamanio = 16;
     d.ram.tamBloqueVirtual = 8;  // 16-byte pages
     d.disco.tamSector = c.tamSector;

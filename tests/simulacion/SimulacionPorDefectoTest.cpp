@@ -8,6 +8,7 @@
 
 #include "Fragmentos.h"
 #include "Renglones.h"
+#include "configuracion/Ensamblado.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -25,7 +26,7 @@ const std::string kRAMEscribe = "RAM|Cache L2|Escritura";
 const std::string kDisco = "Disco|RAM|Lectura";
 
 TEST(SimulacionPorDefecto, PrimeraLecturaDeCodigoFallaEnTodosLosNiveles) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     const TLineaTiempo t = sim.SimularLecturaN1("Cache Codigo", 0);
 
     Lineas esperado = de(kCodigo, {kRecibeLectura, kFallo});
@@ -44,7 +45,7 @@ TEST(SimulacionPorDefecto, PrimeraLecturaDeCodigoFallaEnTodosLosNiveles) {
 }
 
 TEST(SimulacionPorDefecto, LecturaSiguienteDelMismoBloqueAcierta) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     sim.SimularLecturaN1("Cache Codigo", 0);
     const TLineaTiempo t = sim.SimularLecturaN1("Cache Codigo", 1);
 
@@ -56,7 +57,7 @@ TEST(SimulacionPorDefecto, LecturaSiguienteDelMismoBloqueAcierta) {
 }
 
 TEST(SimulacionPorDefecto, AciertoConVelocidadUnoNoLeeLaPalabra) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheCodigo.velocidad = 1;
     TSimulador sim(d);
     sim.SimularLecturaN1("Cache Codigo", 0);
@@ -67,7 +68,7 @@ TEST(SimulacionPorDefecto, AciertoConVelocidadUnoNoLeeLaPalabra) {
 }
 
 TEST(SimulacionPorDefecto, LecturaDeDatosTrasLaDeCodigoAciertaEnL2) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     sim.SimularLecturaN1("Cache Codigo", 0);
     const TLineaTiempo t = sim.SimularLecturaN1("Cache Datos", 0);
 
@@ -83,7 +84,7 @@ TEST(SimulacionPorDefecto, LecturaDeDatosTrasLaDeCodigoAciertaEnL2) {
 }
 
 TEST(SimulacionPorDefecto, PrimeraEscrituraBajaHastaLaRAMSinUbicar) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     const TLineaTiempo t = sim.SimularEscrituraN1(0);
 
     Lineas esperado = de(kDatosEscribe, {kRecibeEscritura});
@@ -103,7 +104,7 @@ TEST(SimulacionPorDefecto, PrimeraEscrituraBajaHastaLaRAMSinUbicar) {
 }
 
 TEST(SimulacionPorDefecto, EscrituraQueAciertaEnTodosLosNivelesEscribeDirecto) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     sim.SimularLecturaN1("Cache Datos", 0);
     const TLineaTiempo t = sim.SimularEscrituraN1(1);
 

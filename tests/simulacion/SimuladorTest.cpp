@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Renglones.h"
+#include "configuracion/Ensamblado.h"
 #include "modelo/Azar.h"
 #include "simulacion/Simulador.h"
 
@@ -22,7 +23,7 @@ struct CasoRango {
 class RangoDirecciones : public testing::TestWithParam<CasoRango> {};
 
 TEST_P(RangoDirecciones, EsLaCapacidadDelDiscoEnPalabras) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.disco.tamSector = GetParam().tamSector;
     d.disco.pistas = GetParam().pistas;
     d.tamPalabra = GetParam().tamPalabra;
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, RangoDirecciones,
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Ensamblar, ArmaLosNivelesConLosDatosQueDependenDeOtros) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheL2.tamBloque = 4;
     d.cacheL2.tamanio = 256;
     d.tamPalabra = 4;
@@ -56,11 +57,11 @@ TEST(Ensamblar, ArmaLosNivelesConLosDatosQueDependenDeOtros) {
 }
 
 TEST(Ensamblar, VaciaLosNivelesYLasEstadisticas) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     sim.tiempoAcceso(sim.SimularPedido(1, 0).totalCiclos());
     ASSERT_FALSE(sim.cacheCodigo().bloquesResidentes().empty());
 
-    sim.Ensamblar(DefinicionJerarquia{});
+    sim.Ensamblar(definicionInicial());
 
     EXPECT_TRUE(sim.cacheCodigo().bloquesResidentes().empty());
     EXPECT_TRUE(sim.cacheL2().bloquesResidentes().empty());
@@ -91,9 +92,9 @@ void conPoliticasAlAzar(DefinicionJerarquia& d) {
 }
 
 TEST_P(EnsamblarRechaza, SinTocarLaJerarquiaAnteriorNiElAzar) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     sim.tiempoAcceso(sim.SimularPedido(1, 0).totalCiclos());
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     // Policies that would seed the random source, built before the level that refuses.
     conPoliticasAlAzar(d);
     GetParam().cambiar(d);
@@ -146,7 +147,7 @@ struct CasoSiembra {
 class EnsamblarSiembra : public testing::TestWithParam<CasoSiembra> {};
 
 TEST_P(EnsamblarSiembra, LasPoliticasSiembranEnElOrdenDeLasCaches) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     const std::pair<DefinicionCache*, const char*> caches[] = {{&d.cacheCodigo, GetParam().codigo},
                                                                {&d.cacheDatos, GetParam().datos},
                                                                {&d.cacheL2, GetParam().l2}};
@@ -174,24 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Ensamblar, SinPoliticasAlAzarNoSeTocaLaSemilla) {
     semilla = 777;
-    const TSimulador sim(DefinicionJerarquia{});
+    const TSimulador sim(definicionInicial());
     EXPECT_EQ(semilla, 777u);
 }
 
 TEST(Ensamblar, LaCacheDeCodigoIgnoraLasPoliticasDeEscrituraRecibidas) {
     // Its write policies are fixed, so even texts that are no list items are never looked at.
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheCodigo.escritAcierto = "no es una política";
     d.cacheCodigo.escritFallo = "tampoco";
     EXPECT_NO_THROW(TSimulador{d});
 
-    DefinicionJerarquia datos;
+    DefinicionJerarquia datos = definicionInicial();
     datos.cacheDatos.escritAcierto = "no es una política";
     EXPECT_THROW(TSimulador{datos}, std::invalid_argument);
 }
 
 TEST(VelocidadRAM, SinCiclosNoDivide) {
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     EXPECT_DOUBLE_EQ(TSimulador(d).velocidadRAM(), 0.4);
     d.ram.ciclosDireccion = 0;
     d.ram.ciclosLecturaDatos = 0;
@@ -207,7 +208,7 @@ struct CasoPedido {
 class SimularPedido : public testing::TestWithParam<CasoPedido> {};
 
 TEST_P(SimularPedido, EntraPorLaCacheQueCorresponde) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     const TLineaTiempo t = sim.SimularPedido(GetParam().tipo, 0);
     ASSERT_FALSE(t.vacia());
     EXPECT_EQ(prueba::recepciones(t).front(), GetParam().primeraRecepcion);
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, SimularPedido,
                                          CasoPedido{7, "Cache Datos|CPU|Escritura"}));
 
 TEST(Resultados, MediaYFrecuenciasPorPedido) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     EXPECT_EQ(sim.frecuenciaL2(), 0.0);
     EXPECT_EQ(sim.frecuenciaRAM(), 0.0);
 
@@ -246,7 +247,7 @@ TEST(Resultados, MediaYFrecuenciasPorPedido) {
 
 TEST(Resultados, LasFrecuenciasPuedenPasarDeUno) {
     // A write-allocate, write-through data cache reaches L2 twice for one write miss.
-    DefinicionJerarquia d;
+    DefinicionJerarquia d = definicionInicial();
     d.cacheDatos.escritFallo = "Ubicación en escritura";
     TSimulador sim(d);
     sim.tiempoAcceso(sim.SimularPedido(3, 0).totalCiclos());
@@ -262,7 +263,7 @@ void esperarCuentas(const TSimulador& sim, Nivel nivel, int64_t accesos, int64_t
 }
 
 TEST(EstadisticasNivel, CuentanCadaAccesoComoAciertoOFallo) {
-    TSimulador sim;
+    TSimulador sim(definicionInicial());
     sim.SimularPedido(1, 0);
     esperarCuentas(sim, Nivel::CacheCodigo, 1, 0, 1);
     esperarCuentas(sim, Nivel::CacheDatos, 0, 0, 0);
