@@ -31,7 +31,7 @@ constexpr BotonGenerador kBotones[] = {
 };
 
 // Each field as if the user typed it in the window, in the order given: a block size sets all
-// three and may bring the RAM bus back to "Un bloque", a share sets its partner.
+// three and may bring the RAM bus back to a whole block, a share sets its partner.
 std::optional<std::string> armarConfiguracion(const TOpcionesCli& opciones,
                                               TConfiguracion& configuracion) {
     for (const auto& [nombre, texto] : opciones.campos) {

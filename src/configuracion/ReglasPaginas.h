@@ -22,11 +22,11 @@ inline constexpr std::array<std::string_view, 3> kCamposTamBloque = {
 // Which controls an organisation, or a RAM type, makes meaningful.
 bool usaVias(std::string_view tipo);       // set-associative
 bool usaReemplazo(std::string_view tipo);  // anything but direct mapping
-bool usaBusRAM(std::string_view tipoRAM);  // "Bus más ancho"
+bool usaBusRAM(std::string_view tipoRAM);  // the wider bus
 
 // The "Ancho de bus" items a block-size text allows: all three from 4 words on (a number too long
-// to read counts as large), "Cuarto bloque" left out below; nullopt when the text is not a number
-// of digits, which changes nothing.
+// to read counts as large), the quarter block left out below; nullopt when the text is not a
+// number of digits, which changes nothing.
 std::optional<std::vector<std::string_view>> busesRAMPara(std::string_view tamBloque);
 
 // Sets a field as the user typing or choosing it would, and then what the change carries along;
@@ -34,8 +34,8 @@ std::optional<std::vector<std::string_view>> busesRAMPara(std::string_view tamBl
 bool cambiarCampo(TConfiguracion& configuracion, std::string_view campo, std::string texto);
 
 // What the pages do after `campo` took its present text: a block size is copied into the other
-// two and the RAM bus rule runs on it (a "Cuarto bloque" the size does not allow becomes
-// "Un bloque"); a share sets its partner to 100 minus it. Other fields carry nothing along.
+// two and the RAM bus rule runs on it (a quarter block the size does not allow becomes a whole
+// block); a share sets its partner to 100 minus it. Other fields carry nothing along.
 void aplicarReglas(TConfiguracion& configuracion, std::string_view campo);
 
 }  // namespace piramide

@@ -19,7 +19,7 @@ class TPaginaRAM final : public TPaginaConfiguracion {
     void estadoInicial() override;
 
     // Offers the bus widths a block size allows and shows `mostrado`, the width the record's
-    // rules left (a quarter no longer offered is back at "Un bloque").
+    // rules left (a quarter no longer offered is back at a whole block).
     void ofrecerBuses(const std::vector<std::string_view>& permitidos, const QString& mostrado);
 
   private:
