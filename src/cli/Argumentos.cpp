@@ -128,9 +128,16 @@ const std::string& textoAyuda() {
         "\n"
         "  --campo NOMBRE=TEXTO  fija el texto de un campo por el nombre de su control\n"
         "                        (repetible); RBAzar=1, RBArchivo=1, RBSecuenciales=1 o\n"
-        "                        RBRepeticiones=1 eligen el generador de pedidos\n"
-        "  --tam-palabra N       tamaño de palabra en bytes (2)\n"
-        "  --frecuencia N        frecuencia de operación en ciclos por segundo (1000000)\n"
+        "                        RBRepeticiones=1 eligen el generador de pedidos. Cada\n"
+        "                        campo se aplica en orden, como al escribirlo en la\n"
+        "                        ventana: un tamaño de bloque fija los tres y un\n"
+        "                        porcentaje fija su pareja\n"
+        "  --tam-palabra N       tamaño de palabra en bytes (" +
+        std::to_string(kTamPalabraInicial) +
+        ")\n"
+        "  --frecuencia N        frecuencia de operación en ciclos por segundo (" +
+        std::to_string(kFrecuenciaInicial) +
+        ")\n"
         "  --separador C         separador decimal de los resultados, \",\" o \".\"\n"
         "                        (el del entorno)\n"
         "  --pedidos ARCHIVO     procesa los pedidos de un archivo de direcciones\n"

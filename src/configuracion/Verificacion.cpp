@@ -129,10 +129,10 @@ bool VerificarCache(const TConfiguracion& configuracion, std::vector<std::string
         r.opcion(campo("C", "PolEscAcierto"), "Acierto", opcionesEscritAcierto());
         r.opcion(campo("C", "PolEscFallo"), "Fallo", opcionesEscritFallo());
     }
-    // A block write lasts 2 x velocidad x tamBloque + 1 cycles, one event.
+    // A block write is one event of the cache.
     if (velocidad && bloque) {
-        const auto escritura = productoQueCabe({2, *velocidad, *bloque});
-        if (!escritura || *escritura + 1 > kMaximo) {
+        if (ciclosEscrituraCache<double>(static_cast<int32_t>(*velocidad),
+                                         static_cast<int32_t>(*bloque)) > kMaximo) {
             r.error(
                 "\"Velocidad\" x \"Tamaño de bloque\" es demasiado grande: la escritura de un "
                 "bloque superaría 2147483647 ciclos");

@@ -1,6 +1,6 @@
-// What one access to main memory or to the disk costs in cycles, worked out from the level's
-// description alone. TRAM and TDisco charge these, and validation refuses a configuration whose
-// costs would not fit the levels' 32-bit counts, so the two can never disagree.
+// What an access to a level costs in cycles, worked out from the level's description alone. The
+// levels charge these, and validation refuses a configuration whose costs would not fit the
+// levels' 32-bit counts, so the two can never disagree.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,15 @@
 #include "modelo/Definiciones.h"
 
 namespace piramide {
+
+// A write to a cache block: the block is read and written back word by word, then the tag
+// (2 x velocidad x tamBloque + 1). Over the number type the caller counts in, as the RAM's below.
+template <typename Numero>
+Numero ciclosEscrituraCache(int32_t velocidad, int32_t tamBloque) {
+    return static_cast<Numero>(2) * static_cast<Numero>(velocidad) *
+               static_cast<Numero>(tamBloque) +
+           static_cast<Numero>(1);
+}
 
 // The RAM formulas are written once over the number type the caller counts in. TRAM counts in
 // uint32_t, whose wrap-around is the 32-bit arithmetic its fields define; validation counts in

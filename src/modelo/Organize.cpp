@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "modelo/Aritmetica.h"
+#include "modelo/CiclosAcceso.h"
 
 namespace piramide {
 
@@ -80,7 +81,8 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
     TStrategyOrganize& raiz = organizacion;
     TInforme informe;
     informe.ciclosBusqueda = 1;
-    const int32_t ciclosEscritura = sum32(mul32(mul32(2, raiz.velocidad_), raiz.tamBloque_), 1);
+    const auto ciclosEscritura =
+        static_cast<int32_t>(ciclosEscrituraCache<uint32_t>(raiz.velocidad_, raiz.tamBloque_));
     const TMapeo mapeo = organizacion.Mapear(direccion);
     int32_t nodo = organizacion.BuscarNodo(mapeo);
     if (nodo >= 0) {

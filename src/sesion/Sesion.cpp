@@ -26,7 +26,7 @@ char separadorDelEntorno() {
 
 TSesion::TSesion(char separador, const TConfiguracion& inicial)
     : separador_(separador == ',' ? ',' : '.'),
-      simulador_(std::make_unique<TSimulador>(definicionInicial())),
+      // No placeholder hierarchy: the first assembly below builds the only one, or throws.
       generador_(std::make_unique<TPedidosAlAzar>(34, 0.5, 0.5)),
       pedidosArchivo_(std::make_shared<std::vector<TPedido>>()) {
     const TRespuesta respuesta = InstanciarObjetos(inicial);
