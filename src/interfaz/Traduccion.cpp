@@ -23,10 +23,10 @@ class TTraduccionQt final : public QTranslator {
 }  // namespace
 
 QString conPalabraArchivo(QString texto) {
-    static const QRegularExpression fichero(QStringLiteral("\\b([Ff])ichero(s?)\\b"));
+    static const QRegularExpression palabraAjena(QStringLiteral("\\b([Ff])ichero(s?)\\b"));
     QRegularExpressionMatch m;
     qsizetype desde = 0;
-    while ((m = fichero.match(texto, desde)).hasMatch()) {
+    while ((m = palabraAjena.match(texto, desde)).hasMatch()) {
         const QString archivo = (m.captured(1) == QLatin1String("F") ? QStringLiteral("Archivo")
                                                                      : QStringLiteral("archivo")) +
                                 m.captured(2);
