@@ -90,6 +90,10 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             opcion = argumento.substr(0, igual);
             valor = argumento.substr(igual + 1);
         }
+        if (argumento == "--tramos") {
+            analisis.opciones.tramos = true;
+            continue;
+        }
         if (opcion == "--progreso") {
             if (!valor) {
                 analisis.opciones.progreso = ModoProgreso::Terminal;
@@ -118,6 +122,9 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             return analisis;
         }
     }
+    if (analisis.opciones.tramos && analisis.opciones.salida != FormatoSalida::Jsonl) {
+        analisis.error = "--tramos solo se usa con --salida jsonl";
+    }
     return analisis;
 }
 
@@ -145,6 +152,11 @@ const std::string& textoAyuda() {
         "  --generar N           obtiene y procesa N pedidos del generador\n"
         "  --semilla N           fija la semilla del azar después del ensamblado\n"
         "  --salida FORMATO      resumen (predeterminado) o jsonl\n"
+        "  --tramos              con jsonl, cada tramo regular de eventos es un solo\n"
+        "                        elemento que lo describe. Sin --tramos, un elemento por\n"
+        "                        evento: un pedido que vuelca una página de N palabras\n"
+        "                        escribe unos 2N eventos de unos 110 bytes (con páginas\n"
+        "                        de 2^30 palabras, unos 240 GB)\n"
         "  --progreso            muestra una barra de avance en la salida de errores\n"
         "                        cuando es una terminal\n"
         "  --progreso=siempre    la muestra aunque no sea una terminal\n"

@@ -24,6 +24,7 @@ struct TOpcionesCli {
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     FormatoSalida salida = FormatoSalida::Resumen;
+    bool tramos = false;  // jsonl only: a regular run of events is written as one element
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
 };

@@ -181,7 +181,7 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         return rechazar(errores, mensajes);
     }
 
-    const auto informe = crearSalida(opciones.salida, salida, errores);
+    const auto informe = crearSalida(opciones, salida, errores);
     FuentePedidos fuente;
     if (opciones.pedidos) {
         if (auto error =

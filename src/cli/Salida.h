@@ -29,14 +29,15 @@ class TSalida {
     virtual void resumen(const TSesion& sesion) = 0;
 };
 
-// JSON Lines on salida, one compact UTF-8 object per line.
-std::unique_ptr<TSalida> crearSalidaJsonl(std::ostream& salida);
+// JSON Lines on salida, one compact UTF-8 object per line. With tramos, each regular run of
+// events in a request is one element of its events (see SalidaJsonl.cpp).
+std::unique_ptr<TSalida> crearSalidaJsonl(std::ostream& salida, bool tramos = false);
 // A readable summary on salida at the end; refusals go to errores as they happen.
 std::unique_ptr<TSalida> crearSalidaResumen(std::ostream& salida, std::ostream& errores);
 
-inline std::unique_ptr<TSalida> crearSalida(FormatoSalida formato, std::ostream& salida,
+inline std::unique_ptr<TSalida> crearSalida(const TOpcionesCli& opciones, std::ostream& salida,
                                             std::ostream& errores) {
-    if (formato == FormatoSalida::Jsonl) return crearSalidaJsonl(salida);
+    if (opciones.salida == FormatoSalida::Jsonl) return crearSalidaJsonl(salida, opciones.tramos);
     return crearSalidaResumen(salida, errores);
 }
 

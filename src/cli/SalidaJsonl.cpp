@@ -1,5 +1,9 @@
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/Salida.h"
 
@@ -23,9 +27,57 @@ constexpr NivelNombrado kNiveles[] = {
     {Nivel::Disco, kDisco},
 };
 
+Json arreglo(const TDescriptor& e) {
+    return Json::array({e.solicitante, e.nivel, e.operacion, e.descripcion, e.accion, e.ciclos});
+}
+
+// The text with every run of decimal digits replaced by its value plus incremento; nothing when
+// a run does not fit in 64 bits.
+std::optional<std::string> avanzarNumeros(std::string_view texto, int64_t incremento) {
+    std::string resultado;
+    for (size_t i = 0; i < texto.size();) {
+        if (texto[i] < '0' || texto[i] > '9') {
+            resultado += texto[i++];
+            continue;
+        }
+        int64_t valor = 0;
+        const auto [fin, error] =
+            std::from_chars(texto.data() + i, texto.data() + texto.size(), valor);
+        if (error != std::errc{}) return std::nullopt;
+        resultado += std::to_string(valor + incremento);
+        i = static_cast<size_t>(fin - texto.data());
+    }
+    return resultado;
+}
+
+// The events of a stretch's first repetition, as arrays, when every repetition r is them with each
+// number of their descriptions grown by r x paso; checked on the second and the last repetition,
+// so what a reader expands is exactly what the events hold.
+std::optional<Json> grupoRegular(const TLineaTiempo& linea, const TTramoEventos& tramo) {
+    std::vector<TDescriptor> grupo;
+    for (int32_t j = 0; j < tramo.eventosGrupo; ++j) {
+        grupo.push_back(linea.evento(tramo.primerEvento + j));
+    }
+    for (const int64_t r : {int64_t{1}, tramo.repeticiones - 1}) {
+        for (int32_t j = 0; j < tramo.eventosGrupo; ++j) {
+            TDescriptor esperado = grupo[static_cast<size_t>(j)];
+            auto descripcion = avanzarNumeros(esperado.descripcion, r * tramo.paso);
+            if (!descripcion) return std::nullopt;
+            esperado.descripcion = std::move(*descripcion);
+            if (arreglo(esperado) !=
+                arreglo(linea.evento(tramo.primerEvento + r * tramo.eventosGrupo + j))) {
+                return std::nullopt;
+            }
+        }
+    }
+    Json eventos = Json::array();
+    for (const TDescriptor& e : grupo) eventos.push_back(arreglo(e));
+    return eventos;
+}
+
 class TSalidaJsonl final : public TSalida {
   public:
-    explicit TSalidaJsonl(std::ostream& salida) : salida_(salida) {}
+    TSalidaJsonl(std::ostream& salida, bool tramos) : salida_(salida), tramos_(tramos) {}
 
     void ensamblado(const TSesion& sesion) override {
         const TResultados& r = sesion.resultados();
@@ -43,7 +95,8 @@ class TSalidaJsonl final : public TSalida {
     bool escribePorPedido() const override { return true; }
 
     // Written piece by piece, event by event, as the whole object would be dumped: a timeline
-    // of millions of events never has all its texts in memory at once.
+    // of millions of events never has all its texts in memory at once. With tramos_, a stretch
+    // of two or more repetitions is one element that describes them instead.
     void procesado(const TPedido& pedido, const TSesion& sesion) override {
         const TLineaTiempo& linea = *sesion.lineaTiempo();
         Json cabeza;
@@ -53,14 +106,35 @@ class TSalidaJsonl final : public TSalida {
         std::string texto = volcar(cabeza);
         texto.pop_back();  // the closing brace
         texto += ",\"eventos\":[";
-        for (int64_t i = 0; i < linea.cantidad(); ++i) {
-            const TDescriptor e = linea.evento(i);
-            if (i > 0) texto += ',';
-            texto += volcar(Json::array(
-                {e.solicitante, e.nivel, e.operacion, e.descripcion, e.accion, e.ciclos}));
-            if (texto.size() >= kTrozo) {
-                salida_ << texto;
-                texto.clear();
+        bool primero = true;
+        const auto separar = [&] {
+            if (!primero) texto += ',';
+            primero = false;
+        };
+        for (int64_t j = 0; j < linea.tramos(); ++j) {
+            const TTramoEventos tramo = linea.tramo(j);
+            const int64_t eventos = tramo.repeticiones * tramo.eventosGrupo;
+            if (tramos_ && tramo.repeticiones > 1) {
+                if (auto grupo = grupoRegular(linea, tramo)) {
+                    Json datos;
+                    datos["desde"] = tramo.primerEvento;
+                    datos["repeticiones"] = tramo.repeticiones;
+                    datos["paso"] = tramo.paso;
+                    datos["ciclos"] = linea.ciclosAntes(tramo.primerEvento + eventos) -
+                                      linea.ciclosAntes(tramo.primerEvento);
+                    datos["grupo"] = std::move(*grupo);
+                    separar();
+                    texto += volcar(Json{{"tramo", datos}});
+                    continue;
+                }
+            }
+            for (int64_t i = tramo.primerEvento; i < tramo.primerEvento + eventos; ++i) {
+                separar();
+                texto += volcar(arreglo(linea.evento(i)));
+                if (texto.size() >= kTrozo) {
+                    salida_ << texto;
+                    texto.clear();
+                }
             }
         }
         const TResultados& r = sesion.resultados();
@@ -110,12 +184,13 @@ class TSalidaJsonl final : public TSalida {
     void escribir(const Json& objeto) { salida_ << volcar(objeto) << '\n'; }
 
     std::ostream& salida_;
+    bool tramos_;
 };
 
 }  // namespace
 
-std::unique_ptr<TSalida> crearSalidaJsonl(std::ostream& salida) {
-    return std::make_unique<TSalidaJsonl>(salida);
+std::unique_ptr<TSalida> crearSalidaJsonl(std::ostream& salida, bool tramos) {
+    return std::make_unique<TSalidaJsonl>(salida, tramos);
 }
 
 }  // namespace piramide

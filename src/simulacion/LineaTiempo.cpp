@@ -69,6 +69,15 @@ TDescriptor TLineaTiempo::evento(int64_t indice) const {
         componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB, t.g), p.accion, p.ciclos);
 }
 
+TTramoEventos TLineaTiempo::tramo(int64_t indice) const {
+    if (indice < 0 || indice >= tramos()) {
+        throw std::out_of_range("No hay tramo " + std::to_string(indice) +
+                                " en la línea de tiempo");
+    }
+    const Tramo& t = tramos_[static_cast<size_t>(indice)];
+    return {t.primerEvento, t.repeticiones, t.cantidad, t.paso};
+}
+
 TUbicacion TLineaTiempo::ubicarCiclo(int64_t ciclo) const {
     if (ciclo < 1 || ciclo > total_) return {};
     // The last stretch that starts before cycle ciclo.

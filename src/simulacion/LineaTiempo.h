@@ -22,6 +22,16 @@ struct TUbicacion {
     int64_t cicloEvento = 0;
 };
 
+// A stretch as a reader sees it: repeticiones repetitions of a group of eventosGrupo events (1 or
+// 2) from event primerEvento on; from one repetition to the next every number in the group's
+// descriptions grows by paso, and nothing else changes.
+struct TTramoEventos {
+    int64_t primerEvento = 0;
+    int64_t repeticiones = 0;
+    int32_t eventosGrupo = 0;
+    int64_t paso = 0;
+};
+
 class TLineaTiempo {
   public:
     // An event is a description kind with its numbers; one that lasts 0 or fewer cycles is left
@@ -45,6 +55,8 @@ class TLineaTiempo {
     int64_t ciclosAntes(int64_t indice) const;
 
     int64_t tramos() const { return static_cast<int64_t>(tramos_.size()); }
+    // The stretches in order, 0 .. tramos() - 1; throws std::out_of_range outside.
+    TTramoEventos tramo(int64_t indice) const;
     size_t memoriaOcupada() const;  // bytes held, this object included
 
     // Appends every event of fuente, in order; fuente is left empty.
