@@ -11,6 +11,7 @@
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
 #include "modelo/CiclosAcceso.h"
+#include "modelo/Memorias.h"
 
 namespace piramide {
 
@@ -308,6 +309,30 @@ bool ciclosDiscoCaben(const TConfiguracion& configuracion, int64_t bytesPagina,
     return ciclosDisco(rpm, frecuencia, bytesPagina, velocidad).has_value();
 }
 
+// The most the three caches and the page table may occupy once full, in bytes.
+int64_t ocupacionMaxima(const TConfiguracion& configuracion) {
+    const Valores v{configuracion};
+    int64_t total = 0;
+    for (const std::string_view pagina : {"Cod", "Datos", "L2"}) {
+        const auto campo = [&](std::string_view tipo, std::string_view nombre) {
+            return std::string(tipo) + std::string(pagina) + std::string(nombre);
+        };
+        DefinicionCache cache;
+        cache.tipo = configuracion[campo("C", "Tipo")];
+        cache.tamanio = static_cast<int32_t>(v(campo("E", "Tamanio")));
+        cache.tamBloque = static_cast<int32_t>(v(campo("E", "TamBloque")));
+        // "Vías" is read only where it counts: elsewhere it may be empty.
+        if (cache.tipo == kAsociativaConjuntos) {
+            cache.vias = static_cast<int32_t>(v(campo("E", "Vias")));
+        }
+        total += OcupacionMaximaCache(cache);
+    }
+    DefinicionRAM ram;
+    ram.tamanio = static_cast<int32_t>(v("ERAMTamanio"));
+    ram.tamBloqueVirtual = static_cast<int32_t>(v("ERAMTamVirtual"));
+    return total + TRAM::OcupacionMaxima(ram);
+}
+
 }  // namespace
 
 std::vector<std::string> VerificarValores(const TConfiguracion& configuracion, int32_t tamPalabra,
@@ -385,6 +410,16 @@ std::vector<std::string> VerificarValores(const TConfiguracion& configuracion, i
         general(
             "el ancho de bus \"Cuarto bloque\" de la RAM requiere bloques de cache de al menos 4 "
             "palabras");
+    }
+
+    const int64_t megabyte = int64_t{1} << 20;
+    if (const int64_t ocupacion = ocupacionMaxima(configuracion);
+        ocupacion > kMemoriaMaximaJerarquia) {
+        general("la jerarquía podría ocupar hasta " +
+                std::to_string((ocupacion + megabyte - 1) / megabyte) + " MB de memoria (límite " +
+                std::to_string(kMemoriaMaximaJerarquia / megabyte) +
+                " MB): reduzca \"Tamaño\" de las caches o de la RAM, o aumente \"Tamaño de "
+                "bloque\" o \"Tamaño de bloque virtual\"");
     }
     return mensajes;
 }

@@ -12,6 +12,11 @@
 
 namespace piramide {
 
+// The most memory a hierarchy's resident blocks and pages may take once every cache and the page
+// table are full: 1 GiB. The levels allocate as blocks become resident, so a larger worst case
+// would only fail later, out of memory, in the middle of a run; validation refuses it instead.
+inline constexpr int64_t kMemoriaMaximaJerarquia = int64_t{1} << 30;
+
 std::vector<std::string> VerificarValores(const TConfiguracion& configuracion, int32_t tamPalabra,
                                           int32_t frecuencia);
 

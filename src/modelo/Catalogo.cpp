@@ -21,6 +21,7 @@ struct OpcionOrganizacion {
     std::string_view texto;
     std::unique_ptr<TStrategyOrganize> (*crear)(int32_t tamBloque, int32_t lineas, int32_t vias);
     Candidatos candidatos;
+    int64_t (*ocupacion)(int64_t lineas, int64_t vias);  // once full, in bytes
 };
 
 struct OpcionReemplazo {
@@ -50,18 +51,23 @@ const std::array<OpcionOrganizacion, 3> kOrganizaciones{{
      [](int32_t tamBloque, int32_t lineas, int32_t) -> std::unique_ptr<TStrategyOrganize> {
          return std::make_unique<TMapeoDirecto>(tamBloque, lineas);
      },
-     Candidatos::Ninguno},
+     Candidatos::Ninguno,
+     [](int64_t lineas, int64_t) { return TMapeoDirecto::OcupacionMaxima(lineas); }},
     {TAsociativoConjuntos::kNombre,
      [](int32_t tamBloque, int32_t lineas, int32_t vias) -> std::unique_ptr<TStrategyOrganize> {
          if (vias < 1) throw std::invalid_argument("El número de vías debe ser al menos 1.");
          return std::make_unique<TAsociativoConjuntos>(lineas / vias, vias, tamBloque);
      },
-     Candidatos::Vias},
+     Candidatos::Vias,
+     [](int64_t lineas, int64_t vias) {
+         return TAsociativoConjuntos::OcupacionMaxima(vias < 1 ? 0 : lineas / vias, vias);
+     }},
     {TAsociativoTotal::kNombre,
      [](int32_t tamBloque, int32_t lineas, int32_t) -> std::unique_ptr<TStrategyOrganize> {
          return std::make_unique<TAsociativoTotal>(tamBloque, lineas);
      },
-     Candidatos::Lineas},
+     Candidatos::Lineas,
+     [](int64_t lineas, int64_t) { return TAsociativoTotal::OcupacionMaxima(lineas); }},
 }};
 
 // A replacement choice, named by the text its two variants share.
@@ -213,6 +219,13 @@ std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion) {
     construida->AsignarEscritAcierto(escritAcierto.crear());
     construida->AsignarEscritFallo(escritFallo.crear());
     return std::make_unique<TCache>(definicion.tamanio, vias, std::move(construida));
+}
+
+int64_t OcupacionMaximaCache(const DefinicionCache& definicion) {
+    const OpcionOrganizacion& organizacion =
+        Elegir(kOrganizaciones, definicion.tipo, "Organización de cache");
+    const int64_t lineas = definicion.tamBloque < 1 ? 0 : definicion.tamanio / definicion.tamBloque;
+    return organizacion.ocupacion(lineas, definicion.vias);
 }
 
 }  // namespace piramide

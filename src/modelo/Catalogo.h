@@ -40,4 +40,8 @@ int32_t palabrasBusDisco(std::string_view texto);
 // speed is below 1.
 std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion);
 
+// The most the resident blocks of that cache may occupy once it is full, in bytes. Throws
+// std::invalid_argument when the organisation is none of its list's items.
+int64_t OcupacionMaximaCache(const DefinicionCache& definicion);
+
 }  // namespace piramide

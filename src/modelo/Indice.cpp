@@ -3,10 +3,23 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "modelo/Ocupacion.h"
+
 namespace piramide {
 
 TIndice::TIndice(int64_t limitePlano)
     : limitePlano_(std::clamp<int64_t>(limitePlano, 0, kMaximoPlano)) {}
+
+int64_t TIndice::OcupacionMaxima(int64_t limitePlano, int64_t claves) {
+    // The flat table grows by doubling up to its limit; the hash table doubles when more than
+    // half full, so it has fewer than four buckets per key (16 at least). Either may hold every
+    // key: the bound counts both.
+    const int64_t plano =
+        std::clamp<int64_t>(limitePlano, 0, kMaximoPlano) * static_cast<int64_t>(sizeof(int32_t));
+    const int64_t cubetas = std::max<int64_t>(16, 4 * claves);
+    return OcupacionAlCrecer(plano) +
+           OcupacionAlCrecer(cubetas * static_cast<int64_t>(sizeof(Entrada)));
+}
 
 int32_t TIndice::BuscarDisperso(int64_t clave) const {
     if (disperso_.empty()) return kAusente;

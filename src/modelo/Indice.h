@@ -43,6 +43,10 @@ class TIndice {
         }
     }
 
+    // The most an index built with limitePlano may occupy, in bytes, while it never holds more
+    // than claves keys at once.
+    static int64_t OcupacionMaxima(int64_t limitePlano, int64_t claves);
+
     int64_t limitePlano() const { return limitePlano_; }
     size_t cantidadDispersa() const { return ocupadas_; }  // keys held outside the flat table
 

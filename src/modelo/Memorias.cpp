@@ -46,6 +46,13 @@ constexpr int64_t kClavesPorPagina = 4;
 
 }  // namespace
 
+int64_t TRAM::OcupacionMaxima(const DefinicionRAM& definicion) {
+    const int64_t paginas =
+        definicion.tamBloqueVirtual >= 1 ? definicion.tamanio / definicion.tamBloqueVirtual : 0;
+    return TResidentes::OcupacionMaxima(paginas) +
+           TIndice::OcupacionMaxima(kClavesPorPagina * paginas, paginas);
+}
+
 TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
     : tamanio_(definicion.tamanio),
       tamBloqueVirtual_(definicion.tamBloqueVirtual),

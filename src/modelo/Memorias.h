@@ -52,6 +52,8 @@ class TRAM {
     // tamBloqueCache: words per L2 block, the unit one read delivers. Throws
     // std::invalid_argument unless the memory holds at least one page of at least one word.
     TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache);
+    // The most a full page table of that memory may occupy, in bytes.
+    static int64_t OcupacionMaxima(const DefinicionRAM& definicion);
 
     TInforme Leer(int32_t direccion);
     TInforme Escribir(int32_t direccion);

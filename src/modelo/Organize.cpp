@@ -128,6 +128,11 @@ TMapeoDirecto::TMapeoDirecto(int32_t tamBloque, int32_t cantLineas)
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
+int64_t TMapeoDirecto::OcupacionMaxima(int64_t cantLineas) {
+    return TResidentes::OcupacionMaxima(cantLineas) +
+           TIndice::OcupacionMaxima(cantLineas, cantLineas);
+}
+
 TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
 
 TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
@@ -169,6 +174,15 @@ TAsociativoConjuntos::TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, 
     ExigirPositivo(vias, "Una cache asociativa por conjuntos debe tener al menos una vía.");
     ExigirPositivo(cantConjuntos,
                    "Una cache asociativa por conjuntos debe tener al menos un conjunto.");
+}
+
+int64_t TAsociativoConjuntos::OcupacionMaxima(int64_t cantConjuntos, int64_t vias) {
+    const int64_t lineas = cantConjuntos * vias;
+    return TResidentes::OcupacionMaxima(lineas) +
+           TIndice::OcupacionMaxima(kClavesPorLinea * lineas, lineas) +  // porBloque_
+           TIndice::OcupacionMaxima(lineas, lineas) +                    // porVia_
+           TIndice::OcupacionMaxima(cantConjuntos, cantConjuntos) +      // porConjunto_
+           OcupacionConDuplicacion(cantConjuntos * static_cast<int64_t>(sizeof(TConjunto)));
 }
 
 TInforme TAsociativoConjuntos::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
@@ -253,6 +267,11 @@ std::vector<TBloque> TAsociativoConjuntos::bloquesResidentes() const {
 TAsociativoTotal::TAsociativoTotal(int32_t tamBloque, int32_t cantLineas)
     : TStrategyOrganize(tamBloque, cantLineas), porEtiqueta_(kClavesPorLinea * cantLineas) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
+}
+
+int64_t TAsociativoTotal::OcupacionMaxima(int64_t cantLineas) {
+    return TResidentes::OcupacionMaxima(cantLineas) +
+           TIndice::OcupacionMaxima(kClavesPorLinea * cantLineas, cantLineas);
 }
 
 TInforme TAsociativoTotal::Leer(int32_t direccion) { return LeerEn(*this, direccion); }

@@ -99,6 +99,8 @@ class TMapeoDirecto final : public TStrategyOrganize {
     static constexpr std::string_view kNombre = "Mapeo directo";
 
     TMapeoDirecto(int32_t tamBloque, int32_t cantLineas);
+    // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
+    static int64_t OcupacionMaxima(int64_t cantLineas);
 
     TInforme Leer(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
@@ -124,6 +126,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     static constexpr std::string_view kNombre = "Asociativa por conjuntos";
 
     TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque);
+    // The most the blocks of a full cache may occupy, in bytes, with every set in use.
+    static int64_t OcupacionMaxima(int64_t cantConjuntos, int64_t vias);
 
     TInforme Leer(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;
@@ -167,6 +171,8 @@ class TAsociativoTotal final : public TStrategyOrganize {
     static constexpr std::string_view kNombre = "Asociativa total";
 
     TAsociativoTotal(int32_t tamBloque, int32_t cantLineas);
+    // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
+    static int64_t OcupacionMaxima(int64_t cantLineas);
 
     TInforme Leer(int32_t direccion) override;
     TInforme Escribir(int32_t direccion) override;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "modelo/Bloque.h"
+#include "modelo/Ocupacion.h"
 
 namespace piramide {
 
@@ -102,6 +103,12 @@ class TResidentes {
             copia.push_back(b);
         }
         return copia;
+    }
+
+    // The most the storage of nodos blocks may occupy, in bytes.
+    static constexpr int64_t OcupacionMaxima(int64_t nodos) {
+        return OcupacionConDuplicacion(
+            nodos * static_cast<int64_t>(sizeof(TNodo) + sizeof(TEnlaceRecencia)));
     }
 
   private:

@@ -366,5 +366,63 @@ TEST(Verificacion, UnDiscoSinLugarParaUnaPalabraSeRechaza) {
     });
 }
 
+// Word-sized blocks and pages, on a disk of one-byte sectors: the most lines and pages the sizes
+// allow. Each cache and the RAM get tamanio words of organizacion.
+Cambios jerarquiaDePalabras(int64_t tamanio, const std::string& organizacion) {
+    Cambios cambios{{"EDiscoTamSector", "1"},
+                    {"ERAMTamVirtual", "1"},
+                    {"ERAMTamanio", std::to_string(tamanio)}};
+    for (const PaginaCache& pagina : kPaginas) {
+        cambios.emplace_back("C" + pagina.p + "Tipo", organizacion);
+        cambios.emplace_back("E" + pagina.p + "Vias", "4");
+        cambios.emplace_back("E" + pagina.p + "TamBloque", "1");
+        cambios.emplace_back("E" + pagina.p + "Tamanio", std::to_string(tamanio));
+    }
+    return cambios;
+}
+
+std::string excedeMemoria(int64_t megabytes) {
+    return "Error general: la jerarquía podría ocupar hasta " + std::to_string(megabytes) +
+           " MB de memoria (límite 1024 MB): reduzca \"Tamaño\" de las caches o de la RAM, o "
+           "aumente \"Tamaño de bloque\" o \"Tamaño de bloque virtual\"";
+}
+
+TEST(Verificacion, UnaJerarquiaQuePodriaNoCaberEnMemoriaSeRechaza) {
+    const std::string directo = "Mapeo directo";
+    const std::string total = "Asociativa total";
+    const std::string conjuntos = "Asociativa por conjuntos";
+    const int64_t maximo = 2147483647;
+    comprobar({
+        {"mapeo directo en el límite", jerarquiaDePalabras(1072163, directo), {}, 1},
+        {"mapeo directo una palabra más allá",
+         jerarquiaDePalabras(1072164, directo),
+         {excedeMemoria(1025)},
+         1},
+        {"asociativa total en el límite", jerarquiaDePalabras(1016800, total), {}, 1},
+        {"asociativa total una palabra más allá",
+         jerarquiaDePalabras(1016801, total),
+         {excedeMemoria(1025)},
+         1},
+        {"asociativa por conjuntos en el límite", jerarquiaDePalabras(719424, conjuntos), {}, 1},
+        {"asociativa por conjuntos un conjunto más allá",
+         jerarquiaDePalabras(719428, conjuntos),
+         {excedeMemoria(1025)},
+         1},
+        {"los niveles más grandes",
+         jerarquiaDePalabras(maximo, directo),
+         {excedeMemoria(1966176)},
+         1},
+        {"solo la tabla de páginas",
+         {{"EDiscoTamSector", "1"},
+          {"ERAMTamVirtual", "1"},
+          {"ECodTamBloque", "1"},
+          {"EDatosTamBloque", "1"},
+          {"EL2TamBloque", "1"},
+          {"ERAMTamanio", std::to_string(maximo)}},
+         {excedeMemoria(491545)},
+         1},
+    });
+}
+
 }  // namespace
 }  // namespace piramide
