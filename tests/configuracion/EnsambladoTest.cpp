@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "configuracion/Ensamblado.h"
+#include "configuracion/Verificacion.h"
 #include "modelo/Catalogo.h"
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
@@ -174,6 +175,40 @@ TEST(Ensamblado, TruncarDejaCuatroCaracteresDespuesDeLaComa) {
         {",123456", ",1234"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(truncar(texto), esperado) << texto;
+}
+
+// The largest fully associative levels validation accepts, with word-sized blocks and pages over
+// a disk of about two thousand million words: assembly allocates nothing per line, and the levels
+// grow by one block or page per miss, never beyond what they hold.
+TEST(Ensamblado, LaJerarquiaMasGrandeAceptadaSeEnsamblaYCreceSoloConLoQueGuarda) {
+    TConfiguracion c;
+    for (const auto& [campo, valor] : {std::pair{"EDiscoTamSector", "1"},
+                                       {"EDiscoSectores", "1024"},
+                                       {"EDiscoPistas", "65536"},
+                                       {"EDiscoCaras", "31"},
+                                       {"ERAMTamVirtual", "1"},
+                                       {"ERAMTamanio", "1016800"}}) {
+        ASSERT_TRUE(c.asignar(campo, valor)) << campo;
+    }
+    for (const char* p : {"Cod", "Datos", "L2"}) {
+        const std::string pagina = p;
+        ASSERT_TRUE(c.asignar("C" + pagina + "Tipo", "Asociativa total"));
+        ASSERT_TRUE(c.asignar("E" + pagina + "TamBloque", "1"));
+        ASSERT_TRUE(c.asignar("E" + pagina + "Tamanio", "1016800"));
+    }
+    ASSERT_TRUE(VerificarValores(c, 1, 1000000).empty());
+
+    TSimulador simulador(definicionDesde(c, 1, 1000000));
+    EXPECT_TRUE(simulador.cacheL2().bloquesResidentes().empty());
+    constexpr int32_t kPedidos = 2000;
+    for (int32_t i = 0; i < kPedidos; ++i) {
+        // Spread over the whole disk, so each request is a new block and a new page.
+        simulador.SimularPedidoCiclos(2, i * 1000003);
+    }
+    EXPECT_EQ(simulador.cacheDatos().bloquesResidentes().size(), size_t{kPedidos});
+    EXPECT_EQ(simulador.cacheL2().bloquesResidentes().size(), size_t{kPedidos});
+    EXPECT_EQ(simulador.ram().paginasResidentes().size(), size_t{kPedidos});
+    EXPECT_TRUE(simulador.cacheCodigo().bloquesResidentes().empty());
 }
 
 }  // namespace
