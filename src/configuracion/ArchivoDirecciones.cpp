@@ -6,11 +6,20 @@
 
 namespace piramide {
 
-std::optional<std::string> LeerPedidos(std::istream& entrada, std::vector<TPedido>& destino) {
-    if (entrada.rdbuf() == nullptr) return "No se pudo leer la entrada";
-    TLectorPedidos lector(entrada);
+namespace {
+
+std::optional<std::string> leerDe(std::istream& entrada, std::string origen,
+                                  std::vector<TPedido>& destino) {
+    if (entrada.rdbuf() == nullptr) return "No se pudo leer " + origen;
+    TLectorPedidos lector(entrada, TLectorPedidos::kBloque, std::move(origen));
     for (TPedido p; lector.siguiente(p);) destino.push_back(p);
     return lector.error();
+}
+
+}  // namespace
+
+std::optional<std::string> LeerPedidos(std::istream& entrada, std::vector<TPedido>& destino) {
+    return leerDe(entrada, "la entrada", destino);
 }
 
 std::optional<std::string> LeerPedidos(std::string_view contenido, std::vector<TPedido>& destino) {
@@ -22,7 +31,7 @@ std::optional<std::string> LeerArchivoPedidos(const std::string& ruta,
                                               std::vector<TPedido>& destino) {
     std::ifstream archivo;
     if (auto error = AbrirArchivoPedidos(ruta, archivo)) return error;
-    return LeerPedidos(archivo, destino);
+    return leerDe(archivo, NombreArchivo(ruta), destino);
 }
 
 }  // namespace piramide

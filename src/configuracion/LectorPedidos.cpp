@@ -1,9 +1,12 @@
 #include "configuracion/LectorPedidos.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "configuracion/LecturaNumeros.h"
 
@@ -13,10 +16,22 @@ namespace {
 
 constexpr unsigned char kFinDeArchivo = 26;  // Ctrl+Z
 constexpr size_t kMuestra = 100;             // bytes of a bad line kept to show it
+// Characters shown of a bad line with control bytes: a binary file's bytes say nothing to the
+// reader, a long row of '?' only fills the message box.
+constexpr size_t kMuestraBinaria = 40;
+constexpr unsigned char kMarcaOrden[] = {0xEF, 0xBB, 0xBF};  // UTF-8 byte order mark
 constexpr int64_t kMaximaDireccion = std::numeric_limits<int32_t>::max();
 
 bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
 bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinDeArchivo; }
+bool esControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// Why a stream could not be read, from the exception its buffer threw.
+std::string causaDeLectura(const std::exception& e) {
+    const auto* sistema = dynamic_cast<const std::system_error*>(&e);
+    if (sistema != nullptr && sistema->code() == std::errc::is_a_directory) return "es una carpeta";
+    return "error de lectura";
+}
 
 // The leading decimal digits of q, at most ten, and their value. q must have 16 readable bytes.
 // The first eight bytes are tested and converted together, eight bits per digit, so the usual
@@ -48,16 +63,23 @@ int leerCifras(const unsigned char* q, int64_t& valor) {
 
 }  // namespace
 
-TLectorPedidos::TLectorPedidos(std::istream& entrada, size_t tamBloque)
-    : entrada_(entrada), bloque_(tamBloque < 1 ? 1 : tamBloque) {}
+TLectorPedidos::TLectorPedidos(std::istream& entrada, size_t tamBloque, std::string origen)
+    : entrada_(entrada), origen_(std::move(origen)), bloque_(tamBloque < 1 ? 1 : tamBloque) {}
 
 bool TLectorPedidos::cargar() {
     consumidos_ += static_cast<uint64_t>(fin_ - inicio_);
     inicio_ = p_ = fin_ = bloque_.data();
     std::streambuf* bytes = entrada_.rdbuf();
     if (bytes == nullptr) return false;
-    const std::streamsize leidos =
-        bytes->sgetn(bloque_.data(), static_cast<std::streamsize>(bloque_.size()));
+    std::streamsize leidos = 0;
+    try {
+        // A file buffer throws when the system refuses the read (a folder, a closed descriptor,
+        // a device error), whatever the stream's exception mask.
+        leidos = bytes->sgetn(bloque_.data(), static_cast<std::streamsize>(bloque_.size()));
+    } catch (const std::exception& e) {
+        error_ = "No se pudo leer " + origen_ + ": " + causaDeLectura(e);
+        return false;
+    }
     if (leidos <= 0) return false;
     fin_ = inicio_ + leidos;
     return true;
@@ -83,6 +105,11 @@ void TLectorPedidos::agregar(unsigned char c) {
     ++largo_;
 }
 
+void TLectorPedidos::soltarMarca() {
+    for (int i = 0; i < marca_; ++i) agregar(kMarcaOrden[i]);
+    marca_ = -1;
+}
+
 bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
     ++numero_;
     const bool vacia = largo_ == 0;
@@ -93,10 +120,13 @@ bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
             motivo == Motivo::Tipo     ? "el primer carácter debe ser la cifra del tipo de pedido"
             : motivo == Motivo::Cifras ? "la dirección debe tener solo cifras decimales"
                                        : "la dirección excede 2147483647";
+        const bool binaria = std::any_of(muestra_.begin(), muestra_.end(), [](char c) {
+            return esControl(static_cast<unsigned char>(c));
+        });
         error_ = "Línea " + std::to_string(numero_) + " no válida: \"" +
-                 textoVisible(muestra_, kMuestra) +
-                 (static_cast<uint64_t>(largo_) > muestra_.size() ? "..." : "") + "\" (" + texto +
-                 ")";
+                 textoVisible(muestra_, binaria ? kMuestraBinaria : kMuestra,
+                              static_cast<uint64_t>(largo_) > muestra_.size()) +
+                 "\" (" + texto + ")";
     }
     largo_ = 0;
     tipo_ = 0;
@@ -112,8 +142,10 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
     if (error_) return false;
     while (true) {
         if (p_ == fin_ && (agotado_ || !cargar())) {
-            // The file's end also ends its last line.
             agotado_ = true;
+            if (error_) return false;  // a failed read: the line it cut is not a line
+            // The file's end also ends its last line.
+            if (marca_ > 0) soltarMarca();
             return largo_ > 0 && cerrarLinea(pedido);
         }
         if (saltarLF_) {
@@ -122,6 +154,14 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
                 ++p_;
                 continue;
             }
+        }
+        if (marca_ >= 0) {
+            if (static_cast<unsigned char>(*p_) == kMarcaOrden[marca_]) {
+                ++p_;
+                if (++marca_ == 3) marca_ = -1;
+                continue;
+            }
+            soltarMarca();
         }
         // The usual line, whole in the block: digit, separator, up to ten digits, LF or CR.
         if (largo_ == 0 && fin_ - p_ >= 16) {
@@ -152,17 +192,27 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
             continue;
         }
         agregar(c);
+        // A bad line is refused once its start to show, and whether more follows, is known:
+        // its end may be gigabytes away or never come.
+        if (motivo_ != Motivo::Ninguno && static_cast<uint64_t>(largo_) > kMuestra) {
+            cerrarLinea(pedido);
+            return false;
+        }
     }
 }
 
+std::string NombreArchivo(const std::string& ruta) {
+    return "el archivo \"" + textoVisible(ruta, 200) + "\"";
+}
+
 std::optional<std::string> AbrirArchivoPedidos(const std::string& ruta, std::ifstream& archivo) {
-    const std::string nombre = "\"" + textoVisible(ruta, 200) + "\"";
+    const std::string nombre = NombreArchivo(ruta);
     std::error_code error;
     if (std::filesystem::is_directory(ruta, error)) {
-        return "No se puede abrir el archivo " + nombre + ": es una carpeta";
+        return "No se puede abrir " + nombre + ": es una carpeta";
     }
     archivo.open(ruta, std::ios::binary);
-    if (!archivo.is_open()) return "No se puede abrir el archivo " + nombre;
+    if (!archivo.is_open()) return "No se puede abrir " + nombre;
     return std::nullopt;
 }
 

@@ -2,8 +2,12 @@
 // file of millions of lines is read at memory speed and never held whole. One request per line
 // (the kind digit, one separator character that is ignored, the word address in decimal digits);
 // LF, CR and CRLF end a line (CRLF is one end), empty lines are skipped but counted, and a Ctrl+Z
-// byte ends the file. A bad line ends the reading with a message naming the line and showing it,
-// for instance Línea 3 no válida: "2 12a" (la dirección debe tener solo cifras decimales).
+// byte ends the file; a UTF-8 byte order mark at the file's start is skipped. A bad line ends the
+// reading with a message naming the line and showing its start, for instance
+// Línea 3 no válida: "2 12a" (la dirección debe tener solo cifras decimales). The reading stops
+// as soon as the start to show is read, so a file with no line end (a device of zeros, a binary
+// file) is refused at once. A stream that fails to read ends the reading with a message too;
+// nothing is thrown.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +23,16 @@ namespace piramide {
 
 class TLectorPedidos {
   public:
-    // The stream is read, not owned, and must outlive the reader.
-    explicit TLectorPedidos(std::istream& entrada, size_t tamBloque = size_t{1} << 20);
+    static constexpr size_t kBloque = size_t{1} << 20;
+
+    // The stream is read, not owned, and must outlive the reader. origen names it in the
+    // message of a failed read ("la entrada", or NombreArchivo(ruta)).
+    explicit TLectorPedidos(std::istream& entrada, size_t tamBloque = kBloque,
+                            std::string origen = "la entrada");
 
     // The next request; false at the end of the file and at a bad line (see error()).
     bool siguiente(TPedido& pedido);
-    // The bad line's message, once siguiente() stopped at one.
+    // The bad line's or the failed read's message, once siguiente() stopped at one.
     const std::optional<std::string>& error() const { return error_; }
     // Bytes taken from the stream and consumed so far.
     uint64_t bytesLeidos() const { return consumidos_ + static_cast<uint64_t>(p_ - inicio_); }
@@ -34,10 +42,13 @@ class TLectorPedidos {
 
     bool cargar();
     void agregar(unsigned char c);
+    // The bytes of a byte order mark's start that turned out not to be one go to the line.
+    void soltarMarca();
     // The end of the current line: true when it holds a request, which goes to pedido.
     bool cerrarLinea(TPedido& pedido);
 
     std::istream& entrada_;
+    std::string origen_;
     std::vector<char> bloque_;
     const char* inicio_ = nullptr;
     const char* p_ = nullptr;
@@ -45,6 +56,7 @@ class TLectorPedidos {
     uint64_t consumidos_ = 0;  // bytes of the blocks before the current one
     bool agotado_ = false;     // the stream gave its last byte or a Ctrl+Z was read
     bool saltarLF_ = false;    // the last line ended with CR: a LF right after belongs to it
+    int marca_ = 0;            // bytes of a byte order mark read at the start; -1 once past it
 
     int64_t numero_ = 0;  // lines ended so far
     int64_t largo_ = 0;   // bytes of the current line
@@ -58,5 +70,8 @@ class TLectorPedidos {
 // Opens exactly that path for a TLectorPedidos; a folder or a file that cannot be opened gets
 // the reader's message naming it.
 std::optional<std::string> AbrirArchivoPedidos(const std::string& ruta, std::ifstream& archivo);
+
+// The file as a message names it: el archivo "ruta", made safe to show.
+std::string NombreArchivo(const std::string& ruta);
 
 }  // namespace piramide

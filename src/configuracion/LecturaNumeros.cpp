@@ -75,12 +75,12 @@ size_t largoUtf8(std::string_view t, size_t i) {
 
 }  // namespace
 
-std::string textoVisible(std::string_view texto, size_t maximo) {
+std::string textoVisible(std::string_view texto, size_t maximo, bool sigue) {
     std::string visible;
     size_t caracteres = 0;
     for (size_t i = 0; i < texto.size();) {
         if (caracteres == maximo) {
-            visible += "...";
+            sigue = true;
             break;
         }
         const auto c = static_cast<unsigned char>(texto[i]);
@@ -101,6 +101,7 @@ std::string textoVisible(std::string_view texto, size_t maximo) {
         }
         ++caracteres;
     }
+    if (sigue) visible += "...";
     return visible;
 }
 

@@ -22,7 +22,8 @@ std::optional<int32_t> leerEntero(std::string_view texto);
 std::string mensajeConversion(std::string_view texto);
 
 // The text made safe to show: valid UTF-8 stays as it is, any other byte is read as Latin-1,
-// control characters other than the tab become '?', and a long text is cut with "...".
-std::string textoVisible(std::string_view texto, size_t maximo = 80);
+// control characters other than the tab become '?', and a long text is cut with "...". sigue says
+// the text is only the start of a longer one, which ends it with "..." whether it is cut or not.
+std::string textoVisible(std::string_view texto, size_t maximo = 80, bool sigue = false);
 
 }  // namespace piramide

@@ -12,10 +12,12 @@ struct Resultado {
     std::string salida;
 };
 
-// The command line is fixed text written here, never user input.
-Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "") {
-    const std::string orden =
-        entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos + " 2>/dev/null";
+// The command line is fixed text written here, never user input. conErrores takes the standard
+// error into salida too.
+Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "",
+                   bool conErrores = false) {
+    const std::string orden = entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
+                              (conErrores ? " 2>&1" : " 2>/dev/null");
     Resultado r;
     FILE* tubo = popen(orden.c_str(), "r");
     if (tubo == nullptr) return r;
@@ -61,6 +63,39 @@ TEST(Proceso, UnArchivoQueNoSePuedeReleer) {
     EXPECT_EQ(r.estado, 0);
     EXPECT_NE(r.salida.find("Tiempo medio de acceso: 3516\n"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("Pedidos procesados: 2\n"), std::string::npos) << r.salida;
+}
+
+// Address files that are not text: refused with the library's message and status 2, at once
+// (the time limit ends a command that would read on forever).
+TEST(Proceso, LoQueNoEsUnArchivoDeDireccionesSeRechaza) {
+    const std::string linea = "Línea 1 no válida: \"" + std::string(40, '?') +
+                              "...\" (el primer carácter debe ser la cifra del tipo de pedido)\n";
+    struct Caso {
+        const char* argumentos;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"--pedidos /dev/zero", linea},
+        {"--pedidos - < /dev/zero", linea},
+        {"--pedidos - <&-", "No se pudo leer la entrada: error de lectura\n"},
+        {"--pedidos - < /", "No se pudo leer la entrada: es una carpeta\n"},
+        {"--pedidos /", "No se puede abrir el archivo \"/\": es una carpeta\n"},
+    };
+    for (const Caso& c : casos) {
+        const Resultado r = ejecutar(c.argumentos, "timeout 10", true);
+        EXPECT_EQ(r.estado, 2) << c.argumentos;
+        EXPECT_EQ(r.salida, c.mensaje) << c.argumentos;
+    }
+    const Resultado memoria = ejecutar("--pedidos /proc/self/mem", "timeout 10", true);
+    EXPECT_EQ(memoria.estado, 2);
+    EXPECT_NE(memoria.salida.find("No se pudo leer "), std::string::npos) << memoria.salida;
+    EXPECT_NE(memoria.salida.find(": error de lectura\n"), std::string::npos) << memoria.salida;
+}
+
+TEST(Proceso, UnaMarcaDeOrdenAlInicioSeSalta) {
+    const Resultado r = ejecutar("--separador , --pedidos -", "printf '\\357\\273\\2771 0\\n' |");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_NE(r.salida.find("Pedidos procesados: 1\n"), std::string::npos) << r.salida;
 }
 
 }  // namespace

@@ -183,5 +183,33 @@ TEST_F(ArchivoEnDisco, UnArchivoQueNoSePuedeAbrirDaUnMensajeConSuNombre) {
     EXPECT_TRUE(pedidos.empty());
 }
 
+TEST_F(ArchivoEnDisco, UnaMarcaDeOrdenAlInicioSeSalta) {
+    const std::string ruta = escribir("con marca.txt",
+                                      "\xEF\xBB\xBF"
+                                      "1 34\r\n3,1000\r\n");
+    std::vector<TPedido> pedidos;
+    EXPECT_EQ(LeerArchivoPedidos(ruta, pedidos), std::nullopt);
+    EXPECT_EQ(comoPares(pedidos), (Pares{{1, 34}, {3, 1000}}));
+}
+
+// Files that are not address files are refused with a message, never with an exception, and
+// without reading them to their end.
+TEST(ArchivoDireccionesDelSistema, LosArchivosQueNoSonDeDireccionesSeRechazan) {
+    std::vector<TPedido> pedidos;
+    EXPECT_EQ(LeerArchivoPedidos("/dev/zero", pedidos),
+              "Línea 1 no válida: \"" + std::string(40, '?') +
+                  "...\" (el primer carácter debe ser la cifra del tipo de pedido)");
+    if (std::filesystem::exists("/proc/self/mem")) {
+        EXPECT_EQ(LeerArchivoPedidos("/proc/self/mem", pedidos),
+                  "No se pudo leer el archivo \"/proc/self/mem\": error de lectura");
+    }
+    // A folder opened as a stream, as a standard input redirected from one is.
+    std::ifstream carpeta(std::filesystem::temp_directory_path(), std::ios::binary);
+    if (carpeta.is_open()) {
+        EXPECT_EQ(LeerPedidos(carpeta, pedidos), "No se pudo leer la entrada: es una carpeta");
+    }
+    EXPECT_TRUE(pedidos.empty());
+}
+
 }  // namespace
 }  // namespace piramide

@@ -3,11 +3,16 @@
 // whole-line path; and random files written from a list of requests, read back as that list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ios>
+#include <istream>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "configuracion/LectorPedidos.h"
@@ -139,6 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
                          "3\n",
                          6),
              {{}, mala(1, "1 2?3", kSoloCifras)}},
+        // A binary file's line is shown shorter, its bytes escaped.
+        Caso{"BinarioSeMuestraCorto",
+             std::string(300, '\0'),
+             {{}, mala(1, std::string(40, '?') + "...", kTipo)}},
+        Caso{"CabeceraComprimida",
+             std::string("\x1f\x8b\x08\0\xe9\x41", 6),
+             {{}, mala(1, "????éA", kTipo)}},
+        // A byte order mark is skipped at the start only.
+        Caso{"MarcaDeOrden",
+             "\xEF\xBB\xBF"
+             "1 5\r\n2 6",
+             leidos({"1 5", "2 6"})},
+        Caso{"SoloLaMarca", "\xEF\xBB\xBF", leidos({})},
+        Caso{"MarcaYLineaVacia",
+             "\xEF\xBB\xBF"
+             "\n3 3",
+             leidos({"3 3"})},
+        Caso{"MarcaIncompleta",
+             "\xEF\xBB"
+             "1 5\n",
+             {{}, mala(1, "ï»1 5", kTipo)}},
+        Caso{"MarcaIncompletaAlFinal", "\xEF", {{}, mala(1, "ï", kTipo)}},
+        Caso{"MarcaIncompletaYFin", "\xEF\xBB\r1 1\n", {{}, mala(1, "ï»", kTipo)}},
+        Caso{"MarcaEnLaSegundaLinea",
+             "1 5\n\xEF\xBB\xBF"
+             "2 6\n",
+             {{"1 5"},
+              mala(2,
+                   "\xEF\xBB\xBF"
+                   "2 6",
+                   kTipo)}},
         Caso{"Vacio", "", leidos({})}, Caso{"SoloFines", "\r\n\n\r", leidos({})}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -223,6 +259,105 @@ TEST(LectorPedidosAlAzar, LeeLosPedidosConQueSeEscribioElArchivo) {
                                   ? std::uniform_int_distribution<size_t>(1, 40)(azar)
                                   : size_t{1} << 20;
         ASSERT_EQ(conBloques(a.bytes, bloque), a.esperada) << ronda;
+    }
+}
+
+// A stream without end: every byte it gives is relleno, and it counts how many it gave.
+class Interminable : public std::streambuf {
+  public:
+    Interminable(std::string inicio, char relleno)
+        : inicio_(std::move(inicio)), bloque_(256, relleno) {}
+    uint64_t dados() const { return dados_; }
+
+  protected:
+    int_type underflow() override {
+        std::string& bytes = inicioDado_ ? bloque_ : inicio_;
+        inicioDado_ = true;
+        if (bytes.empty()) return underflow();
+        dados_ += bytes.size();
+        setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
+        return traits_type::to_int_type(bytes[0]);
+    }
+
+  private:
+    std::string inicio_;
+    std::string bloque_;
+    bool inicioDado_ = false;
+    uint64_t dados_ = 0;
+};
+
+// A bad line is refused once its start is read, even when its end never comes.
+TEST(LectorPedidosSinFin, UnaLineaMalaSeRechazaSinLeerHastaSuFin) {
+    struct Caso {
+        std::string inicio;
+        char relleno;
+        std::vector<std::string> pedidos;
+        std::string mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"", '\0', {}, mala(1, std::string(40, '?') + "...", kTipo)},
+        {"1 1\n2 2\n", 'x', {"1 1", "2 2"}, mala(3, std::string(100, 'x') + "...", kTipo)},
+        {"1 3", '9', {}, mala(1, "1 3" + std::string(97, '9') + "...", kExcede)},
+        {"1 3 ", '9', {}, mala(1, "1 3 " + std::string(96, '9') + "...", kSoloCifras)},
+    };
+    for (const Caso& c : casos) {
+        for (size_t bloque : {size_t{1}, size_t{7}, size_t{4096}}) {
+            Interminable bytes(c.inicio, c.relleno);
+            std::istream entrada(&bytes);
+            TLectorPedidos lector(entrada, bloque);
+            std::vector<std::string> pedidos;
+            for (TPedido p; lector.siguiente(p);) pedidos.push_back(texto(p));
+            EXPECT_EQ(pedidos, c.pedidos);
+            EXPECT_EQ(lector.error(), c.mensaje);
+            EXPECT_LE(bytes.dados(), 4096u + 256u) << bloque;
+        }
+    }
+}
+
+// A stream whose reads fail once its bytes are given, as a file buffer does on a device error.
+class QueFalla : public std::streambuf {
+  public:
+    QueFalla(std::string bytes, std::error_code causa) : bytes_(std::move(bytes)), causa_(causa) {}
+
+  protected:
+    std::streamsize xsgetn(char* destino, std::streamsize cantidad) override {
+        if (dados_ == bytes_.size()) throw std::ios_base::failure("read error", causa_);
+        const size_t n = std::min(static_cast<size_t>(cantidad), bytes_.size() - dados_);
+        bytes_.copy(destino, n, dados_);
+        dados_ += n;
+        return static_cast<std::streamsize>(n);
+    }
+
+  private:
+    std::string bytes_;
+    std::error_code causa_;
+    size_t dados_ = 0;
+};
+
+TEST(LectorPedidosFallos, UnaLecturaFallidaTerminaConUnMensaje) {
+    const auto error = std::make_error_code(std::errc::io_error);
+    const auto carpeta = std::make_error_code(std::errc::is_a_directory);
+    for (size_t bloque : {size_t{1}, size_t{5}, size_t{1} << 20}) {
+        {
+            // The line the failure cut is not taken.
+            QueFalla bytes("1 1\n2 2\n3 3", error);
+            std::istream entrada(&bytes);
+            TLectorPedidos lector(entrada, bloque);
+            std::vector<std::string> pedidos;
+            for (TPedido p; lector.siguiente(p);) pedidos.push_back(texto(p));
+            EXPECT_EQ(pedidos, (std::vector<std::string>{"1 1", "2 2"})) << bloque;
+            EXPECT_EQ(lector.error(), "No se pudo leer la entrada: error de lectura");
+            TPedido otro;
+            EXPECT_FALSE(lector.siguiente(otro));
+        }
+        {
+            QueFalla bytes("", carpeta);
+            std::istream entrada(&bytes);
+            TLectorPedidos lector(entrada, bloque, NombreArchivo("/tmp/a"));
+            TPedido p;
+            EXPECT_FALSE(lector.siguiente(p));
+            EXPECT_EQ(lector.error(), "No se pudo leer el archivo \"/tmp/a\": es una carpeta");
+        }
     }
 }
 

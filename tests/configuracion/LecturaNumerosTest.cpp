@@ -45,6 +45,9 @@ TEST(LecturaNumeros, ElTextoVisibleEsSiempreUtf8) {
     EXPECT_EQ(textoVisible("\xC3"), "Ã");                    // a cut sequence
     EXPECT_EQ(textoVisible("\xED\xA0\x80"), "í\xC2\xA0?");   // a surrogate is not UTF-8
     EXPECT_EQ(textoVisible(std::string(100, 'x'), 10), std::string(10, 'x') + "...");
+    // The start of a longer text ends with "...", once, cut or not.
+    EXPECT_EQ(textoVisible("1 2", 10, true), "1 2...");
+    EXPECT_EQ(textoVisible(std::string(100, 'x'), 10, true), std::string(10, 'x') + "...");
 }
 
 }  // namespace

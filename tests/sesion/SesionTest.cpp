@@ -8,6 +8,8 @@
 #include <locale>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "modelo/Azar.h"
 #include "sesion/Sesion.h"
@@ -225,6 +227,39 @@ TEST_F(SesionConComa, CargarArchivoLeeDelDisco) {
     ASSERT_EQ(sesion.pedidosArchivo().size(), 2u);
     EXPECT_EQ(sesion.pedidosArchivo()[0].tipo, 3);
     EXPECT_EQ(sesion.pedidosArchivo()[1].direccion, 9);
+}
+
+// Paths that are not address files give a refusal, as any other bad file does.
+TEST_F(SesionConComa, CargarArchivoRechazaLoQueNoSePuedeLeer) {
+    struct Caso {
+        std::string ruta;
+        std::string mensaje;
+    };
+    std::vector<Caso> casos = {
+        {"/dev/zero", "Línea 1 no válida: \"" + std::string(40, '?') +
+                          "...\" (el primer carácter debe ser la cifra del tipo de pedido)"},
+        {"/tmp", "No se puede abrir el archivo \"/tmp\": es una carpeta"}};
+    if (std::filesystem::exists("/proc/self/mem")) {
+        casos.push_back(
+            {"/proc/self/mem", "No se pudo leer el archivo \"/proc/self/mem\": error de lectura"});
+    }
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(sesion.CargarTexto("1 1\n").hecho);
+        const TRespuesta r = sesion.CargarArchivo(c.ruta);
+        EXPECT_FALSE(r.hecho) << c.ruta;
+        EXPECT_THAT(r.mensajes, ElementsAre(c.mensaje));
+        EXPECT_TRUE(sesion.pedidosArchivo().empty());
+    }
+}
+
+TEST_F(SesionConComa, UnaMarcaDeOrdenAlInicioSeSalta) {
+    ASSERT_TRUE(sesion
+                    .CargarTexto("\xEF\xBB\xBF"
+                                 "2 7\n")
+                    .hecho);
+    ASSERT_EQ(sesion.pedidosArchivo().size(), 1u);
+    EXPECT_EQ(sesion.pedidosArchivo()[0].tipo, 2);
+    EXPECT_EQ(sesion.pedidosArchivo()[0].direccion, 7);
 }
 
 TEST_F(SesionConComa, AplicarRechazadoNoCambiaNada) {
