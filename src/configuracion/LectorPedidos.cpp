@@ -105,9 +105,21 @@ void TLectorPedidos::agregar(unsigned char c) {
     ++largo_;
 }
 
-void TLectorPedidos::soltarMarca() {
-    for (int i = 0; i < marca_; ++i) agregar(kMarcaOrden[i]);
-    marca_ = -1;
+void TLectorPedidos::saltarMarca() {
+    marcaRevisada_ = true;
+    int iguales = 0;
+    while (iguales < 3) {
+        if (p_ == fin_ && !cargar()) {
+            agotado_ = true;
+            break;
+        }
+        if (static_cast<unsigned char>(*p_) != kMarcaOrden[iguales]) break;
+        ++p_;
+        ++iguales;
+    }
+    if (iguales == 3) return;
+    // Not a mark: its bytes read so far are the first line's.
+    for (int i = 0; i < iguales; ++i) agregar(kMarcaOrden[i]);
 }
 
 bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
@@ -140,12 +152,14 @@ bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
 
 bool TLectorPedidos::siguiente(TPedido& pedido) {
     if (error_) return false;
+    if (!marcaRevisada_) [[unlikely]] {
+        saltarMarca();
+    }
     while (true) {
         if (p_ == fin_ && (agotado_ || !cargar())) {
             agotado_ = true;
             if (error_) return false;  // a failed read: the line it cut is not a line
             // The file's end also ends its last line.
-            if (marca_ > 0) soltarMarca();
             return largo_ > 0 && cerrarLinea(pedido);
         }
         if (saltarLF_) {
@@ -154,14 +168,6 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
                 ++p_;
                 continue;
             }
-        }
-        if (marca_ >= 0) {
-            if (static_cast<unsigned char>(*p_) == kMarcaOrden[marca_]) {
-                ++p_;
-                if (++marca_ == 3) marca_ = -1;
-                continue;
-            }
-            soltarMarca();
         }
         // The usual line, whole in the block: digit, separator, up to ten digits, LF or CR.
         if (largo_ == 0 && fin_ - p_ >= 16) {

@@ -42,8 +42,9 @@ class TLectorPedidos {
 
     bool cargar();
     void agregar(unsigned char c);
-    // The bytes of a byte order mark's start that turned out not to be one go to the line.
-    void soltarMarca();
+    // Skips a byte order mark at the stream's start; bytes that begin one and turn out not to be
+    // go to the first line.
+    void saltarMarca();
     // The end of the current line: true when it holds a request, which goes to pedido.
     bool cerrarLinea(TPedido& pedido);
 
@@ -53,10 +54,10 @@ class TLectorPedidos {
     const char* inicio_ = nullptr;
     const char* p_ = nullptr;
     const char* fin_ = nullptr;
-    uint64_t consumidos_ = 0;  // bytes of the blocks before the current one
-    bool agotado_ = false;     // the stream gave its last byte or a Ctrl+Z was read
-    bool saltarLF_ = false;    // the last line ended with CR: a LF right after belongs to it
-    int marca_ = 0;            // bytes of a byte order mark read at the start; -1 once past it
+    uint64_t consumidos_ = 0;     // bytes of the blocks before the current one
+    bool agotado_ = false;        // the stream gave its last byte or a Ctrl+Z was read
+    bool saltarLF_ = false;       // the last line ended with CR: a LF right after belongs to it
+    bool marcaRevisada_ = false;  // the stream's start was checked for a byte order mark
 
     int64_t numero_ = 0;  // lines ended so far
     int64_t largo_ = 0;   // bytes of the current line
