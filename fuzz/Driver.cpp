@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
     int archivos = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path ruta(argv[i]);
+        if (!std::filesystem::exists(ruta)) {
+            std::fprintf(stderr, "no existe: %s\n",
+                         argv[i]);  // a misnamed seed folder tests nothing
+            return 1;
+        }
         if (std::filesystem::is_directory(ruta)) {
             for (const auto& entrada : std::filesystem::directory_iterator(ruta)) {
                 correr(entrada.path());
