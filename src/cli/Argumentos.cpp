@@ -3,27 +3,45 @@
 #include <limits>
 #include <string_view>
 
+#include "cli/Ejecucion.h"
 #include "configuracion/LecturaNumeros.h"
 
 namespace piramide {
 
 namespace {
 
-// A setting given as digits, as the main page's input boxes take it.
-std::optional<std::string> leerAjuste(std::string_view texto, int32_t& destino) {
-    if (!soloCifras(texto)) return "Valor inválido";
-    const auto valor = leerNatural(texto);
-    if (!valor) return mensajeConversion(texto);
-    destino = *valor;
+// Every numeric option reads the same way: decimal digits only (no sign, no spaces), leading
+// zeros allowed, up to maximo; the digits are added one by one, so no length can overflow.
+std::optional<std::string> leerNumero(std::string_view opcion, std::string_view texto,
+                                      uint64_t maximo, uint64_t& destino) {
+    bool valido = !texto.empty();
+    uint64_t valor = 0;
+    for (const char c : texto) {
+        if (c < '0' || c > '9') {
+            valido = false;
+            break;
+        }
+        valor = valor * 10 + static_cast<uint64_t>(c - '0');
+        if (valor > maximo) {
+            valido = false;
+            break;
+        }
+    }
+    if (!valido) {
+        return std::string(opcion) + ": \"" + textoVisible(texto) +
+               "\" no es un número natural de 0 a " + std::to_string(maximo);
+    }
+    destino = valor;
     return std::nullopt;
 }
 
-std::optional<std::string> leerSemilla(std::string_view texto, std::optional<uint32_t>& destino) {
-    if (texto.empty() || !soloCifras(texto) || texto.size() > 10) return "Valor inválido";
-    const uint64_t valor = std::stoull(std::string(texto));
-    if (valor > std::numeric_limits<uint32_t>::max()) return "Valor inválido";
-    destino = static_cast<uint32_t>(valor);
-    return std::nullopt;
+template <typename Entero>
+std::optional<std::string> leerNumero(std::string_view opcion, std::string_view texto,
+                                      Entero& destino) {
+    uint64_t valor = 0;
+    auto error = leerNumero(opcion, texto, std::numeric_limits<Entero>::max(), valor);
+    if (!error) destino = static_cast<Entero>(valor);
+    return error;
 }
 
 std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
@@ -36,10 +54,15 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
         o.campos.emplace_back(valor.substr(0, igual), valor.substr(igual + 1));
         return std::nullopt;
     }
-    if (opcion == "--tam-palabra") return leerAjuste(valor, o.tamPalabra);
-    if (opcion == "--frecuencia") return leerAjuste(valor, o.frecuencia);
-    if (opcion == "--generar") return leerAjuste(valor, o.generar);
-    if (opcion == "--semilla") return leerSemilla(valor, o.semilla);
+    if (opcion == "--tam-palabra") return leerNumero(opcion, valor, o.tamPalabra);
+    if (opcion == "--frecuencia") return leerNumero(opcion, valor, o.frecuencia);
+    if (opcion == "--generar") return leerNumero(opcion, valor, o.generar);
+    if (opcion == "--semilla") {
+        uint32_t semilla = 0;
+        auto error = leerNumero(opcion, valor, semilla);
+        if (!error) o.semilla = semilla;
+        return error;
+    }
     if (opcion == "--separador") {
         if (valor != "," && valor != ".") {
             return "Separador inválido: \"" + textoVisible(valor) + "\" (use \",\" o \".\")";
@@ -148,7 +171,13 @@ const std::string& textoAyuda() {
         "  --separador C         separador decimal de los resultados, \",\" o \".\"\n"
         "                        (el del entorno)\n"
         "  --pedidos ARCHIVO     procesa los pedidos de un archivo de direcciones\n"
-        "                        (\"-\": la entrada estándar)\n"
+        "                        (\"-\": la entrada estándar). Un archivo con una línea\n"
+        "                        mala no procesa nada; de la entrada estándar (o de un\n"
+        "                        archivo que no se puede releer) se retienen los\n"
+        "                        primeros " +
+        std::to_string(kPedidosRetenidos) +
+        " pedidos, y una línea mala después de ellos\n"
+        "                        detiene la corrida: lo escrito queda, sin resumen\n"
         "  --generar N           obtiene y procesa N pedidos del generador\n"
         "  --semilla N           fija la semilla del azar después del ensamblado\n"
         "  --salida FORMATO      resumen (predeterminado) o jsonl\n"
@@ -162,8 +191,12 @@ const std::string& textoAyuda() {
         "  --progreso=siempre    la muestra aunque no sea una terminal\n"
         "  --ayuda               muestra esta ayuda\n"
         "\n"
+        "Los números se escriben solo con cifras decimales (se admiten ceros a la\n"
+        "izquierda).\n"
+        "\n"
         "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
-        "configuración o el archivo de pedidos.\n";
+        "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"
+        "escribir la salida.\n";
     return texto;
 }
 

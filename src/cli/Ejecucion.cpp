@@ -1,10 +1,14 @@
 #include "cli/Ejecucion.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <utility>
 
+#include "cli/CausaSistema.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoDirecciones.h"
@@ -59,9 +63,10 @@ int rechazar(std::ostream& errores, const std::vector<std::string>& mensajes) {
 // Where the address file's requests come from. A regular file is never held: it is read as it
 // is processed. A bad line must process nothing, so every line is checked before anything is
 // written: when the output writes request by request, the whole file is checked first; when it
-// writes only at the end, the check waits until something must be written sooner (a refused
+// writes only at the end, the check waits until something must be written sooner (a refusal
 // request), and a run without refusals reads the file once. The standard input and other streams
-// that cannot be read again are held as a list.
+// that cannot be read again hold their first kPedidosRetenidos requests as a list; the rest is
+// read after them, and a bad line there ends the run after what was already written.
 struct FuentePedidos {
     std::string ruta;
     std::ifstream archivo;
@@ -69,6 +74,7 @@ struct FuentePedidos {
     bool revisado = false;  // every line of the file is known to be right
     uint64_t bytes = 0;     // for the bar: of the file, up to its end or its Ctrl+Z when known
     std::vector<TPedido> lista;
+    std::unique_ptr<TLectorPedidos> resto;  // after the list, when the stream went on
 
     // Reads the whole file once more, apart from the reading being processed.
     std::optional<std::string> revisar() {
@@ -86,21 +92,44 @@ struct FuentePedidos {
     std::optional<std::string> revisarSiFalta() {
         return releer && !revisado ? revisar() : std::nullopt;
     }
+
+    std::optional<std::string> retener(std::istream& flujo) {
+        if (flujo.rdbuf() == nullptr) return "No se pudo leer la entrada";
+        resto = std::make_unique<TLectorPedidos>(flujo);
+        TPedido p;
+        while (lista.size() < kPedidosRetenidos && resto->siguiente(p)) lista.push_back(p);
+        if (lista.size() == kPedidosRetenidos) return std::nullopt;
+        auto error = resto->error();
+        resto.reset();
+        return error;
+    }
 };
 
 std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream& entrada,
                                            bool revisarAntes, FuentePedidos& fuente) {
-    if (ruta == "-") return LeerPedidos(entrada, fuente.lista);
+    if (ruta == "-") return fuente.retener(entrada);
     if (auto error = AbrirArchivoPedidos(ruta, fuente.archivo)) return error;
     std::error_code e;
-    if (!std::filesystem::is_regular_file(ruta, e))
-        return LeerPedidos(fuente.archivo, fuente.lista);
+    if (!std::filesystem::is_regular_file(ruta, e)) return fuente.retener(fuente.archivo);
     fuente.ruta = ruta;
     fuente.releer = true;
     if (revisarAntes) return fuente.revisar();
     const auto tamanio = std::filesystem::file_size(ruta, e);
     fuente.bytes = e ? 0 : static_cast<uint64_t>(tamanio);
     return std::nullopt;
+}
+
+// The cause a failed read gave, when it was the system's.
+int errorDeLectura(const std::ios_base::failure& falla) {
+    const std::error_category& categoria = falla.code().category();
+    const bool delSistema =
+        categoria == std::system_category() || categoria == std::generic_category();
+    return delSistema ? falla.code().value() : 0;
+}
+
+std::string nombreLeido(const std::string& ruta) {
+    if (ruta == "-") return "la entrada estándar";
+    return "el archivo \"" + textoVisible(ruta, 200) + "\"";
 }
 
 // One request through the session, as its output needs it.
@@ -157,15 +186,107 @@ class Procesador {
     TProgreso* progreso_ = nullptr;
 };
 
-}  // namespace
+// The requests and the generator's run once the hierarchy is assembled. Every write is checked
+// right after it (errno cleared before, so a failure's cause is its own): the run stops at the
+// first one that failed.
+int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe,
+                 FuentePedidos& fuente, std::ostream& salida, std::ostream& errores, bool barra) {
+    const auto fallaSalida = [&] { return rechazar(errores, {mensajeSalidaFallida(errno)}); };
+    errno = 0;
+    informe.ensamblado(sesion);
+    if (!salida) return fallaSalida();
+    Procesador procesador(sesion, informe);
+    bool releido = true;
+    if (fuente.releer) {
+        TProgreso progreso(errores, barra ? fuente.bytes : 0, "Procesando pedidos");
+        procesador.usarBarra(&progreso);
+        TLectorPedidos lector(fuente.archivo);
+        progreso.avanzar(0);
+        for (TPedido p; lector.siguiente(p);) {
+            errno = 0;
+            if (auto error = procesador.pedido(p, fuente)) {
+                progreso.cortar();
+                return rechazar(errores, {*error});
+            }
+            if (!salida) {
+                progreso.cortar();
+                return fallaSalida();
+            }
+            progreso.avanzar(lector.bytesLeidos());
+        }
+        if (lector.error() && !fuente.revisado) {
+            // The first bad line, met before anything was written.
+            progreso.cortar();
+            return rechazar(errores, {*lector.error()});
+        }
+        progreso.terminar();
+        // Changed since it was checked: the run goes on without its remaining lines.
+        if (lector.error()) {
+            errores << *lector.error() << '\n';
+            releido = false;
+        }
+    } else {
+        // Only a list the stream ended within has a known length for the bar.
+        const uint64_t total = barra && !fuente.resto ? fuente.lista.size() : 0;
+        TProgreso progreso(errores, total, "Procesando pedidos");
+        procesador.usarBarra(&progreso);
+        progreso.avanzar(0);
+        for (size_t i = 0; i < fuente.lista.size(); ++i) {
+            errno = 0;
+            procesador.pedido(fuente.lista[i], fuente);
+            if (!salida) {
+                progreso.cortar();
+                return fallaSalida();
+            }
+            progreso.avanzar(i + 1);
+        }
+        if (fuente.resto) {
+            fuente.lista = {};
+            for (TPedido p; fuente.resto->siguiente(p);) {
+                errno = 0;
+                procesador.pedido(p, fuente);
+                if (!salida) return fallaSalida();
+            }
+            // Too late to process nothing: what was written stays, the run ends here.
+            if (fuente.resto->error()) return rechazar(errores, {*fuente.resto->error()});
+        }
+        progreso.terminar();
+    }
+    {
+        const auto cantidad = static_cast<uint64_t>(std::max(opciones.generar, 0));
+        TProgreso progreso(errores, barra ? cantidad : 0, "Generando pedidos");
+        procesador.usarBarra(&progreso);
+        progreso.avanzar(0);
+        for (uint64_t i = 0; i < cantidad; ++i) {
+            errno = 0;
+            procesador.generado();
+            if (!salida) {
+                progreso.cortar();
+                return fallaSalida();
+            }
+            progreso.avanzar(i + 1);
+        }
+        progreso.terminar();
+    }
+    procesador.usarBarra(nullptr);
+    procesador.terminar();
+    errno = 0;
+    informe.resumen(sesion);
+    salida.flush();
+    if (!salida) return fallaSalida();
+    return releido ? kSalidaCorrecta : kSalidaRechazo;
+}
 
-int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada,
-                std::ostream& salida, std::ostream& errores, bool erroresEnTerminal) {
+int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
+             std::ostream& salida, std::ostream& errores, bool erroresEnTerminal,
+             std::string& leyendo) {
     const TAnalisisArgumentos analisis = analizarArgumentos(argumentos);
     if (analisis.error) return rechazar(errores, {*analisis.error});
     const TOpcionesCli& opciones = analisis.opciones;
     if (opciones.ayuda) {
-        salida << textoAyuda();
+        errno = 0;
+        salida << textoAyuda() << std::flush;
+        if (!salida) return rechazar(errores, {mensajeSalidaFallida(errno)});
         return kSalidaCorrecta;
     }
 
@@ -184,6 +305,7 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     const auto informe = crearSalida(opciones, salida, errores);
     FuentePedidos fuente;
     if (opciones.pedidos) {
+        leyendo = *opciones.pedidos;
         if (auto error =
                 prepararPedidos(*opciones.pedidos, entrada, informe->escribePorPedido(), fuente)) {
             return rechazar(errores, {*error});
@@ -196,7 +318,9 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     };
     // As "Abrir" would, before the assembly builds the file generator over the list.
     if (opciones.generar > 0 && configuracion.modo() == ModoGenerador::Archivo) {
+        const std::string pedidos = std::exchange(leyendo, configuracion["EGArchivo"]);
         const TRespuesta carga = sesion.CargarArchivo(configuracion["EGArchivo"]);
+        leyendo = pedidos;
         if (!carga.hecho) return rechazarTrasRevisar(carga.mensajes);
     }
     if (const TRespuesta r = sesion.InstanciarObjetos(configuracion); !r.hecho) {
@@ -204,59 +328,24 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     }
     if (opciones.semilla) semilla = *opciones.semilla;
 
-    informe->ensamblado(sesion);
-    Procesador procesador(sesion, *informe);
     const bool barra = opciones.progreso == ModoProgreso::Siempre ||
                        (opciones.progreso == ModoProgreso::Terminal && erroresEnTerminal);
-    bool releido = true;
-    if (fuente.releer) {
-        TProgreso progreso(errores, barra ? fuente.bytes : 0, "Procesando pedidos");
-        procesador.usarBarra(&progreso);
-        TLectorPedidos lector(fuente.archivo);
-        progreso.avanzar(0);
-        for (TPedido p; lector.siguiente(p);) {
-            if (auto error = procesador.pedido(p, fuente)) {
-                progreso.cortar();
-                return rechazar(errores, {*error});
-            }
-            progreso.avanzar(lector.bytesLeidos());
-        }
-        if (lector.error() && !fuente.revisado) {
-            // The first bad line, met before anything was written.
-            progreso.cortar();
-            return rechazar(errores, {*lector.error()});
-        }
-        progreso.terminar();
-        // Changed since it was checked: the run goes on without its remaining lines.
-        if (lector.error()) {
-            errores << *lector.error() << '\n';
-            releido = false;
-        }
-    } else {
-        TProgreso progreso(errores, barra ? fuente.lista.size() : 0, "Procesando pedidos");
-        procesador.usarBarra(&progreso);
-        progreso.avanzar(0);
-        for (size_t i = 0; i < fuente.lista.size(); ++i) {
-            procesador.pedido(fuente.lista[i], fuente);
-            progreso.avanzar(i + 1);
-        }
-        progreso.terminar();
+    return procesarTodo(opciones, sesion, *informe, fuente, salida, errores, barra);
+}
+
+}  // namespace
+
+int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada,
+                std::ostream& salida, std::ostream& errores, bool erroresEnTerminal) {
+    std::string leyendo;  // the address file being read, to name it if its reading fails
+    try {
+        return ejecutar(argumentos, entrada, salida, errores, erroresEnTerminal, leyendo);
+    } catch (const std::ios_base::failure& falla) {
+        // A stream that throws when the system refuses a read: a folder given as the standard
+        // input, a closed one, a file of the system that cannot be read.
+        return rechazar(errores, {"No se pudo leer " + nombreLeido(leyendo) + ": " +
+                                  causaDelSistema(errorDeLectura(falla))});
     }
-    {
-        const auto cantidad = static_cast<uint64_t>(std::max(opciones.generar, 0));
-        TProgreso progreso(errores, barra ? cantidad : 0, "Generando pedidos");
-        procesador.usarBarra(&progreso);
-        progreso.avanzar(0);
-        for (uint64_t i = 0; i < cantidad; ++i) {
-            procesador.generado();
-            progreso.avanzar(i + 1);
-        }
-        progreso.terminar();
-    }
-    procesador.usarBarra(nullptr);
-    procesador.terminar();
-    informe->resumen(sesion);
-    return releido ? kSalidaCorrecta : kSalidaRechazo;
 }
 
 }  // namespace piramide

@@ -135,13 +135,23 @@ TEST(Cli, RechazosDeOpcionesConEstadoDos) {
         {{"--campo", "ECodTamaño=8"}, "Campo desconocido: \"ECodTamaño\"\n"},
         {{"--campo", "ECodTamanio"}, "--campo espera NOMBRE=TEXTO: \"ECodTamanio\"\n"},
         {{"--campo", "RBAzar=0"}, "El botón RBAzar solo admite el valor 1, que lo selecciona\n"},
-        {{"--tam-palabra", "dos"}, "Valor inválido\n"},
-        {{"--tam-palabra", "-2"}, "Valor inválido\n"},
-        {{"--frecuencia", "1e6"}, "Valor inválido\n"},
-        {{"--frecuencia", ""}, "'' no es un valor entero válido\n"},
-        {{"--frecuencia", "99999999999"}, "'99999999999' no es un valor entero válido\n"},
-        {{"--generar", "x"}, "Valor inválido\n"},
-        {{"--semilla", "4294967296"}, "Valor inválido\n"},
+        {{"--tam-palabra", "dos"},
+         "--tam-palabra: \"dos\" no es un número natural de 0 a 2147483647\n"},
+        {{"--tam-palabra", "-2"},
+         "--tam-palabra: \"-2\" no es un número natural de 0 a 2147483647\n"},
+        {{"--frecuencia", "1e6"},
+         "--frecuencia: \"1e6\" no es un número natural de 0 a 2147483647\n"},
+        {{"--frecuencia", ""}, "--frecuencia: \"\" no es un número natural de 0 a 2147483647\n"},
+        {{"--frecuencia", "99999999999"},
+         "--frecuencia: \"99999999999\" no es un número natural de 0 a 2147483647\n"},
+        {{"--generar", "x"}, "--generar: \"x\" no es un número natural de 0 a 2147483647\n"},
+        {{"--generar", "+5"}, "--generar: \"+5\" no es un número natural de 0 a 2147483647\n"},
+        {{"--generar", "-0"}, "--generar: \"-0\" no es un número natural de 0 a 2147483647\n"},
+        {{"--tam-palabra", " 5"},
+         "--tam-palabra: \" 5\" no es un número natural de 0 a 2147483647\n"},
+        {{"--semilla", "1 "}, "--semilla: \"1 \" no es un número natural de 0 a 4294967295\n"},
+        {{"--semilla", "4294967296"},
+         "--semilla: \"4294967296\" no es un número natural de 0 a 4294967295\n"},
         {{"--separador", ";"}, "Separador inválido: \";\" (use \",\" o \".\")\n"},
         {{"--salida", "json"}, "Salida desconocida: \"json\" (use jsonl o resumen)\n"},
         {{"--generar"}, "Falta el valor de --generar\n"},
@@ -171,6 +181,39 @@ TEST(Cli, UnaLineaMalaDelArchivoNoProcesaNada) {
               "Línea 3 no válida: \"2 12a\" (la dirección debe tener solo cifras decimales)\n");
 }
 
+// The standard input past its held requests is read as it is processed; a bad line there comes
+// too late to process nothing: what was written stays, then its message and status 2.
+std::string pedidosDeEntrada(size_t cantidad, const std::string& fin) {
+    std::string texto;
+    for (size_t i = 0; i < cantidad; ++i) texto += "1 " + std::to_string(i % 1000) + "\n";
+    return texto + fin;
+}
+
+TEST(Cli, LaEntradaEstandarLargaSeLeeMientrasSeProcesa) {
+    const Corrida c = correr({"--pedidos", "-"}, pedidosDeEntrada(kPedidosRetenidos + 5, ""));
+    ASSERT_EQ(c.estado, 0) << c.errores;
+    EXPECT_NE(c.salida.find("Pedidos procesados: " + std::to_string(kPedidosRetenidos + 5) + "\n"),
+              std::string::npos)
+        << c.salida;
+}
+
+TEST(Cli, UnaLineaMalaTrasLosPedidosRetenidosDetieneLaCorrida) {
+    const std::string entrada = pedidosDeEntrada(kPedidosRetenidos + 2, "1 x\n1 0\n");
+    const std::string mensaje = "Línea " + std::to_string(kPedidosRetenidos + 3) +
+                                " no válida: \"1 x\" (la dirección debe tener solo cifras "
+                                "decimales)\n";
+    const Corrida jsonl = correr({"--salida", "jsonl", "--pedidos", "-"}, entrada);
+    EXPECT_EQ(jsonl.estado, 2);
+    EXPECT_EQ(jsonl.errores, mensaje);
+    const auto lineas = jsonl.lineas();
+    ASSERT_EQ(lineas.size(), 1 + kPedidosRetenidos + 2);  // the assembly and each request
+    EXPECT_EQ(lineas.back().find("resumen"), std::string::npos);
+    const Corrida resumen = correr({"--pedidos", "-"}, entrada);
+    EXPECT_EQ(resumen.estado, 2);
+    EXPECT_EQ(resumen.errores, mensaje);
+    EXPECT_EQ(resumen.salida, "");
+}
+
 TEST(Cli, UnArchivoDePedidosQueNoExiste) {
     const Corrida c = correr({"--pedidos", "/no/existe.txt"});
     EXPECT_EQ(c.estado, 2);
@@ -191,6 +234,17 @@ TEST(Cli, GenerarConSemillaEsReproducible) {
         EXPECT_LT(o[i]["direccion"], 33554432 - 1);
     }
     EXPECT_EQ(o[26]["resumen"]["cantPedidos"], 25);
+}
+
+// Leading zeros are read the same way by every numeric option: 00000000001 is 1.
+TEST(Cli, LosCerosALaIzquierdaNoCambianElNumero) {
+    const Corrida ceros =
+        correr({"--salida", "jsonl", "--generar", "0003", "--semilla", "00000000001",
+                "--tam-palabra", "002", "--frecuencia", "0001000000"});
+    const Corrida sin = correr({"--salida", "jsonl", "--generar", "3", "--semilla", "1"});
+    ASSERT_EQ(ceros.estado, 0) << ceros.errores;
+    EXPECT_EQ(ceros.salida, sin.salida);
+    EXPECT_EQ(ceros.objetos().size(), 5u);
 }
 
 TEST(Cli, GeneradorSecuencialConPalabraDeCuatroBytes) {

@@ -28,6 +28,22 @@ Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "
     return r;
 }
 
+// Standard error and then the status, as a line "estado=N": the command with its redirections,
+// piped into tras when given, after the shell text antes.
+std::string mensajesYEstado(const std::string& antes, const std::string& argumentos,
+                            const std::string& redirecciones, const std::string& tras) {
+    const std::string orden = antes + "{ { '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
+                              " " + redirecciones + "; echo \"estado=$?\" >&2; }" + tras +
+                              "; } 2>&1";
+    std::string texto;
+    FILE* tubo = popen(orden.c_str(), "r");
+    if (tubo == nullptr) return texto;
+    char bloque[4096];
+    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
+    pclose(tubo);
+    return texto;
+}
+
 TEST(Proceso, UnaCorridaValidaTerminaConCero) {
     const Resultado r = ejecutar("--salida jsonl --separador , --generar 0");
     EXPECT_EQ(r.estado, 0);
@@ -97,5 +113,56 @@ TEST(Proceso, UnaMarcaDeOrdenAlInicioSeSalta) {
     EXPECT_EQ(r.estado, 0);
     EXPECT_NE(r.salida.find("Pedidos procesados: 1\n"), std::string::npos) << r.salida;
 }
+
+struct CasoProceso {
+    const char* nombre;
+    std::string antes;
+    std::string argumentos;
+    std::string redirecciones;
+    std::string tras;
+    std::string esperado;
+};
+
+class ProcesoFallido : public ::testing::TestWithParam<CasoProceso> {};
+
+TEST_P(ProcesoFallido, MensajeYEstado) {
+    const CasoProceso& c = GetParam();
+    EXPECT_EQ(mensajesYEstado(c.antes, c.argumentos, c.redirecciones, c.tras), c.esperado);
+}
+
+const std::string kSinEspacio =
+    "No se pudo escribir la salida: no queda espacio en el dispositivo\nestado=2\n";
+const std::string kSalidaCerrada =
+    "No se pudo escribir la salida: el descriptor de archivo está cerrado\nestado=2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ProcesoFallido,
+    ::testing::Values(
+        CasoProceso{"DiscoLleno", "", "--generar 3", ">/dev/full", "", kSinEspacio},
+        CasoProceso{"DiscoLlenoJsonl", "", "--salida jsonl --generar 3", ">/dev/full", "",
+                    kSinEspacio},
+        CasoProceso{"AyudaEnDiscoLleno", "", "--ayuda", ">/dev/full", "", kSinEspacio},
+        CasoProceso{"SalidaCerrada", "", "--generar 3", ">&-", "", kSalidaCerrada},
+        CasoProceso{"SalidaCerradaJsonl", "", "--salida jsonl --generar 3", ">&-", "",
+                    kSalidaCerrada},
+        // With SIGPIPE ignored the write fails; with its default the command dies of it (141).
+        CasoProceso{"LectorIdoSinSenal", "trap '' PIPE; ", "--salida jsonl --generar 100000", "",
+                    "| head -c 1 >/dev/null",
+                    "No se pudo escribir la salida: el lector de la tubería se cerró\nestado=2\n"},
+        CasoProceso{"LectorIdoConSenal", "", "--salida jsonl --generar 100000", "",
+                    "| head -c 1 >/dev/null", "estado=141\n"},
+        CasoProceso{"EntradaCerrada", "", "--pedidos -", "<&- >/dev/null", "",
+                    "No se pudo leer la entrada estándar: el descriptor de archivo está "
+                    "cerrado\nestado=2\n"},
+        CasoProceso{"EntradaCarpeta", "", "--pedidos -", "</tmp >/dev/null", "",
+                    "No se pudo leer la entrada estándar: es una carpeta\nestado=2\n"},
+        CasoProceso{"ArchivoIlegible", "", "--pedidos /proc/self/mem", ">/dev/null", "",
+                    "No se pudo leer el archivo \"/proc/self/mem\": error de entrada/salida\n"
+                    "estado=2\n"},
+        CasoProceso{"ArchivoIlegibleJsonl", "", "--salida jsonl --pedidos /proc/self/mem",
+                    ">/dev/null", "",
+                    "No se pudo leer el archivo \"/proc/self/mem\": error de entrada/salida\n"
+                    "estado=2\n"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

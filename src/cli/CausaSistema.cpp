@@ -1,0 +1,44 @@
+#include "cli/CausaSistema.h"
+
+#include <cerrno>
+
+namespace piramide {
+
+std::string causaDelSistema(int error) {
+    switch (error) {
+        case 0:
+            return "el flujo de datos falló";
+        case ENOSPC:
+            return "no queda espacio en el dispositivo";
+        case EDQUOT:
+            return "se agotó la cuota de disco";
+        case EFBIG:
+            return "el archivo es demasiado grande";
+        case EPIPE:
+            return "el lector de la tubería se cerró";
+        case EBADF:
+            return "el descriptor de archivo está cerrado";
+        case EISDIR:
+            return "es una carpeta";
+        case EIO:
+            return "error de entrada/salida";
+        case EINVAL:
+            return "el archivo no admite la operación";
+        case EACCES:
+        case EPERM:
+            return "permiso denegado";
+        case ENXIO:
+        case ENODEV:
+            return "el dispositivo no existe";
+        case EAGAIN:
+            return "el descriptor de archivo no es bloqueante";
+        default:
+            return "error del sistema " + std::to_string(error);
+    }
+}
+
+std::string mensajeSalidaFallida(int error) {
+    return "No se pudo escribir la salida: " + causaDelSistema(error);
+}
+
+}  // namespace piramide

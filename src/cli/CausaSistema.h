@@ -1,0 +1,15 @@
+// The cause of a failed read or write in the program's words: the system's own texts follow the
+// user's locale and are mostly English.
+#pragma once
+
+#include <string>
+
+namespace piramide {
+
+// error: an errno value; 0 when the system gave none (a stream that failed by itself).
+std::string causaDelSistema(int error);
+
+// The message of a write to the output that failed, with its cause.
+std::string mensajeSalidaFallida(int error);
+
+}  // namespace piramide
