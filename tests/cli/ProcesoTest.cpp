@@ -12,12 +12,8 @@ struct Resultado {
     std::string salida;
 };
 
-// The command line is fixed text written here, never user input. conErrores takes the standard
-// error into salida too.
-Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "",
-                   bool conErrores = false) {
-    const std::string orden = entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
-                              (conErrores ? " 2>&1" : " 2>/dev/null");
+// The shell's output and status for a command line of fixed text written here, never user input.
+Resultado correrOrden(const std::string& orden) {
     Resultado r;
     FILE* tubo = popen(orden.c_str(), "r");
     if (tubo == nullptr) return r;
@@ -28,20 +24,20 @@ Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "
     return r;
 }
 
+// conErrores takes the standard error into salida too.
+Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "",
+                   bool conErrores = false) {
+    return correrOrden(entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
+                       (conErrores ? " 2>&1" : " 2>/dev/null"));
+}
+
 // Standard error and then the status, as a line "estado=N": the command with its redirections,
 // piped into tras when given, after the shell text antes.
 std::string mensajesYEstado(const std::string& antes, const std::string& argumentos,
                             const std::string& redirecciones, const std::string& tras) {
-    const std::string orden = antes + "{ { '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
-                              " " + redirecciones + "; echo \"estado=$?\" >&2; }" + tras +
-                              "; } 2>&1";
-    std::string texto;
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return texto;
-    char bloque[4096];
-    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
-    pclose(tubo);
-    return texto;
+    return correrOrden(antes + "{ { '" + std::string(PIRAMIDE_CLI) + "' " + argumentos + " " +
+                       redirecciones + "; echo \"estado=$?\" >&2; }" + tras + "; } 2>&1")
+        .salida;
 }
 
 TEST(Proceso, UnaCorridaValidaTerminaConCero) {
