@@ -8,10 +8,10 @@
 #include <optional>
 #include <utility>
 
-#include "cli/CausaSistema.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoDirecciones.h"
+#include "configuracion/CausaSistema.h"
 #include "configuracion/Configuracion.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
@@ -60,6 +60,11 @@ int rechazar(std::ostream& errores, const std::vector<std::string>& mensajes) {
     return kSalidaRechazo;
 }
 
+// How a message names the requests being read.
+std::string nombreLeido(const std::string& ruta) {
+    return ruta == "-" ? "la entrada estándar" : NombreArchivo(ruta);
+}
+
 // Where the address file's requests come from. A regular file is never held: it is read as it
 // is processed. A bad line must process nothing, so every line is checked before anything is
 // written: when the output writes request by request, the whole file is checked first; when it
@@ -80,7 +85,7 @@ struct FuentePedidos {
     std::optional<std::string> revisar() {
         std::ifstream otra;
         if (auto error = AbrirArchivoPedidos(ruta, otra)) return error;
-        TLectorPedidos revisor(otra);
+        TLectorPedidos revisor(otra, TLectorPedidos::kBloque, NombreArchivo(ruta));
         for (TPedido p; revisor.siguiente(p);) {
         }
         if (revisor.error()) return revisor.error();
@@ -93,9 +98,10 @@ struct FuentePedidos {
         return releer && !revisado ? revisar() : std::nullopt;
     }
 
-    std::optional<std::string> retener(std::istream& flujo) {
-        if (flujo.rdbuf() == nullptr) return "No se pudo leer la entrada";
-        resto = std::make_unique<TLectorPedidos>(flujo);
+    // nombre: how a failed read names the stream.
+    std::optional<std::string> retener(std::istream& flujo, const std::string& nombre) {
+        if (flujo.rdbuf() == nullptr) return "No se pudo leer " + nombre;
+        resto = std::make_unique<TLectorPedidos>(flujo, TLectorPedidos::kBloque, nombre);
         TPedido p;
         while (lista.size() < kPedidosRetenidos && resto->siguiente(p)) lista.push_back(p);
         if (lista.size() == kPedidosRetenidos) return std::nullopt;
@@ -107,10 +113,12 @@ struct FuentePedidos {
 
 std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream& entrada,
                                            bool revisarAntes, FuentePedidos& fuente) {
-    if (ruta == "-") return fuente.retener(entrada);
+    if (ruta == "-") return fuente.retener(entrada, nombreLeido(ruta));
     if (auto error = AbrirArchivoPedidos(ruta, fuente.archivo)) return error;
     std::error_code e;
-    if (!std::filesystem::is_regular_file(ruta, e)) return fuente.retener(fuente.archivo);
+    if (!std::filesystem::is_regular_file(ruta, e)) {
+        return fuente.retener(fuente.archivo, nombreLeido(ruta));
+    }
     fuente.ruta = ruta;
     fuente.releer = true;
     if (revisarAntes) return fuente.revisar();
@@ -125,11 +133,6 @@ int errorDeLectura(const std::ios_base::failure& falla) {
     const bool delSistema =
         categoria == std::system_category() || categoria == std::generic_category();
     return delSistema ? falla.code().value() : 0;
-}
-
-std::string nombreLeido(const std::string& ruta) {
-    if (ruta == "-") return "la entrada estándar";
-    return "el archivo \"" + textoVisible(ruta, 200) + "\"";
 }
 
 // One request through the session, as its output needs it.
@@ -200,7 +203,7 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
     if (fuente.releer) {
         TProgreso progreso(errores, barra ? fuente.bytes : 0, "Procesando pedidos");
         procesador.usarBarra(&progreso);
-        TLectorPedidos lector(fuente.archivo);
+        TLectorPedidos lector(fuente.archivo, TLectorPedidos::kBloque, NombreArchivo(fuente.ruta));
         progreso.avanzar(0);
         for (TPedido p; lector.siguiente(p);) {
             errno = 0;

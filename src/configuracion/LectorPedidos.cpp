@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "configuracion/CausaSistema.h"
 #include "configuracion/LecturaNumeros.h"
 
 namespace piramide {
@@ -26,10 +27,16 @@ bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
 bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinDeArchivo; }
 bool esControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
-// Why a stream could not be read, from the exception its buffer threw.
+// Why a stream could not be read, from the exception its buffer threw: the system's cause when
+// it gave one.
 std::string causaDeLectura(const std::exception& e) {
     const auto* sistema = dynamic_cast<const std::system_error*>(&e);
-    if (sistema != nullptr && sistema->code() == std::errc::is_a_directory) return "es una carpeta";
+    if (sistema != nullptr) {
+        const std::error_category& categoria = sistema->code().category();
+        if (categoria == std::system_category() || categoria == std::generic_category()) {
+            return causaDelSistema(sistema->code().value());
+        }
+    }
     return "error de lectura";
 }
 

@@ -89,8 +89,9 @@ TEST(Proceso, LoQueNoEsUnArchivoDeDireccionesSeRechaza) {
     const Caso casos[] = {
         {"--pedidos /dev/zero", linea},
         {"--pedidos - < /dev/zero", linea},
-        {"--pedidos - <&-", "No se pudo leer la entrada: error de lectura\n"},
-        {"--pedidos - < /", "No se pudo leer la entrada: es una carpeta\n"},
+        {"--pedidos - <&-",
+         "No se pudo leer la entrada estándar: el descriptor de archivo está cerrado\n"},
+        {"--pedidos - < /", "No se pudo leer la entrada estándar: es una carpeta\n"},
         {"--pedidos /", "No se puede abrir el archivo \"/\": es una carpeta\n"},
     };
     for (const Caso& c : casos) {
@@ -101,7 +102,8 @@ TEST(Proceso, LoQueNoEsUnArchivoDeDireccionesSeRechaza) {
     const Resultado memoria = ejecutar("--pedidos /proc/self/mem", "timeout 10", true);
     EXPECT_EQ(memoria.estado, 2);
     EXPECT_NE(memoria.salida.find("No se pudo leer "), std::string::npos) << memoria.salida;
-    EXPECT_NE(memoria.salida.find(": error de lectura\n"), std::string::npos) << memoria.salida;
+    EXPECT_NE(memoria.salida.find(": error de entrada/salida\n"), std::string::npos)
+        << memoria.salida;
 }
 
 TEST(Proceso, UnaMarcaDeOrdenAlInicioSeSalta) {

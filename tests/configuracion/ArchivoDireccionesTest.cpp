@@ -201,7 +201,7 @@ TEST(ArchivoDireccionesDelSistema, LosArchivosQueNoSonDeDireccionesSeRechazan) {
                   "...\" (el primer carácter debe ser la cifra del tipo de pedido)");
     if (std::filesystem::exists("/proc/self/mem")) {
         EXPECT_EQ(LeerArchivoPedidos("/proc/self/mem", pedidos),
-                  "No se pudo leer el archivo \"/proc/self/mem\": error de lectura");
+                  "No se pudo leer el archivo \"/proc/self/mem\": error de entrada/salida");
     }
     // A folder opened as a stream, as a standard input redirected from one is.
     std::ifstream carpeta(std::filesystem::temp_directory_path(), std::ios::binary);

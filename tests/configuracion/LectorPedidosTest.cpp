@@ -334,6 +334,15 @@ class QueFalla : public std::streambuf {
     size_t dados_ = 0;
 };
 
+TEST(LectorPedidosFallos, UnaFallaSinCausaDelSistemaEsUnErrorDeLectura) {
+    QueFalla bytes("1 1\n", std::make_error_code(std::io_errc::stream));
+    std::istream entrada(&bytes);
+    TLectorPedidos lector(entrada);
+    for (TPedido p; lector.siguiente(p);) {
+    }
+    EXPECT_EQ(lector.error(), "No se pudo leer la entrada: error de lectura");
+}
+
 TEST(LectorPedidosFallos, UnaLecturaFallidaTerminaConUnMensaje) {
     const auto error = std::make_error_code(std::errc::io_error);
     const auto carpeta = std::make_error_code(std::errc::is_a_directory);
@@ -346,7 +355,8 @@ TEST(LectorPedidosFallos, UnaLecturaFallidaTerminaConUnMensaje) {
             std::vector<std::string> pedidos;
             for (TPedido p; lector.siguiente(p);) pedidos.push_back(texto(p));
             EXPECT_EQ(pedidos, (std::vector<std::string>{"1 1", "2 2"})) << bloque;
-            EXPECT_EQ(lector.error(), "No se pudo leer la entrada: error de lectura");
+            // The cause is the system's, in the program's words.
+            EXPECT_EQ(lector.error(), "No se pudo leer la entrada: error de entrada/salida");
             TPedido otro;
             EXPECT_FALSE(lector.siguiente(otro));
         }

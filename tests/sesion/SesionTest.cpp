@@ -241,7 +241,8 @@ TEST_F(SesionConComa, CargarArchivoRechazaLoQueNoSePuedeLeer) {
         {"/tmp", "No se puede abrir el archivo \"/tmp\": es una carpeta"}};
     if (std::filesystem::exists("/proc/self/mem")) {
         casos.push_back(
-            {"/proc/self/mem", "No se pudo leer el archivo \"/proc/self/mem\": error de lectura"});
+            {"/proc/self/mem",
+             "No se pudo leer el archivo \"/proc/self/mem\": error de entrada/salida"});
     }
     for (const Caso& c : casos) {
         ASSERT_TRUE(sesion.CargarTexto("1 1\n").hecho);

@@ -1,4 +1,4 @@
-#include "cli/CausaSistema.h"
+#include "configuracion/CausaSistema.h"
 
 #include <cerrno>
 
