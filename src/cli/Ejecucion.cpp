@@ -127,14 +127,6 @@ std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream
     return std::nullopt;
 }
 
-// The cause a failed read gave, when it was the system's.
-int errorDeLectura(const std::ios_base::failure& falla) {
-    const std::error_category& categoria = falla.code().category();
-    const bool delSistema =
-        categoria == std::system_category() || categoria == std::generic_category();
-    return delSistema ? falla.code().value() : 0;
-}
-
 // One request through the session, as its output needs it.
 class Procesador {
   public:
@@ -347,7 +339,7 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         // A stream that throws when the system refuses a read: a folder given as the standard
         // input, a closed one, a file of the system that cannot be read.
         return rechazar(errores, {"No se pudo leer " + nombreLeido(leyendo) + ": " +
-                                  causaDelSistema(errorDeLectura(falla))});
+                                  causaDelSistema(errorDelSistema(falla))});
     }
 }
 

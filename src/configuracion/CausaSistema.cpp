@@ -1,6 +1,7 @@
 #include "configuracion/CausaSistema.h"
 
 #include <cerrno>
+#include <system_error>
 
 namespace piramide {
 
@@ -35,6 +36,15 @@ std::string causaDelSistema(int error) {
         default:
             return "error del sistema " + std::to_string(error);
     }
+}
+
+int errorDelSistema(const std::exception& falla) {
+    const auto* sistema = dynamic_cast<const std::system_error*>(&falla);
+    if (sistema == nullptr) return 0;
+    const std::error_category& categoria = sistema->code().category();
+    const bool delSistema =
+        categoria == std::system_category() || categoria == std::generic_category();
+    return delSistema ? sistema->code().value() : 0;
 }
 
 std::string mensajeSalidaFallida(int error) {

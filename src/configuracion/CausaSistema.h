@@ -2,12 +2,16 @@
 // user's locale and are mostly English.
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace piramide {
 
 // error: an errno value; 0 when the system gave none (a stream that failed by itself).
 std::string causaDelSistema(int error);
+
+// The errno value a failed stream operation carried, when its cause was the system's; 0 otherwise.
+int errorDelSistema(const std::exception& falla);
 
 // The message of a write to the output that failed, with its cause.
 std::string mensajeSalidaFallida(int error);

@@ -30,14 +30,8 @@ bool esControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 // Why a stream could not be read, from the exception its buffer threw: the system's cause when
 // it gave one.
 std::string causaDeLectura(const std::exception& e) {
-    const auto* sistema = dynamic_cast<const std::system_error*>(&e);
-    if (sistema != nullptr) {
-        const std::error_category& categoria = sistema->code().category();
-        if (categoria == std::system_category() || categoria == std::generic_category()) {
-            return causaDelSistema(sistema->code().value());
-        }
-    }
-    return "error de lectura";
+    const int error = errorDelSistema(e);
+    return error != 0 ? causaDelSistema(error) : "error de lectura";
 }
 
 // The leading decimal digits of q, at most ten, and their value. q must have 16 readable bytes.
