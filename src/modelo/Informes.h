@@ -16,6 +16,10 @@ struct TInforme {
     int32_t ciclosFallo = 0;          // finding a place on a miss
     int32_t ciclosActualizacion = 0;  // bringing the missing block into a cache
     int32_t ciclosEscritura = 0;      // a write
+    // The entry the access used (found or placed): its set and its slot (line, way or page
+    // frame); linea is -1 when it used none (a write miss that placed nothing, the disk).
+    int32_t conjunto = 0;
+    int32_t linea = -1;
 };
 
 }  // namespace piramide

@@ -37,6 +37,8 @@ std::vector<TBloque> TCache::bloquesResidentes() const {
     return organizacion_->bloquesResidentes();
 }
 
+void TCache::RegistrarCambios(TCambios* cambios) { organizacion_->RegistrarCambios(cambios); }
+
 // Main memory.
 
 namespace {
@@ -87,7 +89,9 @@ TInforme TRAM::Escribir(int32_t direccion) {
     TInforme informe;
     const int32_t nodo = Acceder(direccion, informe);
     informe.ciclosEscritura = ciclosEscritura_;
+    const uint8_t antes = paginas_.bloque(nodo).modificado;
     MarcarModificada(nodo);
+    if (cambios_) Anotar(TipoCambio::Modificacion, nodo, paginas_.bloque(nodo), antes);
     return informe;
 }
 
@@ -96,11 +100,26 @@ int32_t TRAM::Acceder(int32_t direccion, TInforme& informe) {
     int32_t nodo = BuscarPagina(NumeroPagina(direccion));
     if (nodo >= 0) {
         informe.acierto = 1;
+        if (cambios_) Anotar(TipoCambio::Acierto, nodo, *Marco(nodo));
     } else {
         nodo = RegistrarFallo(informe, direccion);
     }
+    informe.linea = nodo;
     ActualizarEdades(nodo);
     return nodo;
+}
+
+void TRAM::Anotar(TipoCambio tipo, int32_t nodo, TBloque pagina, uint8_t modificadoAntes) {
+    pagina.linea = nodo;
+    cambios_->push_back(TCambio{tipo, 0, nodo, pagina, modificadoAntes});
+}
+
+std::optional<TBloque> TRAM::Marco(int32_t marco) const {
+    if (marco < 0 || marco >= paginas_.cantidad()) return std::nullopt;
+    TBloque copia = paginas_.bloque(marco);
+    copia.linea = marco;
+    copia.edad = paginas_.Edad(recencia_, marco);
+    return copia;
 }
 
 int32_t TRAM::PenalizacionFallo() const { return sum32(ciclosLectura_, 4); }
@@ -117,15 +136,19 @@ int32_t TRAM::UbicarPagina(int32_t direccion, TInforme& informe) {
     const TBloque nueva(direccion, NumeroPagina(direccion), 0, 0);
     if (paginas_.cantidad() == cantPaginas_) {
         const int32_t nodo = ElegirPaginaVictima();
+        // The node still carries the victim's last use: its age as it leaves.
+        if (cambios_) Anotar(TipoCambio::Desalojo, nodo, *Marco(nodo));
         const TBloque victima = paginas_.Reemplazar(nodo, nueva);
         porPagina_.Quitar(victima.etiqueta);
         porPagina_.Poner(nueva.etiqueta, nodo);
         informe.reemplazo = 1;
         if (victima.modificado == 1) informe.dirEscritura = victima.direccion;
+        if (cambios_) Anotar(TipoCambio::Ubicacion, nodo, nueva);
         return nodo;
     }
     const int32_t nodo = paginas_.Agregar(nueva);
     porPagina_.Poner(nueva.etiqueta, nodo);
+    if (cambios_) Anotar(TipoCambio::Ubicacion, nodo, nueva);
     return nodo;
 }
 

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "modelo/Bloque.h"
+#include "modelo/Cambios.h"
 #include "modelo/CiclosAcceso.h"
 #include "modelo/Definiciones.h"
 #include "modelo/Divisor.h"
@@ -40,6 +42,8 @@ class TCache {
     int32_t velocidad() const;
     const TStrategyOrganize& organizacion() const { return *organizacion_; }
     std::vector<TBloque> bloquesResidentes() const;  // in placement order, oldest first
+    // While a record is attached, every access appends its steps to it; nullptr detaches it.
+    void RegistrarCambios(TCambios* cambios);
 
   private:
     int32_t vias_;
@@ -70,13 +74,25 @@ class TRAM {
     std::vector<TBloque> paginasResidentes() const;       // in placement order, oldest first
     int32_t cantPaginas() const { return cantPaginas_; }  // tamanio div tamBloqueVirtual
 
+    // Read-only views by frame, for the contents windows, each call at the same cost however
+    // many pages are resident. Frames fill in order from 0 and a page leaves only when another
+    // takes its frame, so the occupied frames are 0 .. marcosOcupados() - 1.
+    int32_t marcosOcupados() const { return paginas_.cantidad(); }
+    // A copy of the page in that frame, its linea set to the frame, with its age; none when the
+    // frame is empty or outside the memory.
+    std::optional<TBloque> Marco(int32_t marco) const;
+    // The frame that holds page pagina, or -1.
+    int32_t MarcoDePagina(int32_t pagina) const { return BuscarPagina(pagina); }
+    int32_t NumeroPagina(int32_t direccion) const;
+    // While a record is attached, every access appends its steps to it; nullptr detaches it.
+    void RegistrarCambios(TCambios* cambios) { cambios_ = cambios; }
+
   private:
     // The page table is indexed by page number and ordered by recency, so an access costs the same
     // however many pages are resident.
     // Finds or places the page of direccion and uses it: the lookup and miss fields of informe,
     // and the page's node.
     int32_t Acceder(int32_t direccion, TInforme& informe);
-    int32_t NumeroPagina(int32_t direccion) const;
     int32_t BuscarPagina(int32_t pagina) const;  // its node, or -1
     // Places the page of direccion; its node. An evicted page goes to informe.
     int32_t UbicarPagina(int32_t direccion, TInforme& informe);
@@ -84,6 +100,7 @@ class TRAM {
     void ActualizarEdades(int32_t nodo);  // nodo's page was the one accessed
     void MarcarModificada(int32_t nodo);
     int32_t RegistrarFallo(TInforme& informe, int32_t direccion);
+    void Anotar(TipoCambio tipo, int32_t nodo, TBloque pagina, uint8_t modificadoAntes = 0);
 
     int32_t tamanio_;
     int32_t tamBloqueVirtual_;
@@ -100,6 +117,7 @@ class TRAM {
     TResidentes paginas_;
     TIndice porPagina_;  // page number -> node
     TGrupoRecencia recencia_;
+    TCambios* cambios_ = nullptr;
 };
 
 class TDisco {

@@ -60,6 +60,7 @@ TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion
         informe.reemplazo = 0;
         informe.dirEscritura = -1;
         informe.ciclosLectura = sum32(raiz.velocidad_, -informe.ciclosBusqueda);
+        if (raiz.cambios_) raiz.Anotar(TipoCambio::Acierto, organizacion.ConEdad(mapeo, nodo));
     } else {
         informe.acierto = 0;
         informe.ciclosFallo = 1;
@@ -71,9 +72,28 @@ TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion
             informe.reemplazo = 1;
             informe.dirEscritura = raiz.escritAcierto_->Desalojar(*ubicacion.desplazado);
         }
+        if (raiz.cambios_) AnotarUbicacion(organizacion, mapeo, ubicacion);
     }
+    const TBloque& usado = organizacion.Bloque(nodo);
+    informe.conjunto = usado.conjunto;
+    informe.linea = usado.linea;
     organizacion.Usado(mapeo, nodo);
     return informe;
+}
+
+template <typename Organizacion>
+void TStrategyOrganize::AnotarUbicacion(Organizacion& organizacion, const TMapeo& mapeo,
+                                        const TUbicacion& ubicacion) {
+    TStrategyOrganize& raiz = organizacion;
+    if (ubicacion.desplazado) {
+        // The node still carries the displaced block's last use: its age as it leaves.
+        TBloque desplazado = *ubicacion.desplazado;
+        desplazado.edad = organizacion.ConEdad(mapeo, ubicacion.nodo).edad;
+        raiz.Anotar(TipoCambio::Desalojo, desplazado);
+    }
+    TBloque ubicado = organizacion.Bloque(ubicacion.nodo);
+    ubicado.edad = 0;
+    raiz.Anotar(TipoCambio::Ubicacion, ubicado);
 }
 
 template <typename Organizacion>
@@ -89,8 +109,11 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
         informe.acierto = 1;
         informe.reemplazo = 0;
         informe.ciclosEscritura = ciclosEscritura;
+        if (raiz.cambios_) raiz.Anotar(TipoCambio::Acierto, organizacion.ConEdad(mapeo, nodo));
         TBloque& residente = organizacion.Bloque(nodo);
+        const uint8_t antes = residente.modificado;
         raiz.escritAcierto_->Modificar(residente);
+        if (raiz.cambios_) raiz.Anotar(TipoCambio::Modificacion, residente, antes);
         informe.dirEscritura = raiz.escritAcierto_->Propagar(residente);
     } else {
         informe.acierto = 0;
@@ -101,8 +124,11 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
             nodo = ubicacion.nodo;
             informe.ciclosActualizacion = mul32(raiz.velocidad_, raiz.tamBloque_);
             informe.ciclosEscritura = ciclosEscritura;
+            if (raiz.cambios_) AnotarUbicacion(organizacion, mapeo, ubicacion);
             TBloque& ubicado = organizacion.Bloque(nodo);
+            const uint8_t antes = ubicado.modificado;
             raiz.escritAcierto_->Modificar(ubicado);
+            if (raiz.cambios_) raiz.Anotar(TipoCambio::Modificacion, ubicado, antes);
             if (ubicacion.desplazado) {
                 informe.reemplazo = 1;
                 informe.dirEscritura =
@@ -112,7 +138,18 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
             }
         } else {
             informe.dirEscritura = direccion;
+            informe.conjunto = mapeo.conjunto;
+            if (raiz.cambios_) {
+                raiz.cambios_->push_back(
+                    TCambio{TipoCambio::SinUbicar, mapeo.conjunto, -1,
+                            TBloque(direccion, mapeo.etiqueta, -1, mapeo.conjunto)});
+            }
         }
+    }
+    if (nodo >= 0) {
+        const TBloque& usado = organizacion.Bloque(nodo);
+        informe.conjunto = usado.conjunto;
+        informe.linea = usado.linea;
     }
     // A miss that placed nothing used no block, so the whole place ages.
     organizacion.Usado(mapeo, nodo);
@@ -159,6 +196,19 @@ TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const
 
 std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion(SinEdad);
+}
+
+std::optional<TBloque> TMapeoDirecto::Residente(int32_t conjunto, int32_t linea) const {
+    if (conjunto != 0 || linea < 0 || linea >= cantLineas_) return std::nullopt;
+    const int32_t nodo = porLinea_.Buscar(linea);
+    if (nodo < 0) return std::nullopt;
+    return residentes_.bloque(nodo);
+}
+
+std::optional<TBloque> TMapeoDirecto::BuscarResidente(int32_t direccion) const {
+    const int32_t nodo = BuscarNodo(Mapear(direccion));
+    if (nodo < 0) return std::nullopt;
+    return residentes_.bloque(nodo);
 }
 
 // Set-associative.
@@ -255,6 +305,29 @@ void TAsociativoConjuntos::Usado(const TMapeo& mapeo, int32_t nodo) {
                          nodo);
 }
 
+TBloque TAsociativoConjuntos::ConEdad(const TMapeo& mapeo, int32_t nodo) const {
+    TBloque copia = residentes_.bloque(nodo);
+    const int32_t indice = porConjunto_.Buscar(mapeo.conjunto);
+    copia.edad = residentes_.Edad(conjuntos_[static_cast<size_t>(indice)].recencia, nodo);
+    return copia;
+}
+
+std::optional<TBloque> TAsociativoConjuntos::Residente(int32_t conjunto, int32_t linea) const {
+    if (conjunto < 0 || conjunto >= cantConjuntos_ || linea < 0 || linea >= vias_) {
+        return std::nullopt;
+    }
+    const int32_t nodo = porVia_.Buscar(ClaveVia(conjunto, linea));
+    if (nodo < 0) return std::nullopt;
+    return ConEdad(TMapeo{0, 0, conjunto, 0, vias_}, nodo);
+}
+
+std::optional<TBloque> TAsociativoConjuntos::BuscarResidente(int32_t direccion) const {
+    const TMapeo mapeo = Mapear(direccion);
+    const int32_t nodo = BuscarNodo(mapeo);
+    if (nodo < 0) return std::nullopt;
+    return ConEdad(mapeo, nodo);
+}
+
 std::vector<TBloque> TAsociativoConjuntos::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion([this](int32_t nodo) {
         const int32_t indice = porConjunto_.Buscar(residentes_.bloque(nodo).conjunto);
@@ -322,6 +395,25 @@ void TAsociativoTotal::Usado(const TMapeo&, int32_t nodo) {
 
 std::vector<TBloque> TAsociativoTotal::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion([this](int32_t) { return &recencia_; });
+}
+
+TBloque TAsociativoTotal::ConEdad(const TMapeo&, int32_t nodo) const {
+    TBloque copia = residentes_.bloque(nodo);
+    copia.edad = residentes_.Edad(recencia_, nodo);
+    return copia;
+}
+
+std::optional<TBloque> TAsociativoTotal::Residente(int32_t conjunto, int32_t linea) const {
+    // Each block's node number is its slot.
+    if (conjunto != 0 || linea < 0 || linea >= residentes_.cantidad()) return std::nullopt;
+    return ConEdad(TMapeo{}, linea);
+}
+
+std::optional<TBloque> TAsociativoTotal::BuscarResidente(int32_t direccion) const {
+    const TMapeo mapeo = Mapear(direccion);
+    const int32_t nodo = BuscarNodo(mapeo);
+    if (nodo < 0) return std::nullopt;
+    return ConEdad(mapeo, nodo);
 }
 
 }  // namespace piramide

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modelo/Bloque.h"
+#include "modelo/Cambios.h"
 #include "modelo/Divisor.h"
 #include "modelo/Escritura.h"
 #include "modelo/Indice.h"
@@ -51,6 +52,21 @@ class TStrategyOrganize {
     // Copies of the resident blocks, oldest placement first, with their ages.
     virtual std::vector<TBloque> bloquesResidentes() const = 0;
 
+    // Read-only views by slot, for the contents windows: each call costs the same however many
+    // blocks the cache holds. The slots are cantConjuntos() sets of lineasPorConjunto() slots each
+    // (one set of every line outside set-associative caches).
+    virtual int32_t cantConjuntos() const { return 1; }
+    virtual int32_t lineasPorConjunto() const { return cantLineas_; }
+    // A copy of the block in that slot, with its age; none when the slot is empty or outside the
+    // cache.
+    virtual std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const = 0;
+    // A copy of the resident block of direccion's block, with its age; none when it is missing.
+    virtual std::optional<TBloque> BuscarResidente(int32_t direccion) const = 0;
+    virtual int32_t ocupadas() const = 0;  // slots that hold a block
+
+    // While a record is attached, every access appends its steps to it; nullptr detaches it.
+    void RegistrarCambios(TCambios* cambios) { cambios_ = cambios; }
+
     // Null policies are refused with std::invalid_argument.
     void AsignarReemplazo(std::unique_ptr<TStrategyReplace> reemplazo);
     void AsignarEscritAcierto(std::unique_ptr<TEscritAcierto> escritAcierto);
@@ -74,14 +90,22 @@ class TStrategyOrganize {
 
     // The read and the write, the same in the three organisations. Organizacion provides Mapear,
     // BuscarNodo(mapeo) (the matching node or -1), UbicarNodo(direccion, mapeo) (places the
-    // missing block), Bloque(nodo), and Usado(mapeo, nodo), which tells the replacement policy, if
-    // any, which node the access used (-1 for none).
+    // missing block), Bloque(nodo), Usado(mapeo, nodo), which tells the replacement policy, if
+    // any, which node the access used (-1 for none), and ConEdad(mapeo, nodo), a copy of nodo's
+    // block with its age now, for the record of changes.
     template <typename Organizacion>
     static TInforme LeerEn(Organizacion& organizacion, int32_t direccion);
     template <typename Organizacion>
     static TInforme EscribirEn(Organizacion& organizacion, int32_t direccion);
+    // The steps of a placement: the block that left, if any, then the one placed.
+    template <typename Organizacion>
+    static void AnotarUbicacion(Organizacion& organizacion, const TMapeo& mapeo,
+                                const TUbicacion& ubicacion);
 
     TStrategyReplace* politicaReemplazo() { return reemplazo_.get(); }
+    void Anotar(TipoCambio tipo, const TBloque& bloque, uint8_t modificadoAntes = 0) {
+        cambios_->push_back(TCambio{tipo, bloque.conjunto, bloque.linea, bloque, modificadoAntes});
+    }
 
     int32_t tamBloque_;
     TDivisor divisorBloque_;
@@ -92,6 +116,7 @@ class TStrategyOrganize {
     std::unique_ptr<TEscritAcierto> escritAcierto_;
     std::unique_ptr<TEscritFallo> escritFallo_;
     int32_t velocidad_ = 0;
+    TCambios* cambios_ = nullptr;
 };
 
 class TMapeoDirecto final : public TStrategyOrganize {
@@ -106,6 +131,9 @@ class TMapeoDirecto final : public TStrategyOrganize {
     TInforme Escribir(int32_t direccion) override;
     TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
+    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
+    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
+    int32_t ocupadas() const override { return residentes_.cantidad(); }
 
     std::string_view nombre() const override { return kNombre; }
 
@@ -115,6 +143,7 @@ class TMapeoDirecto final : public TStrategyOrganize {
     TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t) {}  // nothing ages
+    TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }
 
     TResidentes residentes_;
     TIndice porLinea_;  // line -> node
@@ -133,9 +162,13 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     TInforme Escribir(int32_t direccion) override;
     TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
+    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
+    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
+    int32_t ocupadas() const override { return residentes_.cantidad(); }
 
     int32_t vias() const { return vias_; }
-    int32_t cantConjuntos() const { return cantConjuntos_; }
+    int32_t cantConjuntos() const override { return cantConjuntos_; }
+    int32_t lineasPorConjunto() const override { return vias_; }
     std::string_view nombre() const override { return kNombre; }
 
   private:
@@ -151,6 +184,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo& mapeo, int32_t nodo);
+    // A copy of nodo's block with its age in its set.
+    TBloque ConEdad(const TMapeo& mapeo, int32_t nodo) const;
     int32_t NodoVictima(int32_t conjunto, TConjunto& lugar);
     int64_t ClaveVia(int32_t conjunto, int32_t via) const {
         return static_cast<int64_t>(conjunto) * vias_ + via;
@@ -178,6 +213,9 @@ class TAsociativoTotal final : public TStrategyOrganize {
     TInforme Escribir(int32_t direccion) override;
     TMapeo Mapear(int32_t direccion) const override;
     std::vector<TBloque> bloquesResidentes() const override;
+    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
+    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
+    int32_t ocupadas() const override { return residentes_.cantidad(); }
     int32_t LineaLibre() const;
 
     std::string_view nombre() const override { return kNombre; }
@@ -188,6 +226,7 @@ class TAsociativoTotal final : public TStrategyOrganize {
     TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t nodo);
+    TBloque ConEdad(const TMapeo&, int32_t nodo) const;
     int32_t NodoVictima();
 
     // Slots are taken in order 0, 1, 2 ... and a placement in a full cache reuses the victim's

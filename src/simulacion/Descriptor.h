@@ -42,6 +42,11 @@ struct TDescriptor {
     std::string descripcion;  // text shown while the event is current
     int32_t accion;           // kind code, 0 to 4
     int32_t ciclos;           // duration in clock cycles, at least 1 once recorded
+    // What it concerns in its level: the entry's set and slot (line, way or page frame; -1 where
+    // none) and the word address (-1 when unknown).
+    int32_t conjunto = 0;
+    int32_t linea = -1;
+    int32_t direccion = -1;
 };
 
 }  // namespace piramide

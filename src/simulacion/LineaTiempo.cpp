@@ -55,18 +55,31 @@ const TLineaTiempo::Tramo& TLineaTiempo::tramoDeEvento(int64_t indice) const {
     return *(it - 1);
 }
 
-TDescriptor TLineaTiempo::evento(int64_t indice) const {
+void TLineaTiempo::exigirEvento(int64_t indice) const {
     if (indice < 0 || indice >= cantidad_) {
         throw std::out_of_range("No hay evento " + std::to_string(indice) +
                                 " en la línea de tiempo");
     }
+}
+
+TDescriptor TLineaTiempo::evento(int64_t indice) const {
+    exigirEvento(indice);
     const Tramo& t = tramoDeEvento(indice);
     const int64_t dentro = indice - t.primerEvento;
     const int64_t k = t.primerK + (dentro / t.cantidad) * t.paso;
     const TPlantilla& p = t.plantillas[static_cast<size_t>(dentro % t.cantidad)];
-    return TDescriptor(
-        nombre(t.sello.solicitante), nombre(t.sello.nivel), nombre(t.sello.operacion),
-        componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB, t.g), p.accion, p.ciclos);
+    TDescriptor d(nombre(t.sello.solicitante), nombre(t.sello.nivel), nombre(t.sello.operacion),
+                  componerDescripcion(p.descripcion, k + p.desplA, k + p.desplB, t.g), p.accion,
+                  p.ciclos);
+    d.conjunto = t.sello.lugar.conjunto;
+    d.linea = t.sello.lugar.linea;
+    d.direccion = t.sello.lugar.direccion;
+    return d;
+}
+
+TSello TLineaTiempo::sello(int64_t indice) const {
+    exigirEvento(indice);
+    return tramoDeEvento(indice).sello;
 }
 
 TTramoEventos TLineaTiempo::tramo(int64_t indice) const {

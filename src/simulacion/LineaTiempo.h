@@ -46,6 +46,9 @@ class TLineaTiempo {
     int64_t cantidad() const { return cantidad_; }
     // Throws std::out_of_range outside 0 .. cantidad() - 1.
     TDescriptor evento(int64_t indice) const;
+    // Who works in event indice and what it concerns, without writing its text; throws
+    // std::out_of_range outside 0 .. cantidad() - 1.
+    TSello sello(int64_t indice) const;
     int64_t totalCiclos() const { return total_; }
     bool vacia() const { return cantidad_ == 0; }
 
@@ -78,6 +81,7 @@ class TLineaTiempo {
     };
 
     void agregarTramo(Tramo tramo);
+    void exigirEvento(int64_t indice) const;  // throws std::out_of_range for a missing event
     // The stretch holding event indice (0 .. cantidad_ - 1).
     const Tramo& tramoDeEvento(int64_t indice) const;
     std::string nombre(CodigoNombre codigo) const;

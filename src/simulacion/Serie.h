@@ -10,11 +10,21 @@
 
 namespace piramide {
 
-// Who sends the request, who works and for which operation: the same for all of a level's events.
+// What an event concerns in its level: the entry (its set, and its slot: line, way or page frame;
+// linea -1 where the level has no entry for it, as the disk) and the word address.
+struct TLugar {
+    int32_t conjunto = 0;
+    int32_t linea = -1;
+    int32_t direccion = -1;
+};
+
+// Who sends the request, who works and for which operation, and where: the same for all of a
+// level's events, except the address of a displaced block's write-back.
 struct TSello {
     CodigoNombre solicitante;
     CodigoNombre nivel;
     CodigoNombre operacion;
+    TLugar lugar{};
 };
 
 // One event of a group; its description's numbers are a = k + desplA and b = k + desplB.

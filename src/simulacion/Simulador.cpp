@@ -52,6 +52,7 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     accesosRAM_ = 0;
     tiempoMedio_ = 0.0;
     porNivel_ = {};
+    cambios_ = {};
 
     // The shared random source is touched only now that nothing can be refused, in the order
     // the caches were built.
@@ -77,28 +78,50 @@ void TSimulador::pedido(Destino& destino, int32_t tipo, int32_t direccion) {
 
 TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
     TLineaTiempo linea;
-    pedido(linea, tipo, direccion);
+    cambios_ = {};
+    registrarCambios(&cambios_);
+    try {
+        pedido(linea, tipo, direccion);
+    } catch (...) {
+        registrarCambios(nullptr);
+        throw;
+    }
+    registrarCambios(nullptr);
     return linea;
 }
 
 TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
     TCuentaCiclos cuenta;
+    for (TCambios& c : cambios_.porNivel) c.clear();
     pedido(cuenta, tipo, direccion);
     return cuenta;
+}
+
+void TSimulador::registrarCambios(TCambiosPedido* cambios) {
+    const auto destino = [cambios](Nivel nivel) {
+        return cambios == nullptr ? nullptr : &cambios->porNivel[static_cast<size_t>(nivel)];
+    };
+    cacheCodigo_->RegistrarCambios(destino(Nivel::CacheCodigo));
+    cacheDatos_->RegistrarCambios(destino(Nivel::CacheDatos));
+    cacheL2_->RegistrarCambios(destino(Nivel::CacheL2));
+    ram_->RegistrarCambios(destino(Nivel::RAM));
 }
 
 int64_t TSimulador::SimularPedidoCiclos(int32_t tipo, int32_t direccion) {
     return SimularPedidoCuenta(tipo, direccion).ciclos();
 }
 
-void TSimulador::contar(Nivel nivel, const TInforme& informe) {
-    EstadisticasNivel& e = porNivel_[static_cast<size_t>(nivel)];
+void TSimulador::contar(Nivel nivel, const TInforme& informe, int32_t /*direccion*/,
+                        bool escritura) {
+    EstadisticasNivel& e = de(nivel);
     ++e.accesos;
+    ++(escritura ? e.escrituras : e.lecturas);
     if (informe.acierto == 1) {
         ++e.aciertos;
     } else {
         ++e.fallos;
     }
+    if (informe.reemplazo == 1) ++e.reemplazos;
 }
 
 double TSimulador::tiempoAcceso(int64_t totalCiclos) {

@@ -34,12 +34,30 @@ struct DefinicionJerarquia {
 // says so.
 DefinicionCache conPoliticasDeCodigo(DefinicionCache cache);
 
-// Per-level counts since the last assembly, for summaries and future views.
+// Per-level counts since the last assembly, for summaries and views.
 enum class Nivel { CacheCodigo, CacheDatos, CacheL2, RAM, Disco };
+inline constexpr size_t kCantNiveles = 5;
 struct EstadisticasNivel {
     int64_t accesos = 0;  // every Leer or Escribir of the level
     int64_t aciertos = 0;
     int64_t fallos = 0;
+    int64_t lecturas = 0;
+    int64_t escrituras = 0;
+    int64_t reemplazos = 0;            // blocks or pages displaced
+    int64_t escriturasAlInferior = 0;  // modified blocks or pages written back to the level below
+    int64_t escriturasDirectas = 0;    // writes passed down as they came (write-through, or a
+                                       // write miss that placed nothing)
+    // The misses of a cache by cause, while the classification is on; 0 otherwise.
+    int64_t fallosObligatorios = 0;
+    int64_t fallosCapacidad = 0;
+    int64_t fallosConflicto = 0;
+};
+
+// What the last request did to the entries of each level, in order (see modelo/Cambios.h); the
+// disk has none.
+struct TCambiosPedido {
+    std::array<TCambios, kCantNiveles> porNivel{};
+    const TCambios& de(Nivel nivel) const { return porNivel[static_cast<size_t>(nivel)]; }
 };
 
 template <class Destino>
@@ -83,6 +101,9 @@ class TSimulador {
     const EstadisticasNivel& estadisticas(Nivel nivel) const {
         return porNivel_[static_cast<size_t>(nivel)];
     }
+    // The steps of the last request simulated into a timeline (SimularPedido); empty after an
+    // assembly and after a request that was only counted.
+    const TCambiosPedido& cambios() const { return cambios_; }
 
     // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
     int32_t rangoDirecciones() const { return rangoDirecciones_; }
@@ -117,12 +138,15 @@ class TSimulador {
     template <class Destino>
     void traerPagina(Destino& destino, Fases<Destino>& fases, const TInforme& informe);
     template <class Destino>
-    void leerN4(Destino& destino);
+    void leerN4(Destino& destino, int32_t direccion);
     template <class Destino>
-    void escribirN4(Destino& destino);
+    void escribirN4(Destino& destino, int32_t direccion);
 
-    // One access of a level, right after its Leer or Escribir: a hit or a miss.
-    void contar(Nivel nivel, const TInforme& informe);
+    // One access of a level, right after its Leer or Escribir.
+    void contar(Nivel nivel, const TInforme& informe, int32_t direccion, bool escritura);
+    EstadisticasNivel& de(Nivel nivel) { return porNivel_[static_cast<size_t>(nivel)]; }
+    // Attaches the request's record to the four levels that have entries (nullptr detaches).
+    void registrarCambios(TCambiosPedido* cambios);
 
     std::unique_ptr<TCache> cacheCodigo_;
     std::unique_ptr<TCache> cacheDatos_;
@@ -137,7 +161,8 @@ class TSimulador {
     int64_t accesosL2_ = 0;
     int64_t accesosRAM_ = 0;
     double tiempoMedio_ = 0.0;
-    std::array<EstadisticasNivel, 5> porNivel_{};
+    std::array<EstadisticasNivel, kCantNiveles> porNivel_{};
+    TCambiosPedido cambios_;
 };
 
 }  // namespace piramide

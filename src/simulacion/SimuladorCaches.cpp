@@ -52,18 +52,22 @@ void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const T
 template <class Destino>
 void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int32_t direccion) {
     TCache& cache = codigo ? *cacheCodigo_ : *cacheDatos_;
+    const Nivel nivel = codigo ? Nivel::CacheCodigo : Nivel::CacheDatos;
     const TInforme informe = cache.Leer(direccion);
-    contar(codigo ? Nivel::CacheCodigo : Nivel::CacheDatos, informe);
+    contar(nivel, informe, direccion, false);
 
-    Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura);
+    Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura, lugarDe(informe, direccion));
     fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
     if (informe.acierto == 1) {
         fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, informe.ciclosLectura);
     } else {
         fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         if (victimaModificada(informe)) {
+            ++de(nivel).escriturasAlInferior;
+            fases.concernir(informe.dirEscritura);
             volcarBloqueN1(fases, cache.velocidad(), cacheL2_->tamBloque());
             escribirN2(destino, informe.dirEscritura);
+            fases.concernir(direccion);
         }
         leerN2(destino, direccion, nombre);
         fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, cache.velocidad());
@@ -74,25 +78,37 @@ void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int3
 template <class Destino>
 void TSimulador::escribirN1(Destino& destino, int32_t direccion) {
     const TInforme informe = cacheDatos_->Escribir(direccion);
-    contar(Nivel::CacheDatos, informe);
+    contar(Nivel::CacheDatos, informe, direccion, true);
+    EstadisticasNivel& e = de(Nivel::CacheDatos);
 
-    Fases fases(destino, kCodigoCPU, kCodigoCacheDatos, kCodigoEscritura);
+    Fases fases(destino, kCodigoCPU, kCodigoCacheDatos, kCodigoEscritura,
+                lugarDe(informe, direccion));
     fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
     if (informe.acierto == 1) {
         fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
-        if (informe.dirEscritura != -1) escribirN2(destino, direccion);
+        if (informe.dirEscritura != -1) {
+            ++e.escriturasDirectas;
+            escribirN2(destino, direccion);
+        }
     } else if (informe.ubicar != 1) {
+        ++e.escriturasDirectas;
         escribirN2(destino, direccion);
     } else if (informe.dirEscritura == -1 || informe.dirEscritura == direccion) {
         fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         leerN2(destino, direccion, kCodigoCacheDatos);
         fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
         // Write-through: the new data goes down once the block is in place.
-        if (informe.dirEscritura == direccion) escribirN2(destino, direccion);
+        if (informe.dirEscritura == direccion) {
+            ++e.escriturasDirectas;
+            escribirN2(destino, direccion);
+        }
     } else {
         fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+        ++e.escriturasAlInferior;
+        fases.concernir(informe.dirEscritura);
         volcarBloqueN1(fases, cacheDatos_->velocidad(), cacheDatos_->tamBloque());
         escribirN2(destino, informe.dirEscritura);
+        fases.concernir(direccion);
         leerN2(destino, direccion, kCodigoCacheDatos);
         fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
     }
@@ -102,11 +118,11 @@ template <class Destino>
 void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solicitante) {
     const TInforme informe = cacheL2_->Leer(direccion);
     ++accesosL2_;
-    contar(Nivel::CacheL2, informe);
+    contar(Nivel::CacheL2, informe, direccion, false);
 
     const int32_t v = cacheL2_->velocidad();
     const int32_t tamBloque = cacheL2_->tamBloque();
-    Fases fases(destino, solicitante, kCodigoCacheL2, kCodigoLectura);
+    Fases fases(destino, solicitante, kCodigoCacheL2, kCodigoLectura, lugarDe(informe, direccion));
     fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
 
     // Cycles of the current word already spent: after a hit the reception was its first one.
@@ -114,8 +130,11 @@ void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solici
     if (informe.acierto != 1) {
         fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         if (victimaModificada(informe)) {
+            ++de(Nivel::CacheL2).escriturasAlInferior;
+            fases.concernir(informe.dirEscritura);
             volcarBloqueN2(fases, v, tamBloque, *ram_);
             escribirN3(destino, informe.dirEscritura);
+            fases.concernir(direccion);
         }
         leerN3(destino, direccion);
         hecho = 0;
@@ -138,25 +157,37 @@ template <class Destino>
 void TSimulador::escribirN2(Destino& destino, int32_t direccion) {
     const TInforme informe = cacheL2_->Escribir(direccion);
     ++accesosL2_;
-    contar(Nivel::CacheL2, informe);
+    contar(Nivel::CacheL2, informe, direccion, true);
+    EstadisticasNivel& e = de(Nivel::CacheL2);
 
     // Every write reaching L2 is drawn as coming from the data cache, write-backs included.
-    Fases fases(destino, kCodigoCacheDatos, kCodigoCacheL2, kCodigoEscritura);
+    Fases fases(destino, kCodigoCacheDatos, kCodigoCacheL2, kCodigoEscritura,
+                lugarDe(informe, direccion));
     fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
     if (informe.acierto == 1) {
         fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
-        if (informe.dirEscritura != -1) escribirN3(destino, informe.dirEscritura);
+        if (informe.dirEscritura != -1) {
+            ++e.escriturasDirectas;
+            escribirN3(destino, informe.dirEscritura);
+        }
     } else if (informe.ubicar != 1) {
+        ++e.escriturasDirectas;
         escribirN3(destino, direccion);
     } else if (informe.dirEscritura == -1 || informe.dirEscritura == direccion) {
         fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
         leerN3(destino, direccion);
         fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
-        if (informe.dirEscritura == direccion) escribirN3(destino, direccion);
+        if (informe.dirEscritura == direccion) {
+            ++e.escriturasDirectas;
+            escribirN3(destino, direccion);
+        }
     } else {
         fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+        ++e.escriturasAlInferior;
+        fases.concernir(informe.dirEscritura);
         volcarBloqueN2(fases, cacheL2_->velocidad(), cacheL2_->tamBloque(), *ram_);
         escribirN3(destino, informe.dirEscritura);
+        fases.concernir(direccion);
         leerN3(destino, direccion);
         fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
     }

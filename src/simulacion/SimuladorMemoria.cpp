@@ -88,20 +88,24 @@ void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases, const TInf
     accederTabla(fases, informe);
     if (informe.acierto == 1) return;
     fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+    const int32_t direccion = fases.direccion();
     if (victimaModificada(informe)) {
+        ++de(Nivel::RAM).escriturasAlInferior;
+        fases.concernir(informe.dirEscritura);
         volcarPagina(fases, *ram_, disco_->anchoBus());
-        escribirN4(destino);
+        escribirN4(destino, informe.dirEscritura);
+        fases.concernir(direccion);
     }
-    leerN4(destino);
+    leerN4(destino, direccion);
 }
 
 template <class Destino>
 void TSimulador::leerN3(Destino& destino, int32_t direccion) {
     const TInforme informe = ram_->Leer(direccion);
     ++accesosRAM_;
-    contar(Nivel::RAM, informe);
+    contar(Nivel::RAM, informe, direccion, false);
 
-    Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoLectura);
+    Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoLectura, lugarDe(informe, direccion));
     traerPagina(destino, fases, informe);
     transferirBloque(fases, *ram_, informe.ciclosLectura);
 }
@@ -110,31 +114,31 @@ template <class Destino>
 void TSimulador::escribirN3(Destino& destino, int32_t direccion) {
     const TInforme informe = ram_->Escribir(direccion);
     ++accesosRAM_;
-    contar(Nivel::RAM, informe);
+    contar(Nivel::RAM, informe, direccion, true);
 
-    Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoEscritura);
+    Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoEscritura, lugarDe(informe, direccion));
     traerPagina(destino, fases, informe);
     fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
 }
 
 template <class Destino>
-void TSimulador::leerN4(Destino& destino) {
+void TSimulador::leerN4(Destino& destino, int32_t direccion) {
     const TInforme informe = disco_->Leer();
-    contar(Nivel::Disco, informe);
+    contar(Nivel::Disco, informe, direccion, false);
 
-    Fases fases(destino, kCodigoRAM, kCodigoDisco, kCodigoLectura);
+    Fases fases(destino, kCodigoRAM, kCodigoDisco, kCodigoLectura, lugarDe(informe, direccion));
     fases.agregar(D::RecibeYPosiciona, kAccionRecibe, 1);
     fases.agregar(D::Posicionando, kAccionTrabajo, sum32(informe.ciclosBusqueda, -1));
     fases.agregar(D::LeyendoYEnviandoPagina, kAccionTrabajaYEnvia, informe.ciclosLectura);
 }
 
 template <class Destino>
-void TSimulador::escribirN4(Destino& destino) {
+void TSimulador::escribirN4(Destino& destino, int32_t direccion) {
     const TInforme informe = disco_->Escribir();
-    contar(Nivel::Disco, informe);
+    contar(Nivel::Disco, informe, direccion, true);
 
     // The disk's incoming request is drawn in the read colour even when it writes.
-    Fases fases(destino, kCodigoRAM, kCodigoDisco, kCodigoLectura);
+    Fases fases(destino, kCodigoRAM, kCodigoDisco, kCodigoLectura, lugarDe(informe, direccion));
     fases.agregar(D::RecibeYPosiciona, kAccionRecibe, 1);
     fases.agregar(D::Posicionando, kAccionTrabajo, sum32(informe.ciclosBusqueda, -1));
     fases.agregar(D::EscribiendoPagina, kAccionTrabajaYEnvia, informe.ciclosEscritura);
@@ -154,13 +158,13 @@ TLineaTiempo TSimulador::SimularEscrituraN3(int32_t direccion) {
 
 TLineaTiempo TSimulador::SimularLecturaN4() {
     TLineaTiempo linea;
-    leerN4(linea);
+    leerN4(linea, -1);
     return linea;
 }
 
 TLineaTiempo TSimulador::SimularEscrituraN4() {
     TLineaTiempo linea;
-    escribirN4(linea);
+    escribirN4(linea, -1);
     return linea;
 }
 
