@@ -1,14 +1,20 @@
 #include "interfaz/Interfaz.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
@@ -22,6 +28,9 @@
 #include "interfaz/PaginaPrincipal.h"
 #include "interfaz/PaginaRAM.h"
 #include "interfaz/Textos.h"
+#include "interfaz/VentanaContenido.h"
+#include "interfaz/VentanaEstadisticas.h"
+#include "interfaz/VentanaEventos.h"
 #include "interfaz/Visualizador.h"
 #include "sesion/Sesion.h"
 
@@ -74,6 +83,7 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
     mostrarResultados();
 
     conectar();
+    crearMenuVer();
     resize(kAnchoVentana, kAltoVentana);
     move(kVentanaX, kVentanaY);
 }
@@ -117,6 +127,54 @@ void TForm1::conectar() {
     p->ECantCiclos->installEventFilter(this);
 }
 
+void TForm1::crearMenuVer() {
+    BVer = new QToolButton(Paginas);
+    BVer->setObjectName(QStringLiteral("BVer"));
+    BVer->setText(QStringLiteral("&Ver"));
+    BVer->setAccessibleName(QStringLiteral("Ver"));
+    BVer->setPopupMode(QToolButton::InstantPopup);
+    BVer->setAutoRaise(true);
+    // Outside the pages' Tab order, which stays as it was; Alt+V and the shortcuts reach it.
+    BVer->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QMenu(BVer);
+    menu->setObjectName(QStringLiteral("MenuVer"));
+    const auto agregar = [this, menu](const char* objeto, const char* texto, const char* atajo,
+                                      void (TForm1::*mostrar)()) {
+        QAction* accion = menu->addAction(QString::fromUtf8(texto));
+        accion->setObjectName(QString::fromUtf8(objeto));
+        accion->setShortcut(QKeySequence(QString::fromUtf8(atajo)));
+        // Also on the window, so the shortcut works with the menu closed.
+        addAction(accion);
+        connect(accion, &QAction::triggered, this, mostrar);
+    };
+    agregar("AContenido", kTituloContenido, "Ctrl+J", &TForm1::mostrarContenido);
+    agregar("AEstadisticas", kTituloEstadisticas, "Ctrl+E", &TForm1::mostrarEstadisticas);
+    agregar("AEventos", kTituloEventos, "Ctrl+L", &TForm1::mostrarEventos);
+    BVer->setMenu(menu);
+    Paginas->setCornerWidget(BVer, Qt::TopRightCorner);
+    // The tabs keep their whole captions beside the button: with large fonts the window may
+    // not shrink past both.
+    Paginas->ensurePolished();
+    const int tabs = Paginas->tabBar()->sizeHint().width() + BVer->sizeHint().width();
+    Paginas->setMinimumWidth(std::max(Paginas->minimumSizeHint().width(), tabs));
+}
+
+namespace {
+
+template <typename Ventana>
+void mostrarVentana(Ventana*& ventana, TForm1& principal) {
+    if (ventana == nullptr) ventana = new Ventana(principal);
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+}  // namespace
+
+void TForm1::mostrarContenido() { mostrarVentana(contenido_, *this); }
+void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
+void TForm1::mostrarEventos() { mostrarVentana(eventos_, *this); }
+
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == principal_->ECantCiclos && evento->type() == QEvent::FocusOut) {
         ECantCiclosChange();
@@ -138,6 +196,7 @@ void TForm1::BAplicarClick() {
     const TRespuesta respuesta = sesion_->Aplicar(configuracion());
     mostrarMensajes(respuesta.mensajes);
     mostrarResultados();
+    emit jerarquiaArmada();
 }
 
 void TForm1::ECodTamBloqueChange() { tamBloqueCambiado("ECodTamBloque"); }
@@ -202,6 +261,7 @@ void TForm1::pedidoProcesado() {
     visualizador_ = std::make_unique<TVisualizador>(
         lienzo, sesion_->lineaTiempo(), principal_->Memo1, principal_->ECA, principal_->ECR);
     mostrarResultados();
+    emit pedidoHecho();
 }
 
 void TForm1::BTamPalabraClick() {
@@ -214,6 +274,7 @@ void TForm1::BTamPalabraClick() {
     const TRespuesta respuesta = sesion_->CambiarTamPalabra(configuracion(), deQt(texto));
     mostrarMensajes(respuesta.mensajes);
     mostrarResultados();
+    emit jerarquiaArmada();
 }
 
 void TForm1::BFrecuenciaClick() {
@@ -226,11 +287,18 @@ void TForm1::BFrecuenciaClick() {
     const TRespuesta respuesta = sesion_->CambiarFrecuencia(configuracion(), deQt(texto));
     mostrarMensajes(respuesta.mensajes);
     mostrarResultados();
+    emit jerarquiaArmada();
 }
 
-void TForm1::BAvanzarClick() { visualizador_->avanzar(ciclosPorPaso_, dialogos_, this); }
+void TForm1::BAvanzarClick() {
+    visualizador_->avanzar(ciclosPorPaso_, dialogos_, this);
+    emit pasoHecho();
+}
 
-void TForm1::BRetrocederClick() { visualizador_->retroceder(ciclosPorPaso_, dialogos_, this); }
+void TForm1::BRetrocederClick() {
+    visualizador_->retroceder(ciclosPorPaso_, dialogos_, this);
+    emit pasoHecho();
+}
 
 void TForm1::ECantCiclosChange() {
     const std::string texto = deQt(principal_->ECantCiclos->text());

@@ -17,6 +17,7 @@
 #include "interfaz/Imagen.h"
 
 class QTabWidget;
+class QToolButton;
 
 namespace piramide {
 
@@ -29,6 +30,9 @@ class TPaginaGenerador;
 class TPaginaPrincipal;
 class TPaginaRAM;
 class TSesion;
+class TVentanaContenido;
+class TVentanaEstadisticas;
+class TVentanaEventos;
 class TVisualizador;
 
 inline constexpr const char* kTituloPrincipal = "Pirámide - Simulador de jerarquía de memoria";
@@ -50,6 +54,13 @@ class TForm1 final : public QWidget {
     const TSesion& sesion() const { return *sesion_; }
     const TVisualizador& visualizador() const { return *visualizador_; }
     int32_t ciclosPorPaso() const { return ciclosPorPaso_; }
+    TDialogos& dialogos() const { return dialogos_; }
+
+    // The windows of the "Ver" menu: each is made the first time it is asked for, then shown
+    // again and brought to the front.
+    void mostrarContenido();
+    void mostrarEstadisticas();
+    void mostrarEventos();
 
     // Each page's defaults: its start-up texts and enabled states. Nothing is validated or
     // rebuilt; the generator page keeps the file name and the loaded requests.
@@ -60,11 +71,20 @@ class TForm1 final : public QWidget {
     void valoresDisco();
     void valoresGenerador();
 
+  signals:
+    // What the other windows follow: a processed request (a new timeline, new contents and
+    // counts), a move of the stepper, and an action that may have rebuilt the hierarchy.
+    void pedidoHecho();
+    void pasoHecho();
+    void jerarquiaArmada();
+
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void conectar();
+    // "Ver", in the corner of the tab bar, where it moves none of the pages' controls.
+    void crearMenuVer();
     // The six configuration pages in tab order.
     std::array<TPaginaConfiguracion*, 6> paginasConfiguracion() const;
 
@@ -107,6 +127,10 @@ class TForm1 final : public QWidget {
     // Made at the first press of "&Ayuda" and shown again by the next ones; closing it only
     // hides it. The window owns it.
     TForm2* ayuda_ = nullptr;
+    QToolButton* BVer = nullptr;
+    TVentanaContenido* contenido_ = nullptr;
+    TVentanaEstadisticas* estadisticas_ = nullptr;
+    TVentanaEventos* eventos_ = nullptr;
 
     TImagen imagen_;
     std::unique_ptr<TSesion> sesion_;
