@@ -16,8 +16,9 @@ struct TInforme {
     int32_t ciclosFallo = 0;          // finding a place on a miss
     int32_t ciclosActualizacion = 0;  // bringing the missing block into a cache
     int32_t ciclosEscritura = 0;      // a write
-    // The entry the access used (found or placed): its set and its slot (line, way or page
-    // frame); linea is -1 when it used none (a write miss that placed nothing, the disk).
+    // While the level records its changes: the entry the access used (found or placed), its set
+    // and its slot (line, way or page frame); linea is -1 when it used none (a write miss that
+    // placed nothing, the disk) and whenever no record is attached.
     int32_t conjunto = 0;
     int32_t linea = -1;
 };

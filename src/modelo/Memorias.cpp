@@ -104,7 +104,7 @@ int32_t TRAM::Acceder(int32_t direccion, TInforme& informe) {
     } else {
         nodo = RegistrarFallo(informe, direccion);
     }
-    informe.linea = nodo;
+    if (cambios_) informe.linea = nodo;
     ActualizarEdades(nodo);
     return nodo;
 }

@@ -60,7 +60,7 @@ TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion
         informe.reemplazo = 0;
         informe.dirEscritura = -1;
         informe.ciclosLectura = sum32(raiz.velocidad_, -informe.ciclosBusqueda);
-        if (raiz.cambios_) raiz.Anotar(TipoCambio::Acierto, organizacion.ConEdad(mapeo, nodo));
+        if (raiz.cambios_) AnotarAcierto(organizacion, mapeo, nodo, informe);
     } else {
         informe.acierto = 0;
         informe.ciclosFallo = 1;
@@ -72,18 +72,23 @@ TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion
             informe.reemplazo = 1;
             informe.dirEscritura = raiz.escritAcierto_->Desalojar(*ubicacion.desplazado);
         }
-        if (raiz.cambios_) AnotarUbicacion(organizacion, mapeo, ubicacion);
+        if (raiz.cambios_) AnotarUbicacion(organizacion, mapeo, ubicacion, informe);
     }
-    const TBloque& usado = organizacion.Bloque(nodo);
-    informe.conjunto = usado.conjunto;
-    informe.linea = usado.linea;
     organizacion.Usado(mapeo, nodo);
     return informe;
 }
 
 template <typename Organizacion>
+void TStrategyOrganize::AnotarAcierto(Organizacion& organizacion, const TMapeo& mapeo, int32_t nodo,
+                                      TInforme& informe) {
+    const TBloque hallado = organizacion.ConEdad(mapeo, nodo);
+    static_cast<TStrategyOrganize&>(organizacion).Anotar(TipoCambio::Acierto, hallado);
+    AnotarLugar(informe, hallado);
+}
+
+template <typename Organizacion>
 void TStrategyOrganize::AnotarUbicacion(Organizacion& organizacion, const TMapeo& mapeo,
-                                        const TUbicacion& ubicacion) {
+                                        const TUbicacion& ubicacion, TInforme& informe) {
     TStrategyOrganize& raiz = organizacion;
     if (ubicacion.desplazado) {
         // The node still carries the displaced block's last use: its age as it leaves.
@@ -94,6 +99,7 @@ void TStrategyOrganize::AnotarUbicacion(Organizacion& organizacion, const TMapeo
     TBloque ubicado = organizacion.Bloque(ubicacion.nodo);
     ubicado.edad = 0;
     raiz.Anotar(TipoCambio::Ubicacion, ubicado);
+    AnotarLugar(informe, ubicado);
 }
 
 template <typename Organizacion>
@@ -109,7 +115,7 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
         informe.acierto = 1;
         informe.reemplazo = 0;
         informe.ciclosEscritura = ciclosEscritura;
-        if (raiz.cambios_) raiz.Anotar(TipoCambio::Acierto, organizacion.ConEdad(mapeo, nodo));
+        if (raiz.cambios_) AnotarAcierto(organizacion, mapeo, nodo, informe);
         TBloque& residente = organizacion.Bloque(nodo);
         const uint8_t antes = residente.modificado;
         raiz.escritAcierto_->Modificar(residente);
@@ -124,7 +130,7 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
             nodo = ubicacion.nodo;
             informe.ciclosActualizacion = mul32(raiz.velocidad_, raiz.tamBloque_);
             informe.ciclosEscritura = ciclosEscritura;
-            if (raiz.cambios_) AnotarUbicacion(organizacion, mapeo, ubicacion);
+            if (raiz.cambios_) AnotarUbicacion(organizacion, mapeo, ubicacion, informe);
             TBloque& ubicado = organizacion.Bloque(nodo);
             const uint8_t antes = ubicado.modificado;
             raiz.escritAcierto_->Modificar(ubicado);
@@ -138,18 +144,12 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
             }
         } else {
             informe.dirEscritura = direccion;
-            informe.conjunto = mapeo.conjunto;
             if (raiz.cambios_) {
-                raiz.cambios_->push_back(
-                    TCambio{TipoCambio::SinUbicar, mapeo.conjunto, -1,
-                            TBloque(direccion, mapeo.etiqueta, -1, mapeo.conjunto)});
+                const TBloque ausente(direccion, mapeo.etiqueta, -1, mapeo.conjunto);
+                raiz.Anotar(TipoCambio::SinUbicar, ausente);
+                AnotarLugar(informe, ausente);
             }
         }
-    }
-    if (nodo >= 0) {
-        const TBloque& usado = organizacion.Bloque(nodo);
-        informe.conjunto = usado.conjunto;
-        informe.linea = usado.linea;
     }
     // A miss that placed nothing used no block, so the whole place ages.
     organizacion.Usado(mapeo, nodo);

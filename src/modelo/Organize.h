@@ -97,10 +97,20 @@ class TStrategyOrganize {
     static TInforme LeerEn(Organizacion& organizacion, int32_t direccion);
     template <typename Organizacion>
     static TInforme EscribirEn(Organizacion& organizacion, int32_t direccion);
-    // The steps of a placement: the block that left, if any, then the one placed.
+    // The steps of an access that found its block, and of a placement (the block that left, if
+    // any, then the one placed). Each also writes the entry it used into the report: only a
+    // timeline, which attaches the record, says where its events take place, so the batch path
+    // pays nothing for it.
+    template <typename Organizacion>
+    static void AnotarAcierto(Organizacion& organizacion, const TMapeo& mapeo, int32_t nodo,
+                              TInforme& informe);
     template <typename Organizacion>
     static void AnotarUbicacion(Organizacion& organizacion, const TMapeo& mapeo,
-                                const TUbicacion& ubicacion);
+                                const TUbicacion& ubicacion, TInforme& informe);
+    static void AnotarLugar(TInforme& informe, const TBloque& usado) {
+        informe.conjunto = usado.conjunto;
+        informe.linea = usado.linea;
+    }
 
     TStrategyReplace* politicaReemplazo() { return reemplazo_.get(); }
     void Anotar(TipoCambio tipo, const TBloque& bloque, uint8_t modificadoAntes = 0) {

@@ -53,6 +53,7 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     tiempoMedio_ = 0.0;
     porNivel_ = {};
     cambios_ = {};
+    cambiosPendientes_ = false;
 
     // The shared random source is touched only now that nothing can be refused, in the order
     // the caches were built.
@@ -77,22 +78,16 @@ void TSimulador::pedido(Destino& destino, int32_t tipo, int32_t direccion) {
 }
 
 TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
-    TLineaTiempo linea;
-    cambios_ = {};
-    registrarCambios(&cambios_);
-    try {
-        pedido(linea, tipo, direccion);
-    } catch (...) {
-        registrarCambios(nullptr);
-        throw;
-    }
-    registrarCambios(nullptr);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { pedido(linea, tipo, direccion); });
 }
 
 TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
     TCuentaCiclos cuenta;
-    for (TCambios& c : cambios_.porNivel) c.clear();
+    // Only a request with a timeline leaves steps behind, so most counted ones clear nothing.
+    if (cambiosPendientes_) {
+        for (TCambios& c : cambios_.porNivel) c.clear();
+        cambiosPendientes_ = false;
+    }
     pedido(cuenta, tipo, direccion);
     return cuenta;
 }
@@ -109,19 +104,6 @@ void TSimulador::registrarCambios(TCambiosPedido* cambios) {
 
 int64_t TSimulador::SimularPedidoCiclos(int32_t tipo, int32_t direccion) {
     return SimularPedidoCuenta(tipo, direccion).ciclos();
-}
-
-void TSimulador::contar(Nivel nivel, const TInforme& informe, int32_t /*direccion*/,
-                        bool escritura) {
-    EstadisticasNivel& e = de(nivel);
-    ++e.accesos;
-    ++(escritura ? e.escrituras : e.lecturas);
-    if (informe.acierto == 1) {
-        ++e.aciertos;
-    } else {
-        ++e.fallos;
-    }
-    if (informe.reemplazo == 1) ++e.reemplazos;
 }
 
 double TSimulador::tiempoAcceso(int64_t totalCiclos) {

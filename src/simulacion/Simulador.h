@@ -101,8 +101,8 @@ class TSimulador {
     const EstadisticasNivel& estadisticas(Nivel nivel) const {
         return porNivel_[static_cast<size_t>(nivel)];
     }
-    // The steps of the last request simulated into a timeline (SimularPedido); empty after an
-    // assembly and after a request that was only counted.
+    // The steps of the last simulation into a timeline (SimularPedido, or one of the Simular*
+    // of a single level); empty after an assembly and after a request that was only counted.
     const TCambiosPedido& cambios() const { return cambios_; }
 
     // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
@@ -142,11 +142,35 @@ class TSimulador {
     template <class Destino>
     void escribirN4(Destino& destino, int32_t direccion);
 
-    // One access of a level, right after its Leer or Escribir.
-    void contar(Nivel nivel, const TInforme& informe, int32_t direccion, bool escritura);
+    // One access of a level, right after its Leer or Escribir. Defined here: every access of
+    // the batch path runs it.
+    void contar(Nivel nivel, const TInforme& informe, int32_t /*direccion*/, bool escritura) {
+        EstadisticasNivel& e = de(nivel);
+        ++e.accesos;
+        ++(escritura ? e.escrituras : e.lecturas);
+        ++(informe.acierto == 1 ? e.aciertos : e.fallos);
+        e.reemplazos += informe.reemplazo;
+    }
     EstadisticasNivel& de(Nivel nivel) { return porNivel_[static_cast<size_t>(nivel)]; }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
+    // Runs simulacion(TLineaTiempo&) into a new timeline with the record attached: every entry
+    // point that builds a timeline records its steps, and its events know their entries.
+    template <class Simulacion>
+    TLineaTiempo conRegistro(Simulacion simulacion) {
+        TLineaTiempo linea;
+        for (TCambios& c : cambios_.porNivel) c.clear();
+        cambiosPendientes_ = true;
+        registrarCambios(&cambios_);
+        try {
+            simulacion(linea);
+        } catch (...) {
+            registrarCambios(nullptr);
+            throw;
+        }
+        registrarCambios(nullptr);
+        return linea;
+    }
 
     std::unique_ptr<TCache> cacheCodigo_;
     std::unique_ptr<TCache> cacheDatos_;
@@ -163,6 +187,7 @@ class TSimulador {
     double tiempoMedio_ = 0.0;
     std::array<EstadisticasNivel, kCantNiveles> porNivel_{};
     TCambiosPedido cambios_;
+    bool cambiosPendientes_ = false;  // cambios_ may hold steps
 };
 
 }  // namespace piramide

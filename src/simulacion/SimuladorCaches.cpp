@@ -194,27 +194,22 @@ void TSimulador::escribirN2(Destino& destino, int32_t direccion) {
 }
 
 TLineaTiempo TSimulador::SimularLecturaN1(const std::string& nombre, int32_t direccion) {
-    TLineaTiempo linea;
-    leerN1(linea, nombre == kCacheCodigo, linea.codigoNombre(nombre), direccion);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) {
+        leerN1(linea, nombre == kCacheCodigo, linea.codigoNombre(nombre), direccion);
+    });
 }
 
 TLineaTiempo TSimulador::SimularEscrituraN1(int32_t direccion) {
-    TLineaTiempo linea;
-    escribirN1(linea, direccion);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { escribirN1(linea, direccion); });
 }
 
 TLineaTiempo TSimulador::SimularLecturaN2(int32_t direccion, const std::string& solicitante) {
-    TLineaTiempo linea;
-    leerN2(linea, direccion, linea.codigoNombre(solicitante));
-    return linea;
+    return conRegistro(
+        [&](TLineaTiempo& linea) { leerN2(linea, direccion, linea.codigoNombre(solicitante)); });
 }
 
 TLineaTiempo TSimulador::SimularEscrituraN2(int32_t direccion) {
-    TLineaTiempo linea;
-    escribirN2(linea, direccion);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { escribirN2(linea, direccion); });
 }
 
 template void TSimulador::leerN1(TLineaTiempo&, bool, CodigoNombre, int32_t);

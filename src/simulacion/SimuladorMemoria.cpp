@@ -145,27 +145,19 @@ void TSimulador::escribirN4(Destino& destino, int32_t direccion) {
 }
 
 TLineaTiempo TSimulador::SimularLecturaN3(int32_t direccion) {
-    TLineaTiempo linea;
-    leerN3(linea, direccion);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { leerN3(linea, direccion); });
 }
 
 TLineaTiempo TSimulador::SimularEscrituraN3(int32_t direccion) {
-    TLineaTiempo linea;
-    escribirN3(linea, direccion);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { escribirN3(linea, direccion); });
 }
 
 TLineaTiempo TSimulador::SimularLecturaN4() {
-    TLineaTiempo linea;
-    leerN4(linea, -1);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { leerN4(linea, -1); });
 }
 
 TLineaTiempo TSimulador::SimularEscrituraN4() {
-    TLineaTiempo linea;
-    escribirN4(linea, -1);
-    return linea;
+    return conRegistro([&](TLineaTiempo& linea) { escribirN4(linea, -1); });
 }
 
 template void TSimulador::leerN3(TLineaTiempo&, int32_t);
