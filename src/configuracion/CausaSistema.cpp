@@ -31,6 +31,11 @@ std::string causaDelSistema(int error) {
         case ENXIO:
         case ENODEV:
             return "el dispositivo no existe";
+        case ENOENT:
+        case ENOTDIR:
+            return "la carpeta no existe";
+        case EROFS:
+            return "el sistema de archivos es de solo lectura";
         case EAGAIN:
             return "el descriptor de archivo no es bloqueante";
         default:

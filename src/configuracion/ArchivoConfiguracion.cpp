@@ -1,0 +1,223 @@
+#include "configuracion/ArchivoConfiguracion.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "configuracion/EscrituraSegura.h"
+#include "configuracion/LectorPedidos.h"
+#include "configuracion/LecturaNumeros.h"
+#include "configuracion/ReglasPaginas.h"
+
+namespace piramide {
+
+namespace {
+
+// Insertion order is the file's order: the keys never move between two saves.
+using Json = nlohmann::ordered_json;
+
+struct TBotonModo {
+    std::string_view boton;
+    ModoGenerador modo;
+};
+constexpr std::array<TBotonModo, 4> kBotonesModo = {{
+    {"RBAzar", ModoGenerador::Azar},
+    {"RBArchivo", ModoGenerador::Archivo},
+    {"RBSecuenciales", ModoGenerador::Secuenciales},
+    {"RBRepeticiones", ModoGenerador::Repeticiones},
+}};
+
+constexpr std::string_view kClaves[] = {"formato",    "version",   "tamPalabra",
+                                        "frecuencia", "generador", "campos"};
+
+std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
+
+// "el archivo ..." at the start of a message.
+std::string alComienzo(std::string nombre) {
+    if (!nombre.empty()) nombre[0] = 'E';
+    return nombre;
+}
+
+// Line and column of the byte-th byte of the text (the parser counts from 1; so do lines and
+// columns), for the parser's messages.
+std::string lineaDe(std::string_view texto, size_t byte) {
+    if (byte > 0) --byte;
+    size_t linea = 1;
+    size_t columna = 1;
+    for (size_t i = 0; i < byte && i < texto.size(); ++i) {
+        if (texto[i] == '\n') {
+            ++linea;
+            columna = 1;
+        } else {
+            ++columna;
+        }
+    }
+    return "línea " + std::to_string(linea) + ", columna " + std::to_string(columna);
+}
+
+// A whole number from 0 to 2^31 - 1, as the settings' boxes take it.
+std::optional<int32_t> ajuste(const Json& valor) {
+    if (!valor.is_number_integer()) return std::nullopt;
+    if (valor.is_number_unsigned()) {
+        const auto n = valor.get<uint64_t>();
+        if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+        return static_cast<int32_t>(n);
+    }
+    const auto n = valor.get<int64_t>();
+    if (n < 0 || n > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
+class TLector {
+  public:
+    TLector(const Json& raiz, const std::string& nombre) : raiz_(raiz), nombre_(nombre) {}
+
+    std::variant<TArchivoConfiguracion, std::string> leer() {
+        if (!raiz_.is_object()) return error("no es una configuración de Pirámide");
+        const auto formato = raiz_.find("formato");
+        if (formato == raiz_.end() || !formato->is_string() ||
+            formato->get<std::string>() != kFormatoConfiguracion) {
+            return error(std::string("no es una configuración de Pirámide (falta \"formato\": \"") +
+                         kFormatoConfiguracion + "\")");
+        }
+        const auto version = raiz_.find("version");
+        if (version == raiz_.end()) return "En " + nombre_ + " falta la clave \"version\"";
+        const auto numero = ajuste(*version);
+        if (!numero || *numero < 1) return tipo("version", "un número entero positivo");
+        if (*numero > kVersionConfiguracion) {
+            return error("es de la versión " + std::to_string(*numero) +
+                         " del formato, y este programa lee hasta la versión " +
+                         std::to_string(kVersionConfiguracion));
+        }
+        for (const auto& [clave, valor] : raiz_.items()) {
+            if (std::find(std::begin(kClaves), std::end(kClaves), clave) == std::end(kClaves)) {
+                return error("tiene una clave desconocida: " + comillas(clave));
+            }
+        }
+
+        TArchivoConfiguracion archivo;
+        if (auto e = leerAjuste("tamPalabra", archivo.tamPalabra)) return *e;
+        if (auto e = leerAjuste("frecuencia", archivo.frecuencia)) return *e;
+        if (const auto generador = raiz_.find("generador"); generador != raiz_.end()) {
+            const auto modo =
+                generador->is_string() ? modoDeBoton(generador->get<std::string>()) : std::nullopt;
+            if (!modo) {
+                return tipo("generador",
+                            "uno de los textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o "
+                            "\"RBRepeticiones\"");
+            }
+            archivo.configuracion.seleccionar(*modo);
+        }
+        if (auto e = leerCampos(archivo.configuracion)) return *e;
+        return archivo;
+    }
+
+  private:
+    std::string error(const std::string& que) const { return alComienzo(nombre_) + " " + que; }
+    std::string tipo(std::string_view clave, std::string_view esperado) const {
+        return "En " + nombre_ + ", la clave " + comillas(clave) + " debe ser " +
+               std::string(esperado);
+    }
+
+    std::optional<std::string> leerAjuste(std::string_view clave, int32_t& destino) const {
+        const auto valor = raiz_.find(clave);
+        if (valor == raiz_.end()) return std::nullopt;
+        const auto numero = ajuste(*valor);
+        if (!numero) return tipo(clave, "un número entero entre 0 y 2147483647");
+        destino = *numero;
+        return std::nullopt;
+    }
+
+    // Typed in the pages' order, as the user would: a block size then sets all three, a share
+    // its partner, and a later field of the file has the last word.
+    std::optional<std::string> leerCampos(TConfiguracion& configuracion) const {
+        const auto campos = raiz_.find("campos");
+        if (campos == raiz_.end()) return std::nullopt;
+        if (!campos->is_object()) return tipo("campos", "un objeto con un texto por campo");
+        for (const auto& [clave, valor] : campos->items()) {
+            if (configuracion.texto(clave) == nullptr) {
+                return error("tiene un campo desconocido: " + comillas(clave));
+            }
+            if (!valor.is_string()) return tipo("campos." + clave, "un texto");
+        }
+        for (const std::string& nombre : TConfiguracion::nombres()) {
+            const auto valor = campos->find(nombre);
+            if (valor != campos->end())
+                cambiarCampo(configuracion, nombre, valor->get<std::string>());
+        }
+        return std::nullopt;
+    }
+
+    const Json& raiz_;
+    const std::string& nombre_;
+};
+
+}  // namespace
+
+std::string_view botonDeModo(ModoGenerador modo) {
+    for (const TBotonModo& b : kBotonesModo) {
+        if (b.modo == modo) return b.boton;
+    }
+    return kBotonesModo[0].boton;
+}
+
+std::optional<ModoGenerador> modoDeBoton(std::string_view boton) {
+    for (const TBotonModo& b : kBotonesModo) {
+        if (b.boton == boton) return b.modo;
+    }
+    return std::nullopt;
+}
+
+std::string escribirConfiguracion(const TArchivoConfiguracion& archivo) {
+    Json raiz;
+    raiz["formato"] = kFormatoConfiguracion;
+    raiz["version"] = kVersionConfiguracion;
+    raiz["tamPalabra"] = archivo.tamPalabra;
+    raiz["frecuencia"] = archivo.frecuencia;
+    raiz["generador"] = botonDeModo(archivo.configuracion.modo());
+    Json campos = Json::object();
+    for (const std::string& nombre : TConfiguracion::nombres()) {
+        campos[nombre] = archivo.configuracion[nombre];
+    }
+    raiz["campos"] = std::move(campos);
+    // A field typed in the window may hold bytes that are not UTF-8; they are replaced rather
+    // than lost with the whole file.
+    return raiz.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::variant<TArchivoConfiguracion, std::string> leerConfiguracion(std::string_view texto,
+                                                                   const std::string& nombre) {
+    Json raiz;
+    try {
+        raiz = Json::parse(texto.begin(), texto.end());
+    } catch (const Json::parse_error& e) {
+        return alComienzo(nombre) + " no es JSON válido (" + lineaDe(texto, e.byte) + ")";
+    }
+    return TLector(raiz, nombre).leer();
+}
+
+std::variant<TArchivoConfiguracion, std::string> cargarConfiguracion(const std::string& ruta) {
+    std::ifstream archivo;
+    if (auto error = AbrirArchivoPedidos(ruta, archivo)) return *error;
+    std::string texto;
+    std::array<char, 65536> trozo{};
+    while (archivo.read(trozo.data(), trozo.size()) || archivo.gcount() > 0) {
+        texto.append(trozo.data(), static_cast<size_t>(archivo.gcount()));
+        if (static_cast<int64_t>(texto.size()) > kTamanioMaximoConfiguracion) {
+            return alComienzo(NombreArchivo(ruta)) +
+                   " es demasiado grande para ser una configuración";
+        }
+    }
+    if (archivo.bad()) return "No se pudo leer " + NombreArchivo(ruta) + ": error de lectura";
+    return leerConfiguracion(texto, NombreArchivo(ruta));
+}
+
+std::optional<std::string> guardarConfiguracion(const std::string& ruta,
+                                                const TArchivoConfiguracion& archivo) {
+    return escribirArchivoSeguro(ruta, escribirConfiguracion(archivo));
+}
+
+}  // namespace piramide

@@ -1,0 +1,264 @@
+// Configuration files: what a save writes, what a load gives back (typed as in the pages), the
+// refusal of every kind of bad file with the file and the key or line named, and a save that
+// never destroys the previous file.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "configuracion/ArchivoConfiguracion.h"
+#include "configuracion/ReglasPaginas.h"
+#include "configuracion/Verificacion.h"
+
+namespace piramide {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNombre = "el archivo \"clase.json\"";
+
+TArchivoConfiguracion leido(const std::string& texto) {
+    auto r = leerConfiguracion(texto, kNombre);
+    if (auto* error = std::get_if<std::string>(&r)) ADD_FAILURE() << *error;
+    return std::get<TArchivoConfiguracion>(r);
+}
+
+std::string rechazo(const std::string& texto) {
+    auto r = leerConfiguracion(texto, kNombre);
+    if (!std::holds_alternative<std::string>(r)) {
+        ADD_FAILURE() << "se aceptó: " << texto;
+        return {};
+    }
+    return std::get<std::string>(r);
+}
+
+std::string leerTodo(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A configuration the pages could show, valid for a hierarchy: random choices typed field by
+// field, kept only when validation accepts them.
+TArchivoConfiguracion alAzar(std::mt19937& azar) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> opciones = {
+        {"ECodTamBloque", {"1", "2", "4", "8"}},
+        {"ECodTamanio", {"64", "128", "512"}},
+        {"CCodTipo", {"Mapeo directo", "Asociativa por conjuntos", "Asociativa total"}},
+        {"CDatosTipo", {"Mapeo directo", "Asociativa por conjuntos", "Asociativa total"}},
+        {"CDatosEscritAcierto", {"Escritura directa", "Post escritura"}},
+        {"CDatosEscritFallo", {"Ubicación en escritura", "No ubicación en escritura"}},
+        {"CL2Reemplazo", {"LRU", "Aleatoria", "Pseudoaleatoria"}},
+        {"EL2Tamanio", {"256", "1024", "4096"}},
+        {"CPCC", {"0 %", "35 %", "100 %"}},
+        {"CPL", {"5 %", "90 %"}},
+        {"CRAMBus", {"Un bloque", "Medio bloque"}},
+    };
+    while (true) {
+        TArchivoConfiguracion a;
+        for (int paso = 0; paso < 8; ++paso) {
+            const auto& [campo, textos] = opciones[azar() % opciones.size()];
+            cambiarCampo(a.configuracion, campo, textos[azar() % textos.size()]);
+        }
+        a.configuracion.seleccionar(azar() % 2 == 0 ? ModoGenerador::Azar
+                                                    : ModoGenerador::Repeticiones);
+        a.tamPalabra = azar() % 2 == 0 ? 2 : 4;
+        a.frecuencia = static_cast<int32_t>(1000000 * (1 + azar() % 4));
+        if (VerificarValores(a.configuracion, a.tamPalabra, a.frecuencia).empty()) return a;
+    }
+}
+
+TEST(ArchivoConfiguracion, LaConfiguracionInicialSeEscribeConSusClavesEnOrden) {
+    const std::string texto = escribirConfiguracion(TArchivoConfiguracion());
+    EXPECT_EQ(texto.rfind("{\n  \"formato\": \"piramide-configuracion\",\n  \"version\": 1,\n"
+                          "  \"tamPalabra\": 2,\n  \"frecuencia\": 1000000,\n"
+                          "  \"generador\": \"RBAzar\",\n  \"campos\": {\n",
+                          0),
+              0u)
+        << texto;
+    EXPECT_EQ(texto.back(), '\n');
+    // The fields come in the pages' order, each with the text its box shows.
+    size_t anterior = 0;
+    const TConfiguracion inicial;
+    for (const std::string& campo : TConfiguracion::nombres()) {
+        const size_t en = texto.find("\"" + campo + "\": \"" + inicial[campo] + "\"");
+        ASSERT_NE(en, std::string::npos) << campo;
+        EXPECT_GT(en, anterior) << campo;
+        anterior = en;
+    }
+}
+
+TEST(ArchivoConfiguracion, GuardarCargarYGuardarDaLosMismosBytes) {
+    std::mt19937 azar(11);
+    std::vector<TArchivoConfiguracion> casos = {TArchivoConfiguracion()};
+    while (casos.size() < 101) casos.push_back(alAzar(azar));
+    for (const TArchivoConfiguracion& original : casos) {
+        const std::string texto = escribirConfiguracion(original);
+        const TArchivoConfiguracion vuelta = leido(texto);
+        EXPECT_EQ(vuelta, original) << texto;
+        EXPECT_EQ(escribirConfiguracion(vuelta), texto);
+    }
+}
+
+TEST(ArchivoConfiguracion, SeCargaComoSiSeEscribieraCampoPorCampo) {
+    // Left out, a key keeps its start-up value; a block size sets all three, as in the pages,
+    // and a share its partner.
+    const TArchivoConfiguracion a = leido(
+        R"({"formato": "piramide-configuracion", "version": 1,
+            "campos": {"ECodTamBloque": "8", "CPCC": "30 %"}})");
+    TConfiguracion esperada;
+    cambiarCampo(esperada, "ECodTamBloque", "8");
+    cambiarCampo(esperada, "CPCC", "30 %");
+    EXPECT_EQ(a.configuracion, esperada);
+    EXPECT_EQ(a.configuracion["EL2TamBloque"], "8");
+    EXPECT_EQ(a.configuracion["CPCD"], "70 %");
+    EXPECT_EQ(a.tamPalabra, kTamPalabraInicial);
+    EXPECT_EQ(a.frecuencia, kFrecuenciaInicial);
+    EXPECT_EQ(a.configuracion.modo(), ModoGenerador::Azar);
+    EXPECT_EQ(leido(R"({"formato": "piramide-configuracion", "version": 1,
+                        "generador": "RBSecuenciales", "tamPalabra": 4})")
+                  .configuracion.modo(),
+              ModoGenerador::Secuenciales);
+}
+
+struct CasoRechazo {
+    const char* nombre;
+    const char* texto;
+    const char* mensaje;
+};
+
+class ArchivoMalo : public testing::TestWithParam<CasoRechazo> {};
+
+TEST_P(ArchivoMalo, SeRechazaNombrandoElArchivoYLaClave) {
+    EXPECT_EQ(rechazo(GetParam().texto), GetParam().mensaje);
+}
+
+#define CABECERA "{\"formato\": \"piramide-configuracion\", \"version\": 1, "
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArchivoMalo,
+    testing::Values(
+        CasoRechazo{"no_es_json",
+                    "{\n  \"formato\": \"piramide-configuracion\",\n  \"version\" 1\n}",
+                    "El archivo \"clase.json\" no es JSON válido (línea 3, columna 13)"},
+        CasoRechazo{"vacio", "",
+                    "El archivo \"clase.json\" no es JSON válido (línea 1, columna 1)"},
+        CasoRechazo{"no_es_objeto", "[1, 2]",
+                    "El archivo \"clase.json\" no es una configuración de Pirámide"},
+        CasoRechazo{"otro_formato", R"({"formato": "otra-cosa", "version": 1})",
+                    "El archivo \"clase.json\" no es una configuración de Pirámide (falta "
+                    "\"formato\": \"piramide-configuracion\")"},
+        CasoRechazo{"sin_version", R"({"formato": "piramide-configuracion"})",
+                    "En el archivo \"clase.json\" falta la clave \"version\""},
+        CasoRechazo{"version_nueva", R"({"formato": "piramide-configuracion", "version": 2})",
+                    "El archivo \"clase.json\" es de la versión 2 del formato, y este programa "
+                    "lee hasta la versión 1"},
+        CasoRechazo{"version_texto", R"({"formato": "piramide-configuracion", "version": "1"})",
+                    "En el archivo \"clase.json\", la clave \"version\" debe ser un número entero "
+                    "positivo"},
+        CasoRechazo{"clave_desconocida", CABECERA "\"colores\": 3}",
+                    "El archivo \"clase.json\" tiene una clave desconocida: \"colores\""},
+        CasoRechazo{"campo_desconocido", CABECERA "\"campos\": {\"EFoo\": \"1\"}}",
+                    "El archivo \"clase.json\" tiene un campo desconocido: \"EFoo\""},
+        CasoRechazo{"campo_numero", CABECERA "\"campos\": {\"ECodTamanio\": 128}}",
+                    "En el archivo \"clase.json\", la clave \"campos.ECodTamanio\" debe ser un "
+                    "texto"},
+        CasoRechazo{"campos_lista", CABECERA "\"campos\": [1]}",
+                    "En el archivo \"clase.json\", la clave \"campos\" debe ser un objeto con un "
+                    "texto por campo"},
+        CasoRechazo{"palabra_texto", CABECERA "\"tamPalabra\": \"2\"}",
+                    "En el archivo \"clase.json\", la clave \"tamPalabra\" debe ser un número "
+                    "entero entre 0 y 2147483647"},
+        CasoRechazo{"frecuencia_enorme", CABECERA "\"frecuencia\": 99999999999}",
+                    "En el archivo \"clase.json\", la clave \"frecuencia\" debe ser un número "
+                    "entero entre 0 y 2147483647"},
+        CasoRechazo{"frecuencia_negativa", CABECERA "\"frecuencia\": -1}",
+                    "En el archivo \"clase.json\", la clave \"frecuencia\" debe ser un número "
+                    "entero entre 0 y 2147483647"},
+        CasoRechazo{"generador_desconocido", CABECERA "\"generador\": \"RBOtro\"}",
+                    "En el archivo \"clase.json\", la clave \"generador\" debe ser uno de los "
+                    "textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o \"RBRepeticiones\""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+#undef CABECERA
+
+class Carpeta : public testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("piramide-config-" + std::to_string(getpid()) + "-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override {
+        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(carpeta_);
+    }
+    fs::path carpeta_;
+};
+
+TEST_F(Carpeta, GuardarYCargarUnArchivo) {
+    const fs::path ruta = carpeta_ / "clase.json";
+    TArchivoConfiguracion a;
+    cambiarCampo(a.configuracion, "EL2Tamanio", "2048");
+    ASSERT_EQ(guardarConfiguracion(ruta.string(), a), std::nullopt);
+    EXPECT_EQ(leerTodo(ruta), escribirConfiguracion(a));
+    const auto cargada = cargarConfiguracion(ruta.string());
+    ASSERT_TRUE(std::holds_alternative<TArchivoConfiguracion>(cargada));
+    EXPECT_EQ(std::get<TArchivoConfiguracion>(cargada), a);
+    // Only the file itself is left in the folder: no temporary one beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+}
+
+TEST_F(Carpeta, UnGuardadoFallidoDejaElArchivoAnterior) {
+    const fs::path ruta = carpeta_ / "clase.json";
+    ASSERT_EQ(guardarConfiguracion(ruta.string(), TArchivoConfiguracion()), std::nullopt);
+    const std::string antes = leerTodo(ruta);
+    // A limit on the size of the files the process writes makes the write fail halfway, even
+    // for root, as a full disk would.
+    rlimit anterior{};
+    getrlimit(RLIMIT_FSIZE, &anterior);
+    const auto senal = signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = anterior;
+    limite.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    TArchivoConfiguracion otra;
+    otra.tamPalabra = 4;
+    const auto error = guardarConfiguracion(ruta.string(), otra);
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    signal(SIGXFSZ, senal);
+    EXPECT_EQ(error, "No se pudo guardar el archivo \"" + ruta.string() +
+                         "\": el archivo es demasiado grande");
+    EXPECT_EQ(leerTodo(ruta), antes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+}
+
+TEST_F(Carpeta, NoSeGuardaEnUnaCarpetaNiDondeNoHayCarpeta) {
+    EXPECT_EQ(guardarConfiguracion(carpeta_.string(), TArchivoConfiguracion()),
+              "No se pudo guardar el archivo \"" + carpeta_.string() + "\": es una carpeta");
+    const fs::path sinCarpeta = carpeta_ / "no" / "clase.json";
+    EXPECT_EQ(
+        guardarConfiguracion(sinCarpeta.string(), TArchivoConfiguracion()),
+        "No se pudo guardar el archivo \"" + sinCarpeta.string() + "\": la carpeta no existe");
+}
+
+TEST_F(Carpeta, CargarRechazaLoQueNoPuedeSerUnaConfiguracion) {
+    const fs::path falta = carpeta_ / "falta.json";
+    EXPECT_EQ(std::get<std::string>(cargarConfiguracion(falta.string())),
+              "No se puede abrir el archivo \"" + falta.string() + "\"");
+    const fs::path grande = carpeta_ / "grande.json";
+    std::ofstream(grande) << std::string(kTamanioMaximoConfiguracion + 1, ' ');
+    EXPECT_EQ(
+        std::get<std::string>(cargarConfiguracion(grande.string())),
+        "El archivo \"" + grande.string() + "\" es demasiado grande para ser una configuración");
+}
+
+}  // namespace
+}  // namespace piramide
