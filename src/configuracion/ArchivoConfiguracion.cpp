@@ -30,8 +30,8 @@ constexpr std::array<TBotonModo, 4> kBotonesModo = {{
     {"RBRepeticiones", ModoGenerador::Repeticiones},
 }};
 
-constexpr std::string_view kClaves[] = {"formato",    "version",   "tamPalabra",
-                                        "frecuencia", "generador", "campos"};
+constexpr std::string_view kClaves[] = {"formato",    "version",    "titulo",    "descripcion",
+                                        "tamPalabra", "frecuencia", "generador", "campos"};
 
 std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
 
@@ -99,6 +99,8 @@ class TLector {
         }
 
         TArchivoConfiguracion archivo;
+        if (auto e = leerTexto("titulo", archivo.titulo)) return *e;
+        if (auto e = leerTexto("descripcion", archivo.descripcion)) return *e;
         if (auto e = leerAjuste("tamPalabra", archivo.tamPalabra)) return *e;
         if (auto e = leerAjuste("frecuencia", archivo.frecuencia)) return *e;
         if (const auto generador = raiz_.find("generador"); generador != raiz_.end()) {
@@ -120,6 +122,14 @@ class TLector {
     std::string tipo(std::string_view clave, std::string_view esperado) const {
         return "En " + nombre_ + ", la clave " + comillas(clave) + " debe ser " +
                std::string(esperado);
+    }
+
+    std::optional<std::string> leerTexto(std::string_view clave, std::string& destino) const {
+        const auto valor = raiz_.find(clave);
+        if (valor == raiz_.end()) return std::nullopt;
+        if (!valor->is_string()) return tipo(clave, "un texto");
+        destino = valor->get<std::string>();
+        return std::nullopt;
     }
 
     std::optional<std::string> leerAjuste(std::string_view clave, int32_t& destino) const {
@@ -175,6 +185,8 @@ std::string escribirConfiguracion(const TArchivoConfiguracion& archivo) {
     Json raiz;
     raiz["formato"] = kFormatoConfiguracion;
     raiz["version"] = kVersionConfiguracion;
+    if (!archivo.titulo.empty()) raiz["titulo"] = archivo.titulo;
+    if (!archivo.descripcion.empty()) raiz["descripcion"] = archivo.descripcion;
     raiz["tamPalabra"] = archivo.tamPalabra;
     raiz["frecuencia"] = archivo.frecuencia;
     raiz["generador"] = botonDeModo(archivo.configuracion.modo());

@@ -3,9 +3,12 @@
 // and for both programs to load. A file is written with its keys in a fixed order (the fields in
 // the pages' order), so two files diff well, and it names its format and version:
 //
-//   {"formato": "piramide-configuracion", "version": 1, "tamPalabra": 2,
-//    "frecuencia": 1000000, "generador": "RBAzar", "campos": {"CPCC": "50 %", ...}}
+//   {"formato": "piramide-configuracion", "version": 1, "titulo": "...", "descripcion": "...",
+//    "tamPalabra": 2, "frecuencia": 1000000, "generador": "RBAzar",
+//    "campos": {"CPCC": "50 %", ...}}
 //
+// The title and the description, for the one who hands the file out to say what it shows, are
+// written only when they say something.
 // Reading starts from the start-up configuration and types each field of the file in the pages'
 // order, so the pages' rules apply as they do for the user; keys left out keep their start-up
 // values. Whether the result can be built is validation's question, not the file's.
@@ -26,6 +29,8 @@ inline constexpr int32_t kVersionConfiguracion = 1;
 inline constexpr int64_t kTamanioMaximoConfiguracion = 1 << 20;
 
 struct TArchivoConfiguracion {
+    std::string titulo;
+    std::string descripcion;
     TConfiguracion configuracion;
     int32_t tamPalabra = kTamPalabraInicial;
     int32_t frecuencia = kFrecuenciaInicial;

@@ -73,6 +73,20 @@ TRespuesta TSesion::Aplicar(const TConfiguracion& configuracion) {
     return InstanciarObjetos(configuracion);
 }
 
+TRespuesta TSesion::AplicarConAjustes(const TConfiguracion& configuracion, int32_t tamPalabra,
+                                      int32_t frecuencia) {
+    const int32_t palabraAnterior = tamPalabra_;
+    const int32_t frecuenciaAnterior = frecuencia_;
+    tamPalabra_ = tamPalabra;
+    frecuencia_ = frecuencia;
+    TRespuesta respuesta = Aplicar(configuracion);
+    if (!respuesta.hecho) {
+        tamPalabra_ = palabraAnterior;
+        frecuencia_ = frecuenciaAnterior;
+    }
+    return respuesta;
+}
+
 TRespuesta TSesion::CambiarAjuste(const TConfiguracion& configuracion, std::string_view texto,
                                   int32_t& ajuste, bool restaurarSiFalla) {
     if (!soloCifras(texto)) return {false, {"Valor inválido"}};

@@ -94,6 +94,12 @@ class TSesion {
     // validation stays stored (unapplied) and takes effect at the next successful rebuild.
     TRespuesta CambiarFrecuencia(const TConfiguracion& configuracion, std::string_view texto);
 
+    // A configuration file's record with its own word size and frequency: validated with them
+    // and, only when nothing is refused, built; both settings then stay. On a refusal the
+    // messages are the validation's and nothing changes, the settings included.
+    TRespuesta AplicarConAjustes(const TConfiguracion& configuracion, int32_t tamPalabra,
+                                 int32_t frecuencia);
+
     // Sets a system setting without validating or rebuilding, for the headless command, which
     // then applies its record once.
     void fijarTamPalabra(int32_t valor) { tamPalabra_ = valor; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "configuracion/ArchivoConfiguracion.h"
+#include "configuracion/Ejemplos.h"
 #include "configuracion/ReglasPaginas.h"
 #include "configuracion/Verificacion.h"
 
@@ -55,9 +56,9 @@ TArchivoConfiguracion alAzar(std::mt19937& azar) {
         {"ECodTamanio", {"64", "128", "512"}},
         {"CCodTipo", {"Mapeo directo", "Asociativa por conjuntos", "Asociativa total"}},
         {"CDatosTipo", {"Mapeo directo", "Asociativa por conjuntos", "Asociativa total"}},
-        {"CDatosEscritAcierto", {"Escritura directa", "Post escritura"}},
-        {"CDatosEscritFallo", {"Ubicación en escritura", "No ubicación en escritura"}},
-        {"CL2Reemplazo", {"LRU", "Aleatoria", "Pseudoaleatoria"}},
+        {"CDatosPolEscAcierto", {"Escritura directa", "Post escritura"}},
+        {"CDatosPolEscFallo", {"Ubicación en escritura", "No ubicación en escritura"}},
+        {"CL2PolReemplazo", {"LRU", "Aleatoria", "Pseudoaleatoria"}},
         {"EL2Tamanio", {"256", "1024", "4096"}},
         {"CPCC", {"0 %", "35 %", "100 %"}},
         {"CPL", {"5 %", "90 %"}},
@@ -67,7 +68,8 @@ TArchivoConfiguracion alAzar(std::mt19937& azar) {
         TArchivoConfiguracion a;
         for (int paso = 0; paso < 8; ++paso) {
             const auto& [campo, textos] = opciones[azar() % opciones.size()];
-            cambiarCampo(a.configuracion, campo, textos[azar() % textos.size()]);
+            EXPECT_TRUE(cambiarCampo(a.configuracion, campo, textos[azar() % textos.size()]))
+                << campo;
         }
         a.configuracion.seleccionar(azar() % 2 == 0 ? ModoGenerador::Azar
                                                     : ModoGenerador::Repeticiones);
@@ -99,8 +101,11 @@ TEST(ArchivoConfiguracion, LaConfiguracionInicialSeEscribeConSusClavesEnOrden) {
 
 TEST(ArchivoConfiguracion, GuardarCargarYGuardarDaLosMismosBytes) {
     std::mt19937 azar(11);
-    std::vector<TArchivoConfiguracion> casos = {TArchivoConfiguracion()};
-    while (casos.size() < 101) casos.push_back(alAzar(azar));
+    TArchivoConfiguracion descrita;
+    descrita.titulo = "Conflictos";
+    descrita.descripcion = "Una cache de \"mapeo directo\"\ncon dos líneas.";
+    std::vector<TArchivoConfiguracion> casos = {TArchivoConfiguracion(), descrita};
+    while (casos.size() < 102) casos.push_back(alAzar(azar));
     for (const TArchivoConfiguracion& original : casos) {
         const std::string texto = escribirConfiguracion(original);
         const TArchivoConfiguracion vuelta = leido(texto);
@@ -174,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"campos_lista", CABECERA "\"campos\": [1]}",
                     "En el archivo \"clase.json\", la clave \"campos\" debe ser un objeto con un "
                     "texto por campo"},
+        CasoRechazo{"titulo_numero", CABECERA "\"titulo\": 1}",
+                    "En el archivo \"clase.json\", la clave \"titulo\" debe ser un texto"},
         CasoRechazo{"palabra_texto", CABECERA "\"tamPalabra\": \"2\"}",
                     "En el archivo \"clase.json\", la clave \"tamPalabra\" debe ser un número "
                     "entero entre 0 y 2147483647"},
@@ -258,6 +265,27 @@ TEST_F(Carpeta, CargarRechazaLoQueNoPuedeSerUnaConfiguracion) {
     EXPECT_EQ(
         std::get<std::string>(cargarConfiguracion(grande.string())),
         "El archivo \"" + grande.string() + "\" es demasiado grande para ser una configuración");
+}
+
+// Every example reads, says what it teaches, can be built, and is written as a save would write
+// it, so an edited example that drifts from the format is caught here.
+TEST(Ejemplos, CadaEjemploSeLeeSeVerificaYEstaEscritoComoSeGuarda) {
+    ASSERT_GE(ejemplosConfiguracion().size(), 6u);
+    EXPECT_EQ(ejemplosConfiguracion().front().nombre, "01-inicial");
+    for (const TEjemplo& e : ejemplosConfiguracion()) {
+        SCOPED_TRACE(std::string(e.nombre));
+        const auto a = ejemploConfiguracion(e.nombre);
+        ASSERT_TRUE(a.has_value());
+        EXPECT_FALSE(a->titulo.empty());
+        EXPECT_GT(a->descripcion.size(), 80u);
+        EXPECT_EQ(VerificarValores(a->configuracion, a->tamPalabra, a->frecuencia),
+                  std::vector<std::string>{});
+        EXPECT_EQ(escribirConfiguracion(*a), e.texto);
+    }
+    const auto inicial = ejemploConfiguracion("01-inicial");
+    EXPECT_EQ(inicial->configuracion, TConfiguracion());
+    EXPECT_EQ(inicial->tamPalabra, kTamPalabraInicial);
+    EXPECT_FALSE(ejemploConfiguracion("no-existe").has_value());
 }
 
 }  // namespace

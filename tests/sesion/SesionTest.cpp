@@ -273,6 +273,23 @@ TEST_F(SesionConComa, AplicarRechazadoNoCambiaNada) {
     EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "1");
 }
 
+TEST_F(SesionConComa, UnArchivoSeAplicaConSusAjustesOSeRechazaSinCambiarNada) {
+    ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+    // A sector of 512 bytes is no multiple of 3: refused, the settings stay as they were.
+    const auto rechazo = sesion.AplicarConAjustes(configuracion, 3, 500);
+    EXPECT_FALSE(rechazo.hecho);
+    EXPECT_FALSE(rechazo.mensajes.empty());
+    EXPECT_EQ(sesion.tamPalabra(), 2);
+    EXPECT_EQ(sesion.frecuencia(), 1000000);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+
+    ASSERT_TRUE(sesion.AplicarConAjustes(configuracion, 4, 2000000).hecho);
+    EXPECT_EQ(sesion.tamPalabra(), 4);
+    EXPECT_EQ(sesion.frecuencia(), 2000000);
+    EXPECT_EQ(sesion.simulador().tamPalabra(), 4);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 0);
+}
+
 TEST_F(SesionConComa, AplicarVaciaLaJerarquiaYLosResultadosPeroNoLaLineaDeTiempo) {
     ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
     const auto linea = sesion.lineaTiempo();
