@@ -49,6 +49,9 @@ class TDialogosMudos final : public TDialogos {
         return std::nullopt;
     }
     std::optional<QString> abrirArchivo(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> guardarArchivo(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 
     int mensajes = 0;
 };

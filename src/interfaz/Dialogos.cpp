@@ -25,28 +25,58 @@ std::optional<QString> TDialogosQt::entrada(QWidget* padre, const QString& titul
     return texto;
 }
 
-std::unique_ptr<QFileDialog> TDialogosQt::dialogoAbrir(QWidget* padre, const QString& filtro) {
-    auto dialogo = std::make_unique<QFileDialog>(padre, QStringLiteral("Abrir archivo"));
-    // The desktop's own dialog would speak the desktop's language and say what it likes.
+namespace {
+
+// Qt's own dialog, not the desktop's: that one would speak the desktop's language and say what
+// it likes.
+std::unique_ptr<QFileDialog> dialogoArchivo(QWidget* padre, const QString& titulo,
+                                            const QString& filtro, const QString& aceptar) {
+    auto dialogo = std::make_unique<QFileDialog>(padre, titulo);
     dialogo->setOption(QFileDialog::DontUseNativeDialog);
-    dialogo->setFileMode(QFileDialog::ExistingFile);
-    dialogo->setAcceptMode(QFileDialog::AcceptOpen);
     dialogo->setNameFilter(filtro);
     dialogo->setLocale(QLocale(QLocale::Spanish));
     dialogo->setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     dialogo->setLabelText(QFileDialog::FileName, QStringLiteral("&Nombre de archivo:"));
     dialogo->setLabelText(QFileDialog::FileType, QStringLiteral("Archivos de tipo:"));
-    dialogo->setLabelText(QFileDialog::Accept, QStringLiteral("Abrir"));
+    dialogo->setLabelText(QFileDialog::Accept, aceptar);
     dialogo->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     dialogo->setProxyModel(new TModeloArchivos(dialogo.get()));
     return dialogo;
 }
 
-std::optional<QString> TDialogosQt::abrirArchivo(QWidget* padre, const QString& filtro) {
-    const std::unique_ptr<QFileDialog> dialogo = dialogoAbrir(padre, filtro);
-    if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty())
+std::optional<QString> elegido(QFileDialog& dialogo) {
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialogo->selectedFiles().constFirst();
+    return dialogo.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> TDialogosQt::dialogoAbrir(QWidget* padre, const QString& filtro) {
+    auto dialogo =
+        dialogoArchivo(padre, QStringLiteral("Abrir archivo"), filtro, QStringLiteral("Abrir"));
+    dialogo->setFileMode(QFileDialog::ExistingFile);
+    dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+    return dialogo;
+}
+
+std::unique_ptr<QFileDialog> TDialogosQt::dialogoGuardar(QWidget* padre, const QString& filtro,
+                                                         const QString& sufijo) {
+    auto dialogo =
+        dialogoArchivo(padre, QStringLiteral("Guardar archivo"), filtro, QStringLiteral("Guardar"));
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setDefaultSuffix(sufijo);
+    return dialogo;
+}
+
+std::optional<QString> TDialogosQt::abrirArchivo(QWidget* padre, const QString& filtro) {
+    return elegido(*dialogoAbrir(padre, filtro));
+}
+
+std::optional<QString> TDialogosQt::guardarArchivo(QWidget* padre, const QString& filtro,
+                                                   const QString& sufijo) {
+    return elegido(*dialogoGuardar(padre, filtro, sufijo));
 }
 
 }  // namespace piramide

@@ -24,6 +24,11 @@ class TDialogos {
 
     // A file-open dialog with one filter ("Archivos de texto (*.txt)"). nullopt = cancelled.
     virtual std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) = 0;
+
+    // A file-save dialog with one filter and the extension added to a name typed without one
+    // (sufijo, without the dot); it asks before replacing a file. nullopt = cancelled.
+    virtual std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
+                                                  const QString& sufijo) = 0;
 };
 
 // The real dialogs, with standard Qt boxes.
@@ -33,10 +38,15 @@ class TDialogosQt final : public TDialogos {
     std::optional<QString> entrada(QWidget* padre, const QString& titulo, const QString& indicacion,
                                    const QString& inicial) override;
     std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) override;
+    std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
+                                          const QString& sufijo) override;
 
     // The dialog abrirArchivo shows: Qt's own (not the desktop's), in Spanish throughout, with
     // "archivo" for file, choosing one existing file.
     static std::unique_ptr<QFileDialog> dialogoAbrir(QWidget* padre, const QString& filtro);
+    // The dialog guardarArchivo shows, in the same words.
+    static std::unique_ptr<QFileDialog> dialogoGuardar(QWidget* padre, const QString& filtro,
+                                                       const QString& sufijo);
 };
 
 }  // namespace piramide

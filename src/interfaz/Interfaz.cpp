@@ -18,6 +18,7 @@
 
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
+#include "interfaz/AccionesConfiguracion.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Diagrama.h"
@@ -83,7 +84,7 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
     mostrarResultados();
 
     conectar();
-    crearMenuVer();
+    crearMenu();
     resize(kAnchoVentana, kAltoVentana);
     move(kVentanaX, kVentanaY);
 }
@@ -127,17 +128,19 @@ void TForm1::conectar() {
     p->ECantCiclos->installEventFilter(this);
 }
 
-void TForm1::crearMenuVer() {
-    BVer = new QToolButton(Paginas);
-    BVer->setObjectName(QStringLiteral("BVer"));
-    BVer->setText(QStringLiteral("&Ver"));
-    BVer->setAccessibleName(QStringLiteral("Ver"));
-    BVer->setPopupMode(QToolButton::InstantPopup);
-    BVer->setAutoRaise(true);
-    // Outside the pages' Tab order, which stays as it was; Alt+V and the shortcuts reach it.
-    BVer->setFocusPolicy(Qt::NoFocus);
-    auto* menu = new QMenu(BVer);
-    menu->setObjectName(QStringLiteral("MenuVer"));
+void TForm1::crearMenu() {
+    BMenu = new QToolButton(Paginas);
+    BMenu->setObjectName(QStringLiteral("BMenu"));
+    BMenu->setText(QStringLiteral("&Menú"));
+    BMenu->setAccessibleName(QStringLiteral("Menú"));
+    BMenu->setPopupMode(QToolButton::InstantPopup);
+    BMenu->setAutoRaise(true);
+    // Outside the pages' Tab order, which stays as it was; Alt+M and the shortcuts reach it.
+    BMenu->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QMenu(BMenu);
+    menu->setObjectName(QStringLiteral("MenuPrincipal"));
+    configuraciones_ = new TAccionesConfiguracion(*this, *menu);
+    menu->addSeparator();
     const auto agregar = [this, menu](const char* objeto, const char* texto, const char* atajo,
                                       void (TForm1::*mostrar)()) {
         QAction* accion = menu->addAction(QString::fromUtf8(texto));
@@ -150,13 +153,27 @@ void TForm1::crearMenuVer() {
     agregar("AContenido", kTituloContenido, "Ctrl+J", &TForm1::mostrarContenido);
     agregar("AEstadisticas", kTituloEstadisticas, "Ctrl+E", &TForm1::mostrarEstadisticas);
     agregar("AEventos", kTituloEventos, "Ctrl+L", &TForm1::mostrarEventos);
-    BVer->setMenu(menu);
-    Paginas->setCornerWidget(BVer, Qt::TopRightCorner);
+    BMenu->setMenu(menu);
+    Paginas->setCornerWidget(BMenu, Qt::TopRightCorner);
     // The tabs keep their whole captions beside the button: with large fonts the window may
     // not shrink past both.
     Paginas->ensurePolished();
-    const int tabs = Paginas->tabBar()->sizeHint().width() + BVer->sizeHint().width();
+    const int tabs = Paginas->tabBar()->sizeHint().width() + BMenu->sizeHint().width();
     Paginas->setMinimumWidth(std::max(Paginas->minimumSizeHint().width(), tabs));
+}
+
+bool TForm1::cargarConfiguracion(const TConfiguracion& c, int32_t tamPalabra, int32_t frecuencia) {
+    const TRespuesta respuesta = sesion_->AplicarConAjustes(c, tamPalabra, frecuencia);
+    mostrarMensajes(respuesta.mensajes);
+    if (respuesta.hecho) {
+        if (const auto buses = busesRAMPara(c["EL2TamBloque"])) {
+            ram_->ofrecerBuses(*buses, aQt(c["CRAMBus"]));
+        }
+        for (TPaginaConfiguracion* pagina : paginasConfiguracion()) pagina->mostrar(c);
+    }
+    mostrarResultados();
+    emit jerarquiaArmada();
+    return respuesta.hecho;
 }
 
 namespace {

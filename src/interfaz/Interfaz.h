@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace piramide {
 
+class TAccionesConfiguracion;
 class TDialogos;
 class TForm2;
 class TPaginaCache;
@@ -56,8 +57,15 @@ class TForm1 final : public QWidget {
     int32_t ciclosPorPaso() const { return ciclosPorPaso_; }
     TDialogos& dialogos() const { return dialogos_; }
 
-    // The windows of the "Ver" menu: each is made the first time it is asked for, then shown
-    // again and brought to the front.
+    // A configuration from a file with its word size and frequency: validated and applied with
+    // them, and only then shown in the pages, as if typed there; refused, its messages are
+    // shown (one box each) and nothing changes. Whether it was applied.
+    bool cargarConfiguracion(const TConfiguracion& configuracion, int32_t tamPalabra,
+                             int32_t frecuencia);
+    TAccionesConfiguracion& accionesConfiguracion() { return *configuraciones_; }
+
+    // The inspection windows of the menu: each is made the first time it is asked for, then
+    // shown again and brought to the front.
     void mostrarContenido();
     void mostrarEstadisticas();
     void mostrarEventos();
@@ -83,8 +91,8 @@ class TForm1 final : public QWidget {
 
   private:
     void conectar();
-    // "Ver", in the corner of the tab bar, where it moves none of the pages' controls.
-    void crearMenuVer();
+    // "Menú", in the corner of the tab bar, where it moves none of the pages' controls.
+    void crearMenu();
     // The six configuration pages in tab order.
     std::array<TPaginaConfiguracion*, 6> paginasConfiguracion() const;
 
@@ -127,7 +135,8 @@ class TForm1 final : public QWidget {
     // Made at the first press of "&Ayuda" and shown again by the next ones; closing it only
     // hides it. The window owns it.
     TForm2* ayuda_ = nullptr;
-    QToolButton* BVer = nullptr;
+    QToolButton* BMenu = nullptr;
+    TAccionesConfiguracion* configuraciones_ = nullptr;  // owned by the menu
     TVentanaContenido* contenido_ = nullptr;
     TVentanaEstadisticas* estadisticas_ = nullptr;
     TVentanaEventos* eventos_ = nullptr;

@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("piramide"));
+    // The settings (the recent configuration files) live in ~/.config/piramide/.
+    QApplication::setOrganizationName(QStringLiteral("piramide"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pirámide"));
     piramide::cargarTraduccionesQt(aplicacion);
 

@@ -123,6 +123,9 @@ class DialogosGrabados final : public TDialogos {
         return std::nullopt;
     }
     std::optional<QString> abrirArchivo(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> guardarArchivo(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 
     QStringList mensajes;
     QStringList memoAlMostrar;

@@ -16,9 +16,9 @@
 #include <memory>
 #include <optional>
 
-#include "sesion/Sesion.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Interfaz.h"
+#include "sesion/Sesion.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -44,6 +44,11 @@ class TDialogosGrabados final : public piramide::TDialogos {
         filtros << filtro;
         return archivos.isEmpty() ? std::nullopt : archivos.takeFirst();
     }
+    std::optional<QString> guardarArchivo(QWidget*, const QString& filtro,
+                                          const QString&) override {
+        filtros << filtro;
+        return guardados.isEmpty() ? std::nullopt : guardados.takeFirst();
+    }
 
     QStringList mensajes;
     std::function<void(const QString&)> alMostrar;
@@ -51,6 +56,7 @@ class TDialogosGrabados final : public piramide::TDialogos {
     QList<std::optional<QString>> respuestas;  // nullopt: the user cancels
     QStringList filtros;
     QList<std::optional<QString>> archivos;
+    QList<std::optional<QString>> guardados;  // the save dialog's answers
 };
 
 // What a control shows: a box's or list's text, a button's or label's caption, a group's title.
@@ -88,6 +94,11 @@ class PruebaVentana : public QObject {
     void mostrarPagina(QWidget* control);
     void salirDe(const QString& campo);
     void procesar(const QString& tipo, const QString& direccion);
+    // A new main window with new dialogs, as a new run of the program would show.
+    void nuevaVentana() {
+        cleanup();
+        init();
+    }
 
     std::unique_ptr<TDialogosGrabados> dialogos_;
     std::unique_ptr<piramide::TForm1> ventana_;
