@@ -56,4 +56,22 @@ TResultadoPaso TRecorrido::retroceder(int64_t n) {
     return resultado;
 }
 
+TResultadoPaso TRecorrido::irACiclo(int64_t ciclo) {
+    TResultadoPaso resultado;
+    if (ciclo < 1 || ciclo > totalCiclos()) return resultado;
+    ciclosRestantes_ = totalCiclos() - ciclo;
+    cicloActual_ = ciclo;
+    ubicar();
+    // Even on the cycle already reached: the diagram is shown afresh, as after any step.
+    resultado.paso = true;
+    resultado.pinta = true;
+    resultado.evento = indiceEvento_;
+    return resultado;
+}
+
+TResultadoPaso TRecorrido::irAEvento(int64_t indice) {
+    if (descriptores_ == nullptr || indice < 0 || indice >= descriptores_->cantidad()) return {};
+    return irACiclo(descriptores_->ciclosAntes(indice) + 1);
+}
+
 }  // namespace piramide

@@ -42,6 +42,11 @@ class TRecorrido {
     // One press of "Retroceder"; never goes below the first cycle of the first event and does
     // nothing before the first step.
     TResultadoPaso retroceder(int64_t n);
+    // Stands on cycle ciclo (1 .. totalCiclos()) as the passes that reach it would: the event
+    // holding it is painted. Outside that range nothing changes and nothing is shown.
+    TResultadoPaso irACiclo(int64_t ciclo);
+    // Stands on the first cycle of event indice; an index without event changes nothing.
+    TResultadoPaso irAEvento(int64_t indice);
 
   private:
     // Places indiceEvento_/cicloEvento_ on the event that holds cycle cicloActual_ (>= 1).

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "Volcado.h"
 #include "configuracion/Ensamblado.h"
 #include "simulacion/Recorrido.h"
 #include "simulacion/Simulador.h"
@@ -276,6 +277,70 @@ TEST(Recorrido, CoincideConLasPasadasUnaAUna) {
     }
 }
 
+// A jump stands where single passes from the start would stand on that cycle, wherever the
+// stepper was before, and the presses after it go on as the passes would.
+TEST(Recorrido, IrACicloCoincideConAvanzarCicloACiclo) {
+    const std::vector<int32_t> ciclos = {2, 1, 3, 1, 4};
+    const TLineaTiempo linea = lineaDe(ciclos);
+    for (int64_t desde = 0; desde <= linea.totalCiclos(); ++desde) {
+        for (int64_t ciclo = 1; ciclo <= linea.totalCiclos(); ++ciclo) {
+            SCOPED_TRACE("desde " + std::to_string(desde) + " al ciclo " + std::to_string(ciclo));
+            TRecorrido directo(&linea);
+            directo.avanzar(desde);
+            ModeloLiteral literal(ciclos);
+            TResultadoPaso esperado;
+            for (int64_t i = 0; i < ciclo; ++i) esperado = literal.avanzar(1);
+            const TResultadoPaso res = directo.irACiclo(ciclo);
+            EXPECT_FALSE(res.aviso);
+            EXPECT_TRUE(res.paso);
+            EXPECT_TRUE(res.pinta);
+            EXPECT_FALSE(res.finalizado);
+            EXPECT_EQ(res.evento, esperado.evento);
+            const Posicion p = literal.posicion();
+            esperarPosicion(directo, p);
+            ASSERT_NO_FATAL_FAILURE(pulsarAmbos(directo, literal, false, 2));
+            ASSERT_NO_FATAL_FAILURE(pulsarAmbos(directo, literal, true, 3));
+        }
+    }
+}
+
+TEST(Recorrido, IrAEventoEsIrASuPrimerCiclo) {
+    const TLineaTiempo linea = lineaDe({2, 1, 3});
+    const int64_t primeros[] = {1, 3, 4};
+    for (int64_t i = 0; i < linea.cantidad(); ++i) {
+        TRecorrido porEvento(&linea);
+        porEvento.avanzar(6);
+        TRecorrido porCiclo(&linea);
+        const TResultadoPaso res = porEvento.irAEvento(i);
+        const TResultadoPaso esperado = porCiclo.irACiclo(primeros[i]);
+        EXPECT_EQ(res.evento, i);
+        EXPECT_EQ(res.evento, esperado.evento);
+        esperarPosicion(porEvento, {i, 1, primeros[i], 6 - primeros[i]});
+    }
+}
+
+// Outside the timeline a jump changes nothing and shows nothing, the position stays.
+TEST(Recorrido, SaltoFueraDeLaLineaNoCambiaNada) {
+    const TLineaTiempo linea = lineaDe({1, 3});
+    TRecorrido r(&linea);
+    r.avanzar(2);
+    for (const TResultadoPaso& res : {r.irACiclo(0), r.irACiclo(-1), r.irACiclo(5), r.irAEvento(-1),
+                                      r.irAEvento(2), r.irACiclo(INT64_MAX)}) {
+        EXPECT_FALSE(res.paso);
+        EXPECT_FALSE(res.pinta);
+        EXPECT_FALSE(res.finalizado);
+        esperarPosicion(r, {1, 1, 2, 2});
+    }
+    TLineaTiempo vacia;
+    const TLineaTiempo* sinEventos[] = {nullptr, &vacia};
+    for (const TLineaTiempo* linea : sinEventos) {
+        TRecorrido nada(linea);
+        EXPECT_FALSE(nada.irAEvento(0).paso);
+        EXPECT_FALSE(nada.irACiclo(1).paso);
+        esperarPosicion(nada, {0, 0, 0, 0});
+    }
+}
+
 // A timeline of the engine, whose long runs are kept as stretches: a read that evicts a written
 // page of 2048 words (4095 write-back events) besides the word transfers of RAM and L2.
 TEST(Recorrido, SobreTramosCoincideConLasPasadasUnaAUna) {
@@ -306,12 +371,7 @@ TEST(Recorrido, SobreTramosCoincideConLasPasadasUnaAUna) {
 // A page of 16777216 words written back word by word: 33554431 events in a few stretches. The
 // stepper neither copies nor scans them: presses land on the event computed by hand.
 TEST(Recorrido, SobreUnVolcadoDeMillonesDeEventos) {
-    DefinicionJerarquia d = definicionInicial();
-    d.ram.tamanio = 16777216;
-    d.ram.tamBloqueVirtual = 16777216;
-    TSimulador sim(d);
-    sim.SimularPedido(3, 0);
-    const TLineaTiempo linea = sim.SimularPedido(1, 16777216);
+    const TLineaTiempo linea = prueba::volcadoDePagina(16777216);
     int64_t primero = 0;  // the write-back's first event, after the first levels' reception
     while (linea.evento(primero).descripcion.rfind("Leyendo palabras n°1 del", 0) != 0) ++primero;
     const int64_t inicio = linea.ciclosAntes(primero);
@@ -334,6 +394,14 @@ TEST(Recorrido, SobreUnVolcadoDeMillonesDeEventos) {
     EXPECT_TRUE(res.finalizado);
     EXPECT_EQ(r.indiceEvento(), linea.cantidad() - 1);
     EXPECT_EQ(r.cicloActual(), linea.totalCiclos());
+
+    // A jump to the last event lands on its first cycle at once.
+    const int64_t ultimo = linea.cantidad() - 1;
+    res = r.irAEvento(ultimo);
+    EXPECT_EQ(res.evento, ultimo);
+    EXPECT_EQ(r.cicloEvento(), 1);
+    EXPECT_EQ(r.cicloActual(), linea.ciclosAntes(ultimo) + 1);
+    EXPECT_EQ(r.ciclosRestantes(), linea.totalCiclos() - linea.ciclosAntes(ultimo) - 1);
 }
 
 }  // namespace
