@@ -1,14 +1,118 @@
 #include "interfaz/VentanaEstadisticas.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <string>
+
 #include "interfaz/Interfaz.h"
+#include "interfaz/ModeloEstadisticas.h"
+#include "interfaz/Textos.h"
+#include "sesion/Sesion.h"
 
 namespace piramide {
+
+namespace {
+
+constexpr int kAncho = 1280;
+constexpr int kAlto = 340;
+
+// The main page's result fields, in its order; each is shown here under the same caption.
+struct Resultado {
+    const char* campo;
+    std::string TResultados::*texto;
+};
+
+constexpr Resultado kResultados[] = {
+    {"ETiempoAcceso", &TResultados::ETiempoAcceso},
+    {"EFalloL2", &TResultados::EFalloL2},
+    {"EFalloRAM", &TResultados::EFalloRAM},
+    {"EFalloDisco", &TResultados::EFalloDisco},
+    {"EFrecuenciaL2", &TResultados::EFrecuenciaL2},
+    {"EFrecuenciaRAM", &TResultados::EFrecuenciaRAM},
+    {"EVelocidadRAM", &TResultados::EVelocidadRAM},
+    {"EVelocidadDisco", &TResultados::EVelocidadDisco},
+};
+
+// The caption the main page gives its field, read from its label so the two never differ.
+QString rotuloDe(const TForm1& principal, const char* campo) {
+    const auto* rotulo = principal.findChild<QLabel*>(QStringLiteral("L") + QLatin1String(campo));
+    return rotulo != nullptr ? rotulo->text() : QLatin1String(campo);
+}
+
+QLineEdit* campoDeLectura(QGridLayout* grilla, int fila, const QString& nombre,
+                          const QString& titulo) {
+    auto* rotulo = new QLabel(titulo);
+    rotulo->setObjectName(QStringLiteral("L") + nombre);
+    rotulo->setWordWrap(true);
+    auto* campo = new QLineEdit;
+    campo->setObjectName(nombre);
+    campo->setReadOnly(true);
+    campo->setAccessibleName(titulo);
+    rotulo->setBuddy(campo);
+    grilla->addWidget(rotulo, fila, 0);
+    grilla->addWidget(campo, fila, 1);
+    return campo;
+}
+
+}  // namespace
 
 TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaEstadisticas"));
     setWindowTitle(QString::fromUtf8(kTituloEstadisticas));
     setAccessibleName(QString::fromUtf8(kTituloEstadisticas));
+
+    auto* marco = new QHBoxLayout(this);
+    auto* izquierda = new QVBoxLayout;
+    marco->addLayout(izquierda, 1);
+    auto* rotuloTabla = new QLabel(QStringLiteral("&Contadores por nivel desde el último armado"));
+    rotuloTabla->setObjectName(QStringLiteral("LTablaEstadisticas"));
+    izquierda->addWidget(rotuloTabla);
+    modelo_ = new TModeloEstadisticas(principal_.sesion(), this);
+    tabla_ = new QTableView;
+    tabla_->setObjectName(QStringLiteral("TablaEstadisticas"));
+    tabla_->setAccessibleName(QStringLiteral("Contadores por nivel"));
+    tabla_->setModel(modelo_);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setTabKeyNavigation(false);
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rotuloTabla->setBuddy(tabla_);
+    izquierda->addWidget(tabla_, 1);
+
+    auto* grupo = new QGroupBox(QStringLiteral("Resultados"));
+    grupo->setObjectName(QStringLiteral("GResultados"));
+    auto* grilla = new QGridLayout(grupo);
+    for (size_t i = 0; i < resultados_.size(); ++i) {
+        const char* campo = kResultados[i].campo;
+        resultados_[i] =
+            campoDeLectura(grilla, static_cast<int>(i), QStringLiteral("R") + QLatin1String(campo),
+                           rotuloDe(principal_, campo));
+    }
+    pedidos_ = campoDeLectura(grilla, static_cast<int>(resultados_.size()),
+                              QStringLiteral("RPedidos"), QString::fromUtf8(kPedidosProcesados));
+    grilla->setColumnStretch(1, 1);
+    grilla->setRowStretch(grilla->rowCount(), 1);
+    marco->addWidget(grupo);
+
+    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
+    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEstadisticas::actualizar);
+    resize(kAncho, kAlto);
+    actualizar();
+}
+
+void TVentanaEstadisticas::actualizar() {
+    modelo_->actualizar();
+    const TResultados& r = principal_.sesion().resultados();
+    for (size_t i = 0; i < resultados_.size(); ++i)
+        resultados_[i]->setText(aQt(r.*kResultados[i].texto));
+    pedidos_->setText(QString::number(principal_.sesion().simulador().cantPedidos()));
 }
 
 }  // namespace piramide

@@ -1,15 +1,22 @@
 // TVentanaEstadisticas: the non-modal window "Estadísticas": the counts of every level since the
-// last assembly, with the causes of the caches' misses. The main window makes it the first time it
-// is asked for and keeps it; closing it only hides it.
+// last assembly, with the causes of the caches' misses, and beside them the main page's results
+// and the number of requests processed. The main window makes it the first time it is asked for
+// and keeps it; closing it only hides it. It is rewritten after every request and assembly.
 #pragma once
 
 #include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QTableView;
 
 namespace piramide {
 
 class TForm1;
+class TModeloEstadisticas;
 
 inline constexpr const char* kTituloEstadisticas = "Estadísticas";
+inline constexpr const char* kPedidosProcesados = "Pedidos procesados";
 
 class TVentanaEstadisticas final : public QWidget {
     Q_OBJECT
@@ -18,8 +25,17 @@ class TVentanaEstadisticas final : public QWidget {
     // Reads the main window's session and stepper, which outlive it (the main window owns it).
     explicit TVentanaEstadisticas(TForm1& principal);
 
+    const TModeloEstadisticas& modelo() const { return *modelo_; }
+
   private:
+    void actualizar();
+
     TForm1& principal_;
+    TModeloEstadisticas* modelo_;
+    QTableView* tabla_;
+    // The main page's eight results, in its order, then the requests processed.
+    std::array<QLineEdit*, 8> resultados_{};
+    QLineEdit* pedidos_;
 };
 
 }  // namespace piramide
