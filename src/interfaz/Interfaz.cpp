@@ -317,6 +317,11 @@ void TForm1::BRetrocederClick() {
     emit pasoHecho();
 }
 
+void TForm1::irAEvento(int64_t indice) {
+    visualizador_->irAEvento(indice);
+    emit pasoHecho();
+}
+
 void TForm1::ECantCiclosChange() {
     const std::string texto = deQt(principal_->ECantCiclos->text());
     const std::optional<int32_t> valor = leerEntero(texto);

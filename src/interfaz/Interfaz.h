@@ -70,6 +70,10 @@ class TForm1 final : public QWidget {
     void mostrarEstadisticas();
     void mostrarEventos();
 
+    // Moves the stepper to the first cycle of event indice of the current request, as if the
+    // user had stepped there; an index without event changes nothing, and no warning is shown.
+    void irAEvento(int64_t indice);
+
     // Each page's defaults: its start-up texts and enabled states. Nothing is validated or
     // rebuilt; the generator page keeps the file name and the loaded requests.
     void valoresCacheCodigo();

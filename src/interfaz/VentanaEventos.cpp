@@ -1,14 +1,113 @@
 #include "interfaz/VentanaEventos.h"
 
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "interfaz/BarraCiclos.h"
 #include "interfaz/Interfaz.h"
+#include "interfaz/ModeloEventos.h"
+#include "interfaz/Visualizador.h"
+#include "sesion/Sesion.h"
+#include "simulacion/CiclosPorNivel.h"
 
 namespace piramide {
+
+namespace {
+
+constexpr int kAncho = 820;
+constexpr int kAlto = 520;
+
+}  // namespace
 
 TVentanaEventos::TVentanaEventos(TForm1& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaEventos"));
     setWindowTitle(QString::fromUtf8(kTituloEventos));
     setAccessibleName(QString::fromUtf8(kTituloEventos));
+
+    auto* marco = new QVBoxLayout(this);
+    auto* rotuloTabla = new QLabel(
+        QStringLiteral("&Eventos (doble clic o Intro en uno lleva allí el ciclo actual)"));
+    rotuloTabla->setObjectName(QStringLiteral("LTablaEventos"));
+    marco->addWidget(rotuloTabla);
+
+    modelo_ = new TModeloEventos(this);
+    tabla_ = new QTableView;
+    tabla_->setObjectName(QStringLiteral("TablaEventos"));
+    tabla_->setAccessibleName(QStringLiteral("Eventos"));
+    tabla_->setModel(modelo_);
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setWordWrap(false);
+    tabla_->setTabKeyNavigation(false);
+    tabla_->verticalHeader()->hide();
+    // Every row as tall as the font: no row is measured, so millions of rows scroll at once.
+    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
+    QHeaderView* columnas = tabla_->horizontalHeader();
+    columnas->setStretchLastSection(true);
+    columnas->resizeSection(TModeloEventos::Inicio, 90);
+    columnas->resizeSection(TModeloEventos::Ciclos, 60);
+    columnas->resizeSection(TModeloEventos::Solicitante, 100);
+    columnas->resizeSection(TModeloEventos::Nivel, 100);
+    columnas->resizeSection(TModeloEventos::Operacion, 80);
+    rotuloTabla->setBuddy(tabla_);
+    tabla_->installEventFilter(this);
+    marco->addWidget(tabla_, 1);
+
+    auto* rotuloBarra = new QLabel(QStringLiteral("Ciclos del pedido por nivel"));
+    rotuloBarra->setObjectName(QStringLiteral("LBarraCiclos"));
+    marco->addWidget(rotuloBarra);
+    barra_ = new TBarraCiclos;
+    marco->addWidget(barra_);
+
+    connect(tabla_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& indice) { irAFila(indice.row()); });
+    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEventos::mostrarPedido);
+    connect(&principal_, &TForm1::pasoHecho, this, &TVentanaEventos::seguirPaso);
+    resize(kAncho, kAlto);
+    mostrarPedido();
+    seguirPaso();
+}
+
+void TVentanaEventos::mostrarPedido() {
+    const std::shared_ptr<const TLineaTiempo> linea = principal_.sesion().lineaTiempo();
+    modelo_->mostrar(linea);
+    barra_->mostrar(linea == nullptr ? std::vector<TCiclosNivel>{} : ciclosPorNivel(*linea),
+                    principal_.sesion().separador());
+}
+
+void TVentanaEventos::seguirPaso() {
+    const TVisualizador& visualizador = principal_.visualizador();
+    const int64_t evento =
+        visualizador.cicloActual() == 0 ? -1 : visualizador.recorrido().indiceEvento();
+    modelo_->resaltar(evento);
+    if (modelo_->resaltado() < 0) {
+        tabla_->clearSelection();
+        return;
+    }
+    const QModelIndex indice = modelo_->index(static_cast<int>(modelo_->resaltado()), 0);
+    tabla_->setCurrentIndex(indice);
+    tabla_->scrollTo(indice);
+}
+
+void TVentanaEventos::irAFila(int fila) {
+    if (fila >= 0) principal_.irAEvento(fila);
+}
+
+bool TVentanaEventos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == tabla_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            irAFila(tabla_->currentIndex().isValid() ? tabla_->currentIndex().row() : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 }  // namespace piramide

@@ -1,13 +1,19 @@
 // TVentanaEventos: the non-modal window "Eventos del pedido": every event of the current request,
 // and how its cycles divide among the levels. The main window makes it the first time it is asked
-// for and keeps it; closing it only hides it.
+// for and keeps it; closing it only hides it. It follows the main window: a processed request
+// shows its events, a step marks the stepper's current event, and a double-click or Enter on a
+// row moves the stepper there.
 #pragma once
 
 #include <QWidget>
 
+class QTableView;
+
 namespace piramide {
 
+class TBarraCiclos;
 class TForm1;
+class TModeloEventos;
 
 inline constexpr const char* kTituloEventos = "Eventos del pedido";
 
@@ -18,8 +24,22 @@ class TVentanaEventos final : public QWidget {
     // Reads the main window's session and stepper, which outlive it (the main window owns it).
     explicit TVentanaEventos(TForm1& principal);
 
+    const TModeloEventos& modelo() const { return *modelo_; }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   private:
+    // The session's current request: its events and its shares of cycles.
+    void mostrarPedido();
+    // Marks and brings into view the stepper's current event; none before the first step.
+    void seguirPaso();
+    void irAFila(int fila);
+
     TForm1& principal_;
+    TModeloEventos* modelo_;
+    QTableView* tabla_;
+    TBarraCiclos* barra_;
 };
 
 }  // namespace piramide

@@ -85,6 +85,12 @@ void TVisualizador::aplicar(const TResultadoPaso& resultado, TDialogos& dialogos
         if (campoTexto_ != nullptr) campoTexto_->setPlainText(kTextoEspere);
         dialogos.mensaje(padre, QString::fromUtf8(kTextoDemora));
     }
+    mostrarPaso(resultado);
+}
+
+void TVisualizador::irAEvento(int64_t indice) { mostrarPaso(recorrido_.irAEvento(indice)); }
+
+void TVisualizador::mostrarPaso(const TResultadoPaso& resultado) {
     if (resultado.paso) {
         mostrarContadores();
         imagen_.limpiar(lienzo_);

@@ -40,6 +40,10 @@ class TVisualizador {
     // "Retroceder" with ciclosPorPaso cycles, with the same warning; stops at the first cycle.
     void retroceder(int64_t ciclosPorPaso, TDialogos& dialogos, QWidget* padre);
 
+    // Stands on the first cycle of event indice as if stepped there: counters rewritten, diagram
+    // erased, the event painted and described. An index without event changes nothing.
+    void irAEvento(int64_t indice);
+
     // Paints one event (the working level's frame and its lane) and shows its description.
     void mostrarEvento(const TDescriptor& d);
 
@@ -49,6 +53,8 @@ class TVisualizador {
 
   private:
     void aplicar(const TResultadoPaso& resultado, TDialogos& dialogos, QWidget* padre);
+    // What a move shows once any warning is out of the way.
+    void mostrarPaso(const TResultadoPaso& resultado);
     void mostrarContadores();
 
     TLienzo& lienzo_;

@@ -1,0 +1,46 @@
+// TModeloEventos: the events of one request as table rows. Rows are written when the view asks
+// for them, straight from the compact timeline, so a page write-back of millions of events costs
+// no more than a request of ten. One row can be marked as the stepper's current event.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "simulacion/LineaTiempo.h"
+
+namespace piramide {
+
+class TModeloEventos final : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    enum Columna { Inicio, Ciclos, Solicitante, Nivel, Operacion, Descripcion, kCantColumnas };
+
+    explicit TModeloEventos(QObject* padre = nullptr);
+
+    // Shows another request's timeline (null: none), with no row marked; the model shares it.
+    void mostrar(std::shared_ptr<const TLineaTiempo> linea);
+    // Marks the row of event evento as the current step; -1 marks none.
+    void resaltar(int64_t evento);
+    int64_t resaltado() const { return resaltado_; }
+
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion,
+                        int rol = Qt::DisplayRole) const override;
+
+  private:
+    // The view asks for every column of a row in turn: the last event written is kept.
+    const TDescriptor& descriptor(int64_t evento) const;
+    void filaCambiada(int64_t evento);
+
+    std::shared_ptr<const TLineaTiempo> linea_;
+    int64_t resaltado_ = -1;
+    mutable int64_t eventoGuardado_ = -1;
+    mutable std::optional<TDescriptor> guardado_;
+};
+
+}  // namespace piramide
