@@ -96,6 +96,11 @@ QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
                 default:
                     return {};
             }
+        case Qt::ToolTipRole:
+            // A long description is cut in its cell; the whole text on hovering.
+            if (columna == Descripcion)
+                return QString::fromStdString(descriptor(evento).descripcion);
+            return {};
         case Qt::TextAlignmentRole:
             if (columna == Inicio || columna == Ciclos)
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

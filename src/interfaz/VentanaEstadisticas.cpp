@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <string>
@@ -18,9 +19,6 @@
 namespace piramide {
 
 namespace {
-
-constexpr int kAncho = 1280;
-constexpr int kAlto = 340;
 
 // The main page's result fields, in its order; each is shown here under the same caption.
 struct Resultado {
@@ -84,7 +82,8 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rotuloTabla->setBuddy(tabla_);
-    izquierda->addWidget(tabla_, 1);
+    izquierda->addWidget(tabla_);
+    izquierda->addStretch(1);
 
     auto* grupo = new QGroupBox(QStringLiteral("Resultados"));
     grupo->setObjectName(QStringLiteral("GResultados"));
@@ -97,14 +96,38 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     }
     pedidos_ = campoDeLectura(grilla, static_cast<int>(resultados_.size()),
                               QStringLiteral("RPedidos"), QString::fromUtf8(kPedidosProcesados));
+    // Room for the longest result the main page shows, as there.
+    const int anchoResultado =
+        pedidos_->fontMetrics().horizontalAdvance(QStringLiteral("2.94912 bytes por ciclo")) + 16;
+    // Captions wrap, as on the main page, at most into two lines.
+    const int anchoRotulo =
+        pedidos_->fontMetrics().horizontalAdvance(QStringLiteral("Penalización de fallo")) + 4;
+    for (QLineEdit* campo : resultados_) campo->setMinimumWidth(anchoResultado);
+    pedidos_->setMinimumWidth(anchoResultado);
+    for (QLabel* rotulo : grupo->findChildren<QLabel*>()) rotulo->setMinimumWidth(anchoRotulo);
     grilla->setColumnStretch(1, 1);
     grilla->setRowStretch(grilla->rowCount(), 1);
     marco->addWidget(grupo);
 
     connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
     connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEstadisticas::actualizar);
-    resize(kAncho, kAlto);
     actualizar();
+    ajustarTabla();
+}
+
+// Five rows and every column in sight: the table asks for the room its contents take now (counts
+// that grow later may still need its scroll bar).
+void TVentanaEstadisticas::ajustarTabla() {
+    tabla_->resizeColumnsToContents();
+    tabla_->resizeRowsToContents();
+    const int marco = 2 * tabla_->frameWidth();
+    tabla_->setMinimumWidth(tabla_->verticalHeader()->sizeHint().width() +
+                            tabla_->horizontalHeader()->length() + marco);
+    const int alto = tabla_->horizontalHeader()->sizeHint().height() +
+                     tabla_->verticalHeader()->length() + marco;
+    tabla_->setMinimumHeight(alto);
+    tabla_->setMaximumHeight(alto + tabla_->horizontalScrollBar()->sizeHint().height());
+    adjustSize();
 }
 
 void TVentanaEstadisticas::actualizar() {

@@ -29,6 +29,7 @@ class TVentanaEstadisticas final : public QWidget {
 
   private:
     void actualizar();
+    void ajustarTabla();
 
     TForm1& principal_;
     TModeloEstadisticas* modelo_;

@@ -17,7 +17,7 @@ namespace piramide {
 
 namespace {
 
-constexpr int kAncho = 820;
+constexpr int kAncho = 940;
 constexpr int kAlto = 520;
 
 }  // namespace
