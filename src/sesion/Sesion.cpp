@@ -24,8 +24,9 @@ char separadorDelEntorno() {
     }
 }
 
-TSesion::TSesion(char separador, const TConfiguracion& inicial)
+TSesion::TSesion(char separador, const TConfiguracion& inicial, bool clasificarFallos)
     : separador_(separador == ',' ? ',' : '.'),
+      clasificarFallos_(clasificarFallos),
       // No placeholder hierarchy: the first assembly below builds the only one, or throws.
       generador_(std::make_unique<TPedidosAlAzar>(34, 0.5, 0.5)),
       pedidosArchivo_(std::make_shared<std::vector<TPedido>>()) {
@@ -47,7 +48,7 @@ TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
         // Everything is built before anything is replaced. The simulator seeds the shared random
         // source only once it is whole, and the generator, built last, reseeds it from the clock
         // after the caches' replacement policies.
-        auto simulador = std::make_unique<TSimulador>(definicion);
+        auto simulador = std::make_unique<TSimulador>(definicion, clasificarFallos_);
         auto generador = CrearGenerador(parametros, simulador->rangoDirecciones(), pedidosArchivo_);
         TResultados resultados;
         resultados.EVelocidadDisco =

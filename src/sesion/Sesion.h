@@ -58,9 +58,11 @@ class TSesion {
     // reseeds from the clock), an empty request list, word size 2, frequency 1000000, then the
     // first assembly from `inicial` without validation. No timeline yet. A record that cannot
     // be assembled leaves no hierarchy to work on: the constructor throws std::invalid_argument
-    // with the assembly's message.
+    // with the assembly's message. clasificarFallos: every hierarchy the session builds
+    // classifies its caches' misses by cause (the window always asks for it).
     explicit TSesion(char separador = separadorDelEntorno(),
-                     const TConfiguracion& inicial = TConfiguracion());
+                     const TConfiguracion& inicial = TConfiguracion(),
+                     bool clasificarFallos = false);
     ~TSesion();
     TSesion(const TSesion&) = delete;
     TSesion& operator=(const TSesion&) = delete;
@@ -168,6 +170,7 @@ class TSesion {
     TRespuestaPedido simular(const TPedido& pedido, Camino camino);
 
     char separador_;
+    bool clasificarFallos_;
     std::unique_ptr<TSimulador> simulador_;
     int32_t tamPalabra_ = kTamPalabraInicial;
     int32_t frecuencia_ = kFrecuenciaInicial;

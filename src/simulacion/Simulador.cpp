@@ -15,7 +15,20 @@ DefinicionCache conPoliticasDeCodigo(DefinicionCache cache) {
     return cache;
 }
 
-TSimulador::TSimulador(const DefinicionJerarquia& definicion) { Ensamblar(definicion); }
+namespace {
+
+std::unique_ptr<TClasificacionFallos> clasificacionDe(const TCache& cache) {
+    const TStrategyOrganize& o = cache.organizacion();
+    return std::make_unique<TClasificacionFallos>(
+        o.tamBloque(), o.cantConjuntos() * o.lineasPorConjunto(), o.escritFallo().Ubicar() == 1);
+}
+
+}  // namespace
+
+TSimulador::TSimulador(const DefinicionJerarquia& definicion, bool clasificarFallos)
+    : clasificarFallos_(clasificarFallos) {
+    Ensamblar(definicion);
+}
 
 void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     // The word size divides the disk capacity and the frequency divides the disk speed.
@@ -34,12 +47,18 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     auto disco = std::make_unique<TDisco>(definicion.disco,
                                           mul32(ram->tamBloqueVirtual(), definicion.tamPalabra),
                                           definicion.frecuencia);
+    std::array<std::unique_ptr<TClasificacionFallos>, kCantCaches> clasificaciones;
+    if (clasificarFallos_) {
+        clasificaciones = {clasificacionDe(*cacheCodigo), clasificacionDe(*cacheDatos),
+                           clasificacionDe(*cacheL2)};
+    }
 
     cacheCodigo_ = std::move(cacheCodigo);
     cacheDatos_ = std::move(cacheDatos);
     cacheL2_ = std::move(cacheL2);
     ram_ = std::move(ram);
     disco_ = std::move(disco);
+    clasificaciones_ = std::move(clasificaciones);
     tamPalabra_ = definicion.tamPalabra;
     frecuencia_ = definicion.frecuencia;
 
@@ -104,6 +123,23 @@ void TSimulador::registrarCambios(TCambiosPedido* cambios) {
 
 int64_t TSimulador::SimularPedidoCiclos(int32_t tipo, int32_t direccion) {
     return SimularPedidoCuenta(tipo, direccion).ciclos();
+}
+
+void TSimulador::clasificar(EstadisticasNivel& e, TClasificacionFallos& clasificacion,
+                            int32_t direccion, bool escritura, bool acierto) {
+    switch (clasificacion.Clasificar(direccion, escritura, acierto)) {
+        case TipoFallo::Ninguno:
+            break;
+        case TipoFallo::Obligatorio:
+            ++e.fallosObligatorios;
+            break;
+        case TipoFallo::Capacidad:
+            ++e.fallosCapacidad;
+            break;
+        case TipoFallo::Conflicto:
+            ++e.fallosConflicto;
+            break;
+    }
 }
 
 double TSimulador::tiempoAcceso(int64_t totalCiclos) {

@@ -11,6 +11,7 @@
 #include "modelo/Definiciones.h"
 #include "modelo/Informes.h"
 #include "modelo/Memorias.h"
+#include "simulacion/ClasificacionFallos.h"
 #include "simulacion/CuentaCiclos.h"
 #include "simulacion/Descripciones.h"
 #include "simulacion/LineaTiempo.h"
@@ -37,6 +38,8 @@ DefinicionCache conPoliticasDeCodigo(DefinicionCache cache);
 // Per-level counts since the last assembly, for summaries and views.
 enum class Nivel { CacheCodigo, CacheDatos, CacheL2, RAM, Disco };
 inline constexpr size_t kCantNiveles = 5;
+inline constexpr size_t kCantCaches = 3;  // the first three levels
+constexpr bool esCache(Nivel nivel) { return static_cast<size_t>(nivel) < kCantCaches; }
 struct EstadisticasNivel {
     int64_t accesos = 0;  // every Leer or Escribir of the level
     int64_t aciertos = 0;
@@ -65,13 +68,18 @@ class Fases;
 
 class TSimulador {
   public:
-    explicit TSimulador(const DefinicionJerarquia& definicion);
+    // clasificarFallos: whether each cache's misses are classified by cause, into the three
+    // fallos* counts of its statistics. The setting is the simulator's: every assembly keeps it.
+    explicit TSimulador(const DefinicionJerarquia& definicion, bool clasificarFallos = false);
 
     // Replaces the five levels and clears the statistics. Builds everything first, so a throw
     // (an unknown choice text) leaves the previous hierarchy and the shared random source in
     // place. Order of construction: code cache, data cache, L2, RAM, disk; then the three caches'
-    // replacement policies seed the random source in that order.
+    // replacement policies seed the random source in that order. With the classification on,
+    // each cache gets a new classification of its size and write-miss policy, which draws
+    // nothing from the random source.
     void Ensamblar(const DefinicionJerarquia& definicion);
+    bool clasificaFallos() const { return clasificarFallos_; }
 
     // Entry points of a request: tipo 1 reads code, 2 reads data, anything else writes data.
     TLineaTiempo SimularPedido(int32_t tipo, int32_t direccion);
@@ -144,13 +152,20 @@ class TSimulador {
 
     // One access of a level, right after its Leer or Escribir. Defined here: every access of
     // the batch path runs it.
-    void contar(Nivel nivel, const TInforme& informe, int32_t /*direccion*/, bool escritura) {
+    void contar(Nivel nivel, const TInforme& informe, int32_t direccion, bool escritura) {
         EstadisticasNivel& e = de(nivel);
         ++e.accesos;
         ++(escritura ? e.escrituras : e.lecturas);
         ++(informe.acierto == 1 ? e.aciertos : e.fallos);
         e.reemplazos += informe.reemplazo;
+        if (!esCache(nivel)) return;
+        if (TClasificacionFallos* c = clasificaciones_[static_cast<size_t>(nivel)].get()) {
+            clasificar(e, *c, direccion, escritura, informe.acierto == 1);
+        }
     }
+    // The kind of a cache access's miss into its level's counts.
+    static void clasificar(EstadisticasNivel& e, TClasificacionFallos& clasificacion,
+                           int32_t direccion, bool escritura, bool acierto);
     EstadisticasNivel& de(Nivel nivel) { return porNivel_[static_cast<size_t>(nivel)]; }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
@@ -188,6 +203,9 @@ class TSimulador {
     std::array<EstadisticasNivel, kCantNiveles> porNivel_{};
     TCambiosPedido cambios_;
     bool cambiosPendientes_ = false;  // cambios_ may hold steps
+    bool clasificarFallos_;
+    // One per cache, in the order of Nivel, while the classification is on; null otherwise.
+    std::array<std::unique_ptr<TClasificacionFallos>, kCantCaches> clasificaciones_;
 };
 
 }  // namespace piramide

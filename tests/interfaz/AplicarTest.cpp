@@ -70,6 +70,8 @@ void AplicarTest::aplicarSinErrores() {
     QFETCH(QString, boton);
     procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("0"));
     QVERIFY(!textoDe(c(QStringLiteral("ETiempoAcceso"))).isEmpty());
+    // The window classifies every cache's misses, in each hierarchy it builds.
+    QCOMPARE(ventana_->sesion().simulador().estadisticas(Nivel::CacheCodigo).fallosObligatorios, 1);
     const QString ecr = textoDe(c(QStringLiteral("ECR")));
 
     // RAM cycles 2 + 1 + 1: two bytes in four cycles.
@@ -80,6 +82,7 @@ void AplicarTest::aplicarSinErrores() {
              qPrintable(dialogos_->mensajes.join(QLatin1Char('\n'))));
     QCOMPARE(ventana_->sesion().simulador().cantPedidos(), 0);
     QCOMPARE(ventana_->sesion().simulador().ram().ciclosDireccion(), 2);
+    QVERIFY(ventana_->sesion().simulador().clasificaFallos());
     QCOMPARE(textoDe(c(QStringLiteral("ETiempoAcceso"))), QString());
     QCOMPARE(textoDe(c(QStringLiteral("EFrecuenciaL2"))), QString());
     const QString s = QString(QLatin1Char(ventana_->sesion().separador()));

@@ -240,9 +240,8 @@ TEST_F(SesionConComa, CargarArchivoRechazaLoQueNoSePuedeLeer) {
                           "...\" (el primer carácter debe ser la cifra del tipo de pedido)"},
         {"/tmp", "No se puede abrir el archivo \"/tmp\": es una carpeta"}};
     if (std::filesystem::exists("/proc/self/mem")) {
-        casos.push_back(
-            {"/proc/self/mem",
-             "No se pudo leer el archivo \"/proc/self/mem\": error de entrada/salida"});
+        casos.push_back({"/proc/self/mem",
+                         "No se pudo leer el archivo \"/proc/self/mem\": error de entrada/salida"});
     }
     for (const Caso& c : casos) {
         ASSERT_TRUE(sesion.CargarTexto("1 1\n").hecho);
@@ -302,6 +301,21 @@ TEST_F(SesionConComa, AplicarVaciaLaJerarquiaYLosResultadosPeroNoLaLineaDeTiempo
     EXPECT_EQ(sesion.resultados().EFrecuenciaL2, "");
     EXPECT_EQ(sesion.resultados().EFalloL2, "41 ciclos");
     EXPECT_EQ(sesion.lineaTiempo(), linea);
+}
+
+// Asked for at construction, the classification holds for every hierarchy the session builds;
+// it is off unless asked for.
+TEST(Sesion, ClasificaLosFallosSoloSiSeLePide) {
+    for (const bool clasificar : {false, true}) {
+        TSesion sesion(',', TConfiguracion(), clasificar);
+        EXPECT_EQ(sesion.simulador().clasificaFallos(), clasificar);
+        ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
+        EXPECT_EQ(sesion.simulador().estadisticas(Nivel::CacheCodigo).fallosObligatorios,
+                  clasificar ? 1 : 0);
+        ASSERT_TRUE(sesion.Aplicar(TConfiguracion()).hecho);
+        EXPECT_EQ(sesion.simulador().clasificaFallos(), clasificar);
+    }
+    EXPECT_FALSE(TSesion(',').simulador().clasificaFallos());
 }
 
 TEST_F(SesionConComa, UnaConfiguracionQueNoSePuedeConstruirDejaTodoComoEstaba) {
