@@ -6,10 +6,6 @@ namespace piramide {
 
 namespace {
 
-// Block numbers below this many times the block count go to the shadow's flat table, as in the
-// levels' own indexes.
-constexpr int64_t kClavesPorBloque = 4;
-
 // Page numbers below this go to the record's flat table: at most 256 KiB of it, which covers the
 // first 2^28 block numbers; pages beyond (or of negative addresses) are hashed.
 constexpr int64_t kPaginasPlanas = int64_t{1} << 16;
@@ -23,38 +19,47 @@ int32_t Exigir(int32_t valor, const char* mensaje) {
 
 TRegistroBloques::TRegistroBloques() : porPagina_(kPaginasPlanas) {}
 
-bool TRegistroBloques::Marcar(int32_t bloque) {
+TRegistroBloques::TMarca TRegistroBloques::Marcar(int32_t bloque) {
     const int32_t numeroPagina = bloque >> kBitsPorPagina;  // floor, so negatives work too
-    int32_t posicion = porPagina_.Buscar(numeroPagina);
-    if (posicion < 0) {
-        posicion = static_cast<int32_t>(paginas_.size());
-        paginas_.emplace_back();
-        porPagina_.Poner(numeroPagina, posicion);
+    if (ultimaPosicion_ < 0 || numeroPagina != ultimaPagina_) {
+        int32_t posicion = porPagina_.Buscar(numeroPagina);
+        if (posicion < 0) {
+            posicion = static_cast<int32_t>(paginas_.size());
+            paginas_.emplace_back();
+            porPagina_.Poner(numeroPagina, posicion);
+        }
+        ultimaPagina_ = numeroPagina;
+        ultimaPosicion_ = posicion;
     }
     const int32_t bit = bloque & kMascara;
-    uint64_t& palabra = paginas_[static_cast<size_t>(posicion)][static_cast<size_t>(bit >> 6)];
+    uint64_t& palabra =
+        paginas_[static_cast<size_t>(ultimaPosicion_)][static_cast<size_t>(bit >> 6)];
     const uint64_t mascara = uint64_t{1} << (bit & 63);
-    const bool marcado = (palabra & mascara) != 0;
+    const bool antes = (palabra & mascara) != 0;
     palabra |= mascara;
-    return marcado;
+    return {antes, (static_cast<int64_t>(ultimaPosicion_) << kBitsPorPagina) + bit};
 }
 
+// Places below TIndice::kMaximoPlano (1024 pages of blocks) take the flat table, which grows with
+// the pages the stream touched: 16 KiB a page, 16 MiB at most.
 TAsociativaLRU::TAsociativaLRU(int32_t cantBloques)
-    : cantBloques_(cantBloques), porBloque_(kClavesPorBloque * cantBloques) {}
+    : cantBloques_(cantBloques), porLugar_(TIndice::kMaximoPlano) {}
 
-bool TAsociativaLRU::Acceder(int32_t bloque, bool ubicar) {
-    int32_t nodo = porBloque_.Buscar(bloque);
+bool TAsociativaLRU::Acceder(int64_t lugar, bool ubicar) {
+    int32_t nodo = porLugar_.Buscar(lugar);
     const bool estaba = nodo >= 0;
     if (!estaba) {
         if (!ubicar) return false;
-        const TBloque nuevo(0, bloque, 0, 0);
         if (residentes_.cantidad() < cantBloques_) {
-            nodo = residentes_.Agregar(nuevo);
+            nodo = residentes_.Agregar(TBloque(0, 0, 0, 0));
+            lugares_.push_back(lugar);
         } else {
             nodo = recencia_.antiguo;
-            porBloque_.Quitar(residentes_.Reemplazar(nodo, nuevo).etiqueta);
+            int64_t& desalojado = lugares_[static_cast<size_t>(nodo)];
+            porLugar_.Quitar(desalojado);
+            desalojado = lugar;
         }
-        porBloque_.Poner(bloque, nodo);
+        porLugar_.Poner(lugar, nodo);
     }
     residentes_.Usar(recencia_, nodo);
     return estaba;
@@ -68,10 +73,16 @@ TClasificacionFallos::TClasificacionFallos(int32_t tamBloque, int32_t cantBloque
 
 TipoFallo TClasificacionFallos::Clasificar(int32_t direccion, bool escritura, bool acierto) {
     const int32_t bloque = divisorBloque_.Cociente(direccion);
-    const bool pedidoAntes = pedidos_.Marcar(bloque);
-    const bool enAsociativa = asociativa_.Acceder(bloque, !escritura || ubicaEnEscritura_);
+    if (ultimoEsReciente_ && bloque == ultimoBloque_) {
+        return acierto ? TipoFallo::Ninguno : TipoFallo::Conflicto;
+    }
+    const TRegistroBloques::TMarca marca = pedidos_.Marcar(bloque);
+    const bool ubicar = !escritura || ubicaEnEscritura_;
+    const bool enAsociativa = asociativa_.Acceder(marca.lugar, ubicar);
+    ultimoBloque_ = bloque;
+    ultimoEsReciente_ = enAsociativa || ubicar;
     if (acierto) return TipoFallo::Ninguno;
-    if (!pedidoAntes) return TipoFallo::Obligatorio;
+    if (!marca.antes) return TipoFallo::Obligatorio;
     return enAsociativa ? TipoFallo::Conflicto : TipoFallo::Capacidad;
 }
 

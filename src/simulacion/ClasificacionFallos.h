@@ -25,13 +25,19 @@ enum class TipoFallo : uint8_t {
 
 // Every block number ever marked, as bits in pages of consecutive blocks that exist once one of
 // their blocks is marked: dense block numbers cost a bit each, and the memory follows the blocks
-// the stream touches, never the address space.
+// the stream touches, never the address space. Each block marked has a place in the record, its
+// page's position (pages in the order first touched) and its bit: places are as dense as the
+// pages touched, whatever the block numbers.
 class TRegistroBloques {
   public:
+    struct TMarca {
+        bool antes;     // whether the block was marked before
+        int64_t lugar;  // its place: page position x blocks per page + its bit
+    };
+
     TRegistroBloques();
 
-    // Marks bloque; whether it was marked before.
-    bool Marcar(int32_t bloque);
+    TMarca Marcar(int32_t bloque);
 
   private:
     static constexpr int kBitsPorPagina = 12;  // 4096 blocks, 512 bytes a page
@@ -40,22 +46,28 @@ class TRegistroBloques {
 
     std::vector<Pagina> paginas_;
     TIndice porPagina_;  // page number -> position in paginas_
+    // The page of the last block marked: a stream stays within one page for long runs.
+    int32_t ultimaPagina_ = 0;
+    int32_t ultimaPosicion_ = -1;  // -1 before the first mark
 };
 
-// A fully associative cache of a fixed number of blocks that replaces the least recently used.
+// A fully associative cache of a fixed number of blocks that replaces the least recently used,
+// holding blocks by their place in the record, so that its index is the flat table for streams
+// of up to 1024 pages and a hash table only beyond.
 class TAsociativaLRU {
   public:
     explicit TAsociativaLRU(int32_t cantBloques);
 
-    // Whether bloque was held. A held block becomes the most recently used; a missing one is
-    // placed as such when ubicar says so, over the least recently used block once the cache is
-    // full, and otherwise nothing changes.
-    bool Acceder(int32_t bloque, bool ubicar);
+    // Whether the block at lugar was held. A held block becomes the most recently used; a
+    // missing one is placed as such when ubicar says so, over the least recently used block once
+    // the cache is full, and otherwise nothing changes.
+    bool Acceder(int64_t lugar, bool ubicar);
 
   private:
     int32_t cantBloques_;
-    TResidentes residentes_;  // etiqueta is the block number
-    TIndice porBloque_;       // block number -> node
+    TResidentes residentes_;        // for the recency order only
+    std::vector<int64_t> lugares_;  // node -> the place of the block it holds
+    TIndice porLugar_;              // place -> node
     TGrupoRecencia recencia_;
 };
 
@@ -75,6 +87,11 @@ class TClasificacionFallos {
     bool ubicaEnEscritura_;
     TRegistroBloques pedidos_;
     TAsociativaLRU asociativa_;
+    // The block of the last access, while it is the most recently used of the fully associative
+    // shadow: asking for it again changes neither shadow, so the next access of the same block
+    // (most accesses, a block holding several words) skips both.
+    int32_t ultimoBloque_ = 0;
+    bool ultimoEsReciente_ = false;
 };
 
 }  // namespace piramide

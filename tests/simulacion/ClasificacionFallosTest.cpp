@@ -95,10 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, false, kConflicto},
                      {1, false, kAcierto}}},
         // A write miss that does not place its block still asks for it, so the read that follows
-        // is no longer compulsory; nor does the block reach the fully associative cache.
+        // is no longer compulsory; nor does the block reach the fully associative cache. Later,
+        // with 2 in line 0, writes to 0 miss one after another while that cache holds 0.
         CasoEjemplo{"EscrituraQueNoUbica",
                     kNoUbica,
-                    {{0, true, kObligatorio}, {0, false, kCapacidad}, {0, false, kAcierto}}},
+                    {{0, true, kObligatorio},
+                     {0, false, kCapacidad},
+                     {0, false, kAcierto},
+                     {2, false, kObligatorio},
+                     {0, true, kConflicto},
+                     {0, true, kConflicto}}},
         CasoEjemplo{"EscrituraQueUbica",
                     kUbica,
                     {{0, true, kObligatorio},
