@@ -117,6 +117,15 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             analisis.opciones.tramos = true;
             continue;
         }
+        if (opcion == "--clasificar-fallos") {
+            if (valor) {
+                analisis.error =
+                    "--clasificar-fallos no lleva valor: \"" + textoVisible(*valor) + "\"";
+                return analisis;
+            }
+            analisis.opciones.clasificarFallos = true;
+            continue;
+        }
         if (opcion == "--progreso") {
             if (!valor) {
                 analisis.opciones.progreso = ModoProgreso::Terminal;
@@ -186,6 +195,10 @@ const std::string& textoAyuda() {
         "                        evento: un pedido que vuelca una página de N palabras\n"
         "                        escribe unos 2N eventos de unos 110 bytes (con páginas\n"
         "                        de 2^30 palabras, unos 240 GB)\n"
+        "  --clasificar-fallos   cuenta en el resumen los fallos de cada cache según su\n"
+        "                        causa: obligatorios (el bloque nunca se había pedido),\n"
+        "                        de capacidad (tampoco estaría en una cache asociativa\n"
+        "                        total LRU del mismo tamaño) y de conflicto (el resto)\n"
         "  --progreso            muestra una barra de avance en la salida de errores\n"
         "                        cuando es una terminal\n"
         "  --progreso=siempre    la muestra aunque no sea una terminal\n"

@@ -24,7 +24,8 @@ struct TOpcionesCli {
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     FormatoSalida salida = FormatoSalida::Resumen;
-    bool tramos = false;  // jsonl only: a regular run of events is written as one element
+    bool tramos = false;            // jsonl only: a regular run of events is written as one element
+    bool clasificarFallos = false;  // each cache's misses counted by cause in the summary
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
 };

@@ -290,7 +290,8 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         return rechazar(errores, {*error});
     }
 
-    TSesion sesion(opciones.separador.value_or(separadorDelEntorno()));
+    TSesion sesion(opciones.separador.value_or(separadorDelEntorno()), TConfiguracion(),
+                   opciones.clasificarFallos);
     sesion.fijarTamPalabra(opciones.tamPalabra);
     sesion.fijarFrecuencia(opciones.frecuencia);
     if (auto mensajes = sesion.VerificarValores(configuracion); !mensajes.empty()) {

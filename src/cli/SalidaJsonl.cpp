@@ -167,8 +167,20 @@ class TSalidaJsonl final : public TSalida {
         Json niveles = Json::object();
         for (const auto& [nivel, nombre] : kNiveles) {
             const EstadisticasNivel& e = s.estadisticas(nivel);
-            niveles[nombre] =
-                Json{{"accesos", e.accesos}, {"aciertos", e.aciertos}, {"fallos", e.fallos}};
+            Json cuentas{{"accesos", e.accesos},
+                         {"aciertos", e.aciertos},
+                         {"fallos", e.fallos},
+                         {"lecturas", e.lecturas},
+                         {"escrituras", e.escrituras},
+                         {"reemplazos", e.reemplazos},
+                         {"escriturasAlInferior", e.escriturasAlInferior},
+                         {"escriturasDirectas", e.escriturasDirectas}};
+            if (s.clasificaFallos() && esCache(nivel)) {
+                cuentas["fallosObligatorios"] = e.fallosObligatorios;
+                cuentas["fallosCapacidad"] = e.fallosCapacidad;
+                cuentas["fallosConflicto"] = e.fallosConflicto;
+            }
+            niveles[nombre] = std::move(cuentas);
         }
         datos["niveles"] = std::move(niveles);
         escribir(Json{{"resumen", datos}});

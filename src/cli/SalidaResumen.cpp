@@ -51,7 +51,15 @@ class TSalidaResumen final : public TSalida {
         for (const auto& [nivel, nombre] : kNiveles) {
             const EstadisticasNivel& e = s.estadisticas(nivel);
             salida_ << nombre << ": accesos " << e.accesos << ", aciertos " << e.aciertos
-                    << ", fallos " << e.fallos << '\n';
+                    << ", fallos " << e.fallos << '\n'
+                    << "  lecturas " << e.lecturas << ", escrituras " << e.escrituras
+                    << ", reemplazos " << e.reemplazos << ", actualizaciones del nivel inferior "
+                    << e.escriturasAlInferior << ", escrituras directas " << e.escriturasDirectas
+                    << '\n';
+            if (s.clasificaFallos() && esCache(nivel)) {
+                salida_ << "  fallos obligatorios " << e.fallosObligatorios << ", de capacidad "
+                        << e.fallosCapacidad << ", de conflicto " << e.fallosConflicto << '\n';
+            }
         }
     }
 

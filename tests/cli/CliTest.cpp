@@ -155,6 +155,7 @@ TEST(Cli, RechazosDeOpcionesConEstadoDos) {
         {{"--separador", ";"}, "Separador inválido: \";\" (use \",\" o \".\")\n"},
         {{"--salida", "json"}, "Salida desconocida: \"json\" (use jsonl o resumen)\n"},
         {{"--generar"}, "Falta el valor de --generar\n"},
+        {{"--clasificar-fallos=sí"}, "--clasificar-fallos no lleva valor: \"sí\"\n"},
         {{"--repetir", "3"}, "Opción desconocida: \"--repetir\"\n"},
         {{"pedidos.txt"}, "Opción desconocida: \"pedidos.txt\"\n"},
         {{"--tam-palabra", "3"},
@@ -312,10 +313,20 @@ TEST(Cli, ResumenLegible) {
               "Direcciones: 33554432 palabras\n"
               "Pedidos procesados: 2\n"
               "Cache Código: accesos 2, aciertos 1, fallos 1\n"
+              "  lecturas 2, escrituras 0, reemplazos 0, actualizaciones del nivel inferior 0, "
+              "escrituras directas 0\n"
               "Cache Datos: accesos 0, aciertos 0, fallos 0\n"
+              "  lecturas 0, escrituras 0, reemplazos 0, actualizaciones del nivel inferior 0, "
+              "escrituras directas 0\n"
               "Cache L2: accesos 1, aciertos 0, fallos 1\n"
+              "  lecturas 1, escrituras 0, reemplazos 0, actualizaciones del nivel inferior 0, "
+              "escrituras directas 0\n"
               "RAM: accesos 1, aciertos 0, fallos 1\n"
-              "Disco: accesos 1, aciertos 1, fallos 0\n");
+              "  lecturas 1, escrituras 0, reemplazos 0, actualizaciones del nivel inferior 0, "
+              "escrituras directas 0\n"
+              "Disco: accesos 1, aciertos 1, fallos 0\n"
+              "  lecturas 1, escrituras 0, reemplazos 0, actualizaciones del nivel inferior 0, "
+              "escrituras directas 0\n");
     EXPECT_EQ(c.errores,
               "Pedido rechazado (tipo 3, dirección 99999999): Dirección fuera de rango (33554432 "
               "palabras)\n");
@@ -326,6 +337,7 @@ TEST(Cli, Ayuda) {
     EXPECT_EQ(c.estado, 0);
     EXPECT_THAT(c.salida, StartsWith("Uso: piramide-cli [opciones]\n"));
     EXPECT_THAT(c.salida, HasSubstr("--campo NOMBRE=TEXTO"));
+    EXPECT_THAT(c.salida, HasSubstr("--clasificar-fallos"));
 }
 
 }  // namespace

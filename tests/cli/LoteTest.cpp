@@ -64,51 +64,71 @@ Argumentos con(const Argumentos& a, const Argumentos& b) {
     return r;
 }
 
-// The summary from counting, against the values of the timeline path's JSON Lines.
+// The summary from counting, against the values of the timeline path's JSON Lines, with the
+// misses classified and without.
 TEST_F(ConArchivo, ElResumenContadoDiceLoMismoQueLasLineasDeTiempo) {
     for (const CasoConfiguracion& caso : kConfiguraciones) {
-        SCOPED_TRACE(caso.nombre);
-        escribir(pedidosAlAzar(3, 2500, "\n"));
-        const Argumentos comunes =
-            con(caso.campos, {"--separador", ",", "--pedidos", ruta_, "--campo", "RBSecuenciales=1",
-                              "--generar", "300", "--semilla", "9"});
-        const Corrida resumen = correr(comunes);
-        const Corrida jsonl = correr(con(comunes, {"--salida", "jsonl"}));
-        ASSERT_EQ(resumen.estado, 0) << resumen.errores;
-        ASSERT_EQ(jsonl.estado, 0) << jsonl.errores;
+        for (const bool clasificar : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (clasificar ? ", con clasificación" : ""));
+            escribir(pedidosAlAzar(3, 2500, "\n"));
+            Argumentos comunes =
+                con(caso.campos, {"--separador", ",", "--pedidos", ruta_, "--campo",
+                                  "RBSecuenciales=1", "--generar", "300", "--semilla", "9"});
+            if (clasificar) comunes.emplace_back("--clasificar-fallos");
+            const Corrida resumen = correr(comunes);
+            const Corrida jsonl = correr(con(comunes, {"--salida", "jsonl"}));
+            ASSERT_EQ(resumen.estado, 0) << resumen.errores;
+            ASSERT_EQ(jsonl.estado, 0) << jsonl.errores;
 
-        const auto objetos = lineas(jsonl.salida);
-        const Json ultimo = Json::parse(objetos[objetos.size() - 2]);
-        const Json fin = Json::parse(objetos.back())["resumen"];
-        const Json ensamblado = Json::parse(objetos.front())["ensamblado"];
-        std::string esperado =
-            "Tiempo medio de acceso: " + ultimo["ETiempoAcceso"].get<std::string>() + "\n" +
-            "Penalización de fallo (Cache L2): " + ensamblado["EFalloL2"].get<std::string>() +
-            "\n" + "Penalización de fallo (RAM): " + ensamblado["EFalloRAM"].get<std::string>() +
-            "\n" +
-            "Penalización de fallo (Disco): " + ensamblado["EFalloDisco"].get<std::string>() +
-            "\n" +
-            "Frecuencia de acceso a  Cache L2: " + ultimo["EFrecuenciaL2"].get<std::string>() +
-            "\n" + "Frecuencia de acceso a RAM: " + ultimo["EFrecuenciaRAM"].get<std::string>() +
-            "\n" + "Velocidad de RAM: " + ensamblado["EVelocidadRAM"].get<std::string>() + "\n" +
-            "Velocidad de disco: " + ensamblado["EVelocidadDisco"].get<std::string>() + "\n" +
-            "Direcciones: 33554432 palabras\n" +
-            "Pedidos procesados: " + std::to_string(fin["cantPedidos"].get<int64_t>()) + "\n";
-        for (const auto& [nivel, nombre] :
-             std::vector<std::pair<std::string, std::string>>{{"Cache Codigo", "Cache Código"},
-                                                              {"Cache Datos", "Cache Datos"},
-                                                              {"Cache L2", "Cache L2"},
-                                                              {"RAM", "RAM"},
-                                                              {"Disco", "Disco"}}) {
-            const Json& n = fin["niveles"][nivel];
-            esperado += nombre + ": accesos " + std::to_string(n["accesos"].get<int64_t>()) +
-                        ", aciertos " + std::to_string(n["aciertos"].get<int64_t>()) + ", fallos " +
-                        std::to_string(n["fallos"].get<int64_t>()) + "\n";
+            const auto objetos = lineas(jsonl.salida);
+            const Json ultimo = Json::parse(objetos[objetos.size() - 2]);
+            const Json fin = Json::parse(objetos.back())["resumen"];
+            const Json ensamblado = Json::parse(objetos.front())["ensamblado"];
+            std::string esperado =
+                "Tiempo medio de acceso: " + ultimo["ETiempoAcceso"].get<std::string>() + "\n" +
+                "Penalización de fallo (Cache L2): " + ensamblado["EFalloL2"].get<std::string>() +
+                "\n" +
+                "Penalización de fallo (RAM): " + ensamblado["EFalloRAM"].get<std::string>() +
+                "\n" +
+                "Penalización de fallo (Disco): " + ensamblado["EFalloDisco"].get<std::string>() +
+                "\n" +
+                "Frecuencia de acceso a  Cache L2: " + ultimo["EFrecuenciaL2"].get<std::string>() +
+                "\n" +
+                "Frecuencia de acceso a RAM: " + ultimo["EFrecuenciaRAM"].get<std::string>() +
+                "\n" + "Velocidad de RAM: " + ensamblado["EVelocidadRAM"].get<std::string>() +
+                "\n" + "Velocidad de disco: " + ensamblado["EVelocidadDisco"].get<std::string>() +
+                "\n" + "Direcciones: 33554432 palabras\n" +
+                "Pedidos procesados: " + std::to_string(fin["cantPedidos"].get<int64_t>()) + "\n";
+            for (const auto& [nivel, nombre] :
+                 std::vector<std::pair<std::string, std::string>>{{"Cache Codigo", "Cache Código"},
+                                                                  {"Cache Datos", "Cache Datos"},
+                                                                  {"Cache L2", "Cache L2"},
+                                                                  {"RAM", "RAM"},
+                                                                  {"Disco", "Disco"}}) {
+                const Json& n = fin["niveles"][nivel];
+                const auto de = [&](const char* clave) {
+                    return std::to_string(n[clave].get<int64_t>());
+                };
+                esperado += nombre + ": accesos " + std::to_string(n["accesos"].get<int64_t>()) +
+                            ", aciertos " + std::to_string(n["aciertos"].get<int64_t>()) +
+                            ", fallos " + std::to_string(n["fallos"].get<int64_t>()) + "\n";
+                esperado += "  lecturas " + de("lecturas") + ", escrituras " + de("escrituras") +
+                            ", reemplazos " + de("reemplazos") +
+                            ", actualizaciones del nivel inferior " + de("escriturasAlInferior") +
+                            ", escrituras directas " + de("escriturasDirectas") + "\n";
+                const bool esCache = nivel.starts_with("Cache");
+                ASSERT_EQ(n.contains("fallosObligatorios"), clasificar && esCache) << nivel;
+                if (clasificar && esCache) {
+                    esperado += "  fallos obligatorios " + de("fallosObligatorios") +
+                                ", de capacidad " + de("fallosCapacidad") + ", de conflicto " +
+                                de("fallosConflicto") + "\n";
+                }
+            }
+            EXPECT_EQ(resumen.salida, esperado);
+            // Lines 14, 1011 and 2008 are out of range: refused, each message on its own line.
+            EXPECT_EQ(fin["cantPedidos"].get<int64_t>(), 2500 - 3 + 300);
+            EXPECT_EQ(lineas(resumen.errores).size(), 3u);
         }
-        EXPECT_EQ(resumen.salida, esperado);
-        // Lines 14, 1011 and 2008 are out of range: refused, each message on its own line.
-        EXPECT_EQ(fin["cantPedidos"].get<int64_t>(), 2500 - 3 + 300);
-        EXPECT_EQ(lineas(resumen.errores).size(), 3u);
     }
 }
 

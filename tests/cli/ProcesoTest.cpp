@@ -40,6 +40,11 @@ std::string mensajesYEstado(const std::string& antes, const std::string& argumen
         .salida;
 }
 
+// The counts every level adds after its accesses, hits and misses, before any request.
+const std::string kCeros =
+    "\"lecturas\":0,\"escrituras\":0,\"reemplazos\":0,\"escriturasAlInferior\":0,"
+    "\"escriturasDirectas\":0";
+
 TEST(Proceso, UnaCorridaValidaTerminaConCero) {
     const Resultado r = ejecutar("--salida jsonl --separador , --generar 0");
     EXPECT_EQ(r.estado, 0);
@@ -50,11 +55,20 @@ TEST(Proceso, UnaCorridaValidaTerminaConCero) {
         "\"EVelocidadRAM\":\"0,4 bytes por ciclo\",\"EVelocidadDisco\":\"2,9491 bytes por "
         "ciclo\"}}\n"
         "{\"resumen\":{\"cantPedidos\":0,\"accesosL2\":0,\"accesosRAM\":0,\"tiempoMedio\":0.0,"
-        "\"niveles\":{\"Cache Codigo\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
-        "\"Cache Datos\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
-        "\"Cache L2\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
-        "\"RAM\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0},"
-        "\"Disco\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0}}}}\n");
+        "\"niveles\":{\"Cache Codigo\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0," +
+            kCeros +
+            "},"
+            "\"Cache Datos\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0," +
+            kCeros +
+            "},"
+            "\"Cache L2\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0," +
+            kCeros +
+            "},"
+            "\"RAM\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0," +
+            kCeros +
+            "},"
+            "\"Disco\":{\"accesos\":0,\"aciertos\":0,\"fallos\":0," +
+            kCeros + "}}}}\n");
 }
 
 TEST(Proceso, UnRechazoTerminaConDos) {

@@ -371,6 +371,8 @@ class Caso:
             escribir(archivo_generador, self.bytes_generador)
             if self.generar == 0:
                 self.generar = rng.randint(1, 5)
+        # Drawn last, so the cases above stay what they were before the option existed.
+        self.clasificar = rng.random() < 0.5
 
     def orden(self, cli):
         argumentos = [cli, "--salida", "jsonl", "--separador", self.separador,
@@ -382,6 +384,8 @@ class Caso:
             argumentos += ["--pedidos", self.archivo_pedidos]
         if self.generar:
             argumentos += ["--generar", str(self.generar)]
+        if self.clasificar:
+            argumentos.append("--clasificar-fallos")
         return argumentos
 
     def esperado(self):
@@ -398,4 +402,4 @@ class Caso:
         return None, referencia.ejecutar(
             campos, modo, self.tam_palabra, self.frecuencia, self.separador,
             pedidos=tecleados, generar=self.generar, pedidos_archivo=del_generador,
-            semilla=self.semilla)
+            semilla=self.semilla, clasificar=self.clasificar)

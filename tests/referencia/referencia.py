@@ -441,6 +441,49 @@ class AsociativoTotal(Organizacion):
 
 
 # ---------------------------------------------------------------------------------------------
+# Kinds of misses
+
+
+class ClasificacionFallos:
+    """The kind of each miss of one cache, from the accesses it received: a set of every block
+    asked for, and a list as a fully associative LRU cache of as many blocks (most recent last)
+    that follows the cache's write-miss policy. Both are taken as they were before the access."""
+
+    def __init__(self, tam_bloque, cant_bloques, ubica_en_escritura):
+        self.tamBloque = tam_bloque
+        self.cantBloques = cant_bloques
+        self.ubica = ubica_en_escritura
+        self.pedidos = set()
+        self.lru = []
+
+    def clasificar(self, direccion, escritura, acierto):
+        """The statistics key of the miss, or None for a hit."""
+        b = div(direccion, self.tamBloque)
+        pedido_antes = b in self.pedidos
+        en_asociativa = b in self.lru
+        self.pedidos.add(b)
+        if en_asociativa:
+            self.lru.remove(b)
+            self.lru.append(b)
+        elif not escritura or self.ubica:
+            if len(self.lru) == self.cantBloques:
+                self.lru.pop(0)
+            self.lru.append(b)
+        if acierto:
+            return None
+        if not pedido_antes:
+            return "fallosObligatorios"
+        return "fallosConflicto" if en_asociativa else "fallosCapacidad"
+
+
+def clasificacion_de(cache):
+    org = cache.organizacion
+    bloques = (org.cantConjuntos * org.vias if isinstance(org, AsociativoConjuntos)
+               else org.cantLineas)
+    return ClasificacionFallos(cache.tamBloque, bloques, org.escritFallo.ubicar() == 1)
+
+
+# ---------------------------------------------------------------------------------------------
 # Levels
 
 
@@ -684,6 +727,10 @@ CACHE_CODIGO = "Cache Codigo"
 CACHE_DATOS = "Cache Datos"
 CACHE_L2 = "Cache L2"
 NIVELES = (CACHE_CODIGO, CACHE_DATOS, CACHE_L2, "RAM", "Disco")
+CACHES = NIVELES[:3]
+CUENTAS = ("accesos", "aciertos", "fallos", "lecturas", "escrituras", "reemplazos",
+           "escriturasAlInferior", "escriturasDirectas")
+TIPOS_FALLO = ("fallosObligatorios", "fallosCapacidad", "fallosConflicto")
 
 CAMPOS_INICIALES = {
     "CCodTipo": "Mapeo directo",
@@ -746,7 +793,7 @@ class Evento(tuple):
 
 class Simulador:
     def __init__(self, campos, tam_palabra=2, frecuencia=1000000, separador=",",
-                 generador="RBAzar", pedidos_archivo=None, semilla=None):
+                 generador="RBAzar", pedidos_archivo=None, semilla=None, clasificar=False):
         self.campos = dict(CAMPOS_INICIALES)
         self.campos.update(campos)
         self.tamPalabra = tam_palabra
@@ -755,6 +802,7 @@ class Simulador:
         self.modo_generador = generador
         self.pedidosArchivo = pedidos_archivo if pedidos_archivo is not None else []
         self.azar = FuenteAzar()
+        self.clasificar = clasificar
         self.instanciar_objetos()
         if semilla is not None:
             self.azar.semilla = semilla & 0xFFFFFFFF
@@ -802,10 +850,15 @@ class Simulador:
         self.accesosL2 = 0
         self.accesosRAM = 0
         self.tiempoMedio = 0.0
-        self.niveles = {n: {"accesos": 0, "aciertos": 0, "fallos": 0} for n in NIVELES}
+        self.niveles = {n: dict.fromkeys(CUENTAS, 0) for n in NIVELES}
         self.cacheCodigo = self._cache("Cod", True)
         self.cacheDatos = self._cache("Datos", False)
         self.cacheL2 = self._cache("L2", False)
+        self.clasificaciones = {}
+        if self.clasificar:
+            for nombre, cache in zip(CACHES, (self.cacheCodigo, self.cacheDatos, self.cacheL2)):
+                self.niveles[nombre].update(dict.fromkeys(TIPOS_FALLO, 0))
+                self.clasificaciones[nombre] = clasificacion_de(cache)
 
         ram = RAM()
         ram.tamanio = int(c["ERAMTamanio"])
@@ -874,10 +927,20 @@ class Simulador:
 
     # -- events -----------------------------------------------------------------------------
 
-    def _contar(self, nivel, inf):
+    def _contar(self, nivel, inf, direccion, escritura):
         e = self.niveles[nivel]
         e["accesos"] += 1
+        e["escrituras" if escritura else "lecturas"] += 1
         e["aciertos" if inf.acierto == 1 else "fallos"] += 1
+        if inf.reemplazo == 1:
+            e["reemplazos"] += 1
+        if nivel in self.clasificaciones:
+            tipo = self.clasificaciones[nivel].clasificar(direccion, escritura, inf.acierto == 1)
+            if tipo is not None:
+                e[tipo] += 1
+
+    def _sumar(self, nivel, cuenta):
+        self.niveles[nivel][cuenta] += 1
 
     @staticmethod
     def _evento(linea, solicitante, nivel, operacion, descripcion, accion, ciclos):
@@ -892,7 +955,7 @@ class Simulador:
 
     def simular_lectura_n4(self):
         inf = self.disco.leer()
-        self._contar("Disco", inf)
+        self._contar("Disco", inf, None, False)
         t = []
         ev = lambda d, a, c: self._evento(t, "RAM", "Disco", "Lectura", d, a, c)
         ev("Recibe el pedido y posiciona el cabezal", 1, 1)
@@ -902,7 +965,7 @@ class Simulador:
 
     def simular_escritura_n4(self):
         inf = self.disco.escribir()
-        self._contar("Disco", inf)
+        self._contar("Disco", inf, None, True)
         t = []
         ev = lambda d, a, c: self._evento(t, "RAM", "Disco", "Lectura", d, a, c)
         ev("Recibe el pedido y posiciona el cabezal", 1, 1)
@@ -934,6 +997,7 @@ class Simulador:
         if inf.acierto != 1:
             ev("Fallo: buscando ubicación para el bloque", 0, inf.ciclosFallo)
             if self._victima_modificada(inf):
+                self._sumar("RAM", "escriturasAlInferior")
                 self._actualizacion_pagina(t, operacion)
                 t.extend(self.simular_escritura_n4())
             t.extend(self.simular_lectura_n4())
@@ -941,7 +1005,7 @@ class Simulador:
     def simular_lectura_n3(self, direccion):
         inf = self.ram.leer(direccion)
         self.accesosRAM += 1
-        self._contar("RAM", inf)
+        self._contar("RAM", inf, direccion, False)
         t = []
         self._comienzo_ram(t, inf, "Lectura")
         ev = lambda d, a, c: self._evento(t, "Cache L2", "RAM", "Lectura", d, a, c)
@@ -977,7 +1041,7 @@ class Simulador:
     def simular_escritura_n3(self, direccion):
         inf = self.ram.escribir(direccion)
         self.accesosRAM += 1
-        self._contar("RAM", inf)
+        self._contar("RAM", inf, direccion, True)
         t = []
         self._comienzo_ram(t, inf, "Escritura")
         self._evento(t, "Cache L2", "RAM", "Escritura", "Escribiendo el bloque", 0,
@@ -1020,7 +1084,8 @@ class Simulador:
     def simular_lectura_n1(self, nombre, direccion):
         cache = self.cacheCodigo if nombre == CACHE_CODIGO else self.cacheDatos
         inf = cache.leer(direccion)
-        self._contar(CACHE_CODIGO if nombre == CACHE_CODIGO else CACHE_DATOS, inf)
+        nivel = CACHE_CODIGO if nombre == CACHE_CODIGO else CACHE_DATOS
+        self._contar(nivel, inf, direccion, False)
         t = []
         v = cache.velocidad
         ev = lambda d, a, c: self._evento(t, "CPU", nombre, "Lectura", d, a, c)
@@ -1030,6 +1095,7 @@ class Simulador:
         else:
             ev("Fallo: buscando ubicación para el bloque", 0, inf.ciclosFallo)
             if self._victima_modificada(inf):
+                self._sumar(nivel, "escriturasAlInferior")
                 self._actualizacion_n1(t, nombre, "Lectura", v, self.cacheL2.tamBloque)
                 t.extend(self.simular_escritura_n2(inf.dirEscritura))
             t.extend(self.simular_lectura_n2(direccion, nombre))
@@ -1040,7 +1106,7 @@ class Simulador:
     def simular_lectura_n2(self, direccion, solicitante):
         inf = self.cacheL2.leer(direccion)
         self.accesosL2 += 1
-        self._contar(CACHE_L2, inf)
+        self._contar(CACHE_L2, inf, direccion, False)
         t = []
         v, b = self.cacheL2.velocidad, self.cacheL2.tamBloque
         ev = lambda d, a, c: self._evento(t, solicitante, CACHE_L2, "Lectura", d, a, c)
@@ -1048,6 +1114,7 @@ class Simulador:
         if inf.acierto != 1:
             ev("Fallo: buscando ubicación para el bloque", 0, inf.ciclosFallo)
             if self._victima_modificada(inf):
+                self._sumar(CACHE_L2, "escriturasAlInferior")
                 self._actualizacion_l2(t, solicitante, "Lectura")
                 t.extend(self.simular_escritura_n3(inf.dirEscritura))
             t.extend(self.simular_lectura_n3(direccion))
@@ -1067,13 +1134,14 @@ class Simulador:
     def simular_escritura_n1(self, direccion):
         cache = self.cacheDatos
         inf = cache.escribir(direccion)
-        self._contar(CACHE_DATOS, inf)
+        self._contar(CACHE_DATOS, inf, direccion, True)
         t = []
         ev = lambda d, a, c: self._evento(t, "CPU", CACHE_DATOS, "Escritura", d, a, c)
         ev("Recibe el pedido y busca la etiqueta", 1, 1)
         if inf.acierto == 1:
             ev("Escribiendo el bloque", 0, inf.ciclosEscritura)
             if inf.dirEscritura != -1:
+                self._sumar(CACHE_DATOS, "escriturasDirectas")
                 t.extend(self.simular_escritura_n2(direccion))
         elif inf.ubicar == 1:
             ev("Fallo: buscando ubicación para el bloque", 0, inf.ciclosFallo)
@@ -1083,27 +1151,31 @@ class Simulador:
             elif inf.dirEscritura == direccion:
                 t.extend(self.simular_lectura_n2(direccion, CACHE_DATOS))
                 ev("Modificando el bloque", 0, inf.ciclosEscritura)
+                self._sumar(CACHE_DATOS, "escriturasDirectas")
                 t.extend(self.simular_escritura_n2(direccion))
             else:
+                self._sumar(CACHE_DATOS, "escriturasAlInferior")
                 self._actualizacion_n1(t, CACHE_DATOS, "Escritura", cache.velocidad,
                                        cache.tamBloque)
                 t.extend(self.simular_escritura_n2(inf.dirEscritura))
                 t.extend(self.simular_lectura_n2(direccion, CACHE_DATOS))
                 ev("Modificando el bloque", 0, inf.ciclosEscritura)
         else:
+            self._sumar(CACHE_DATOS, "escriturasDirectas")
             t.extend(self.simular_escritura_n2(direccion))
         return t
 
     def simular_escritura_n2(self, direccion):
         inf = self.cacheL2.escribir(direccion)
         self.accesosL2 += 1
-        self._contar(CACHE_L2, inf)
+        self._contar(CACHE_L2, inf, direccion, True)
         t = []
         ev = lambda d, a, c: self._evento(t, CACHE_DATOS, CACHE_L2, "Escritura", d, a, c)
         ev("Recibe el pedido y busca la etiqueta", 1, 1)
         if inf.acierto == 1:
             ev("Escribiendo el bloque", 0, inf.ciclosEscritura)
             if inf.dirEscritura != -1:
+                self._sumar(CACHE_L2, "escriturasDirectas")
                 t.extend(self.simular_escritura_n3(inf.dirEscritura))
         elif inf.ubicar == 1:
             ev("Fallo: buscando ubicación para el bloque", 0, inf.ciclosFallo)
@@ -1113,13 +1185,16 @@ class Simulador:
             elif inf.dirEscritura == direccion:
                 t.extend(self.simular_lectura_n3(direccion))
                 ev("Modificando el bloque", 0, inf.ciclosEscritura)
+                self._sumar(CACHE_L2, "escriturasDirectas")
                 t.extend(self.simular_escritura_n3(direccion))
             else:
+                self._sumar(CACHE_L2, "escriturasAlInferior")
                 self._actualizacion_l2(t, CACHE_DATOS, "Escritura")
                 t.extend(self.simular_escritura_n3(inf.dirEscritura))
                 t.extend(self.simular_lectura_n3(direccion))
                 ev("Modificando el bloque", 0, inf.ciclosEscritura)
         else:
+            self._sumar(CACHE_L2, "escriturasDirectas")
             t.extend(self.simular_escritura_n3(direccion))
         return t
 
@@ -1173,12 +1248,12 @@ class Simulador:
 
 
 def ejecutar(campos, generador="RBAzar", tam_palabra=2, frecuencia=1000000, separador=",",
-             pedidos=(), generar=0, pedidos_archivo=None, semilla=None):
+             pedidos=(), generar=0, pedidos_archivo=None, semilla=None, clasificar=False):
     """What piramide-cli --salida jsonl prints, as a list of objects: the assembly, one object
     per typed request (pedidos: (tipo, direccion) pairs), one per generated request, the
-    statistics."""
+    statistics. clasificar: as --clasificar-fallos, each cache's misses by kind."""
     sim = Simulador(campos, tam_palabra, frecuencia, separador, generador,
-                    [Pedido(t, d) for t, d in pedidos_archivo or []], semilla)
+                    [Pedido(t, d) for t, d in pedidos_archivo or []], semilla, clasificar)
     salida = [sim.ensamblado()]
     for tipo, direccion in pedidos:
         salida.append(sim.procesar_pedido(tipo, direccion))
