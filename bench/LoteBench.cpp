@@ -1,6 +1,7 @@
 // The batch path of piramide-cli over a long address file: the whole command with its summary,
-// the file reading alone, and the engine alone over requests already in memory. The trace is
-// PIRAMIDE_TRAZA, by default /tmp/piramide/synth-10M.txt (see README.md to make it).
+// the file reading alone, and the engine alone over requests already in memory, each with the
+// caches' misses classified and without. The trace is PIRAMIDE_TRAZA, by default
+// /tmp/piramide/synth-10M.txt (see README.md to make it).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -76,13 +77,15 @@ const std::vector<std::string> kAsociativa = {
     "--campo", "CL2PolEscFallo=Ubicación en escritura",
 };
 
-// piramide-cli --pedidos TRAZA --salida resumen, start to end.
+// piramide-cli --pedidos TRAZA --salida resumen, start to end, with --clasificar-fallos when
+// the second argument is 1.
 void ResumenDeLaTraza(benchmark::State& estado) {
     if (!hayTraza(estado)) return;
     const int64_t cantidad = recorrerTraza(rutaTraza()).second;
     std::vector<std::string> argumentos = {"--pedidos", rutaTraza(), "--salida", "resumen"};
     if (estado.range(0) == 1)
         argumentos.insert(argumentos.end(), kAsociativa.begin(), kAsociativa.end());
+    if (estado.range(1) == 1) argumentos.emplace_back("--clasificar-fallos");
     Descarte descarte;
     std::ostream errores(&descarte);
     std::istringstream entrada;
@@ -101,9 +104,8 @@ void ResumenDeLaTraza(benchmark::State& estado) {
         resumen.substr(0, resumen.find('\n')).substr(dos == std::string::npos ? 0 : dos + 2));
 }
 BENCHMARK(ResumenDeLaTraza)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("asociativa")
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"asociativa", "clasificar"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
@@ -119,12 +121,13 @@ void LecturaDeLaTraza(benchmark::State& estado) {
 }
 BENCHMARK(LecturaDeLaTraza)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Only the engine's counting path and the running mean, over the requests in memory.
+// Only the engine's counting path and the running mean, over the requests in memory; the second
+// argument 1 classifies the misses.
 void MotorSobreLaTraza(benchmark::State& estado) {
     if (!hayTraza(estado)) return;
     const std::vector<TPedido> pedidos = leerTraza(rutaTraza());
     for (auto _ : estado) {
-        TSimulador sim(configuracionDeMedida(estado.range(0)));
+        TSimulador sim(configuracionDeMedida(estado.range(0)), estado.range(1) == 1);
         for (const TPedido& p : pedidos)
             sim.tiempoAcceso(sim.SimularPedidoCiclos(p.tipo, p.direccion));
         benchmark::DoNotOptimize(sim.tiempoMedio());
@@ -132,9 +135,8 @@ void MotorSobreLaTraza(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(pedidos.size()));
 }
 BENCHMARK(MotorSobreLaTraza)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("asociativa")
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"asociativa", "clasificar"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
