@@ -44,6 +44,14 @@ std::optional<std::string> leerNumero(std::string_view opcion, std::string_view 
     return error;
 }
 
+std::optional<std::string> leerAjuste(std::string_view opcion, std::string_view texto,
+                                      std::optional<int32_t>& destino) {
+    int32_t valor = 0;
+    auto error = leerNumero(opcion, texto, valor);
+    if (!error) destino = valor;
+    return error;
+}
+
 std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
                                    std::string_view valor) {
     if (opcion == "--campo") {
@@ -54,8 +62,15 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
         o.campos.emplace_back(valor.substr(0, igual), valor.substr(igual + 1));
         return std::nullopt;
     }
-    if (opcion == "--tam-palabra") return leerNumero(opcion, valor, o.tamPalabra);
-    if (opcion == "--frecuencia") return leerNumero(opcion, valor, o.frecuencia);
+    if (opcion == "--tam-palabra") return leerAjuste(opcion, valor, o.tamPalabra);
+    if (opcion == "--frecuencia") return leerAjuste(opcion, valor, o.frecuencia);
+    if (opcion == "--config" || opcion == "--guardar-config") {
+        std::optional<std::string>& destino = opcion == "--config" ? o.config : o.guardarConfig;
+        if (valor.empty()) return std::string(opcion) + " espera el nombre de un archivo";
+        if (destino) return std::string(opcion) + " se da una sola vez";
+        destino = std::string(valor);
+        return std::nullopt;
+    }
     if (opcion == "--generar") return leerNumero(opcion, valor, o.generar);
     if (opcion == "--semilla") {
         uint32_t semilla = 0;
@@ -89,8 +104,9 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
 }
 
 bool llevaValor(std::string_view opcion) {
-    for (const std::string_view o : {"--campo", "--tam-palabra", "--frecuencia", "--separador",
-                                     "--pedidos", "--generar", "--semilla", "--salida"}) {
+    for (const std::string_view o :
+         {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
+          "--generar", "--semilla", "--salida", "--guardar-config"}) {
         if (o == opcion) return true;
     }
     return false;
@@ -165,6 +181,10 @@ const std::string& textoAyuda() {
         "Uso: piramide-cli [opciones]\n"
         "Simula pedidos de CPU sobre la jerarquía de memoria configurada.\n"
         "\n"
+        "  --config ARCHIVO      parte de la configuración de un archivo (JSON, como lo\n"
+        "                        guarda el programa) en vez de la inicial; los --campo\n"
+        "                        se aplican sobre ella, y --tam-palabra y --frecuencia\n"
+        "                        mandan sobre los suyos\n"
         "  --campo NOMBRE=TEXTO  fija el texto de un campo por el nombre de su control\n"
         "                        (repetible); RBAzar=1, RBArchivo=1, RBSecuenciales=1 o\n"
         "                        RBRepeticiones=1 eligen el generador de pedidos. Cada\n"
@@ -177,6 +197,9 @@ const std::string& textoAyuda() {
         "  --frecuencia N        frecuencia de operación en ciclos por segundo (" +
         std::to_string(kFrecuenciaInicial) +
         ")\n"
+        "  --guardar-config ARCHIVO\n"
+        "                        escribe la configuración efectiva (verificada) en un\n"
+        "                        archivo, sin perder el anterior si la escritura falla\n"
         "  --separador C         separador decimal de los resultados, \",\" o \".\"\n"
         "                        (el del entorno)\n"
         "  --pedidos ARCHIVO     procesa los pedidos de un archivo de direcciones\n"

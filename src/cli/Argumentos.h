@@ -16,11 +16,16 @@ enum class FormatoSalida { Resumen, Jsonl };
 enum class ModoProgreso { No, Terminal, Siempre };
 
 struct TOpcionesCli {
+    // A configuration file to start from (the start-up configuration when none); the fields
+    // of --campo then go over it, in the order given, wherever --config stands.
+    std::optional<std::string> config;
     std::vector<std::pair<std::string, std::string>> campos;  // in the order given
-    int32_t tamPalabra = kTamPalabraInicial;
-    int32_t frecuencia = kFrecuenciaInicial;
-    std::optional<char> separador;       // the user's locale when not given
-    std::optional<std::string> pedidos;  // "-" is standard input
+    // Given on the command line, they win over the configuration file's.
+    std::optional<int32_t> tamPalabra;
+    std::optional<int32_t> frecuencia;
+    std::optional<std::string> guardarConfig;  // where to write the effective configuration
+    std::optional<char> separador;             // the user's locale when not given
+    std::optional<std::string> pedidos;        // "-" is standard input
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     FormatoSalida salida = FormatoSalida::Resumen;

@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
+#include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/CausaSistema.h"
 #include "configuracion/Configuracion.h"
@@ -23,32 +25,17 @@ namespace piramide {
 
 namespace {
 
-struct BotonGenerador {
-    const char* nombre;
-    ModoGenerador modo;
-};
-constexpr BotonGenerador kBotones[] = {
-    {"RBAzar", ModoGenerador::Azar},
-    {"RBArchivo", ModoGenerador::Archivo},
-    {"RBSecuenciales", ModoGenerador::Secuenciales},
-    {"RBRepeticiones", ModoGenerador::Repeticiones},
-};
-
 // Each field as if the user typed it in the window, in the order given: a block size sets all
 // three and may bring the RAM bus back to a whole block, a share sets its partner.
 std::optional<std::string> armarConfiguracion(const TOpcionesCli& opciones,
                                               TConfiguracion& configuracion) {
     for (const auto& [nombre, texto] : opciones.campos) {
-        bool esBoton = false;
-        for (const auto& boton : kBotones) {
-            if (nombre != boton.nombre) continue;
+        if (const auto modo = modoDeBoton(nombre)) {
             if (texto != "1") {
                 return "El botón " + nombre + " solo admite el valor 1, que lo selecciona";
             }
-            configuracion.seleccionar(boton.modo);
-            esBoton = true;
-        }
-        if (!esBoton && !cambiarCampo(configuracion, nombre, texto)) {
+            configuracion.seleccionar(*modo);
+        } else if (!cambiarCampo(configuracion, nombre, texto)) {
             return "Campo desconocido: \"" + textoVisible(nombre) + "\"";
         }
     }
@@ -285,17 +272,33 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         return kSalidaCorrecta;
     }
 
-    TConfiguracion configuracion;
+    TArchivoConfiguracion archivo;
+    if (opciones.config) {
+        auto leido = cargarConfiguracion(*opciones.config);
+        if (auto* error = std::get_if<std::string>(&leido)) return rechazar(errores, {*error});
+        archivo = std::get<TArchivoConfiguracion>(std::move(leido));
+    }
+    TConfiguracion& configuracion = archivo.configuracion;
     if (auto error = armarConfiguracion(opciones, configuracion)) {
         return rechazar(errores, {*error});
     }
+    archivo.tamPalabra = opciones.tamPalabra.value_or(archivo.tamPalabra);
+    archivo.frecuencia = opciones.frecuencia.value_or(archivo.frecuencia);
 
     TSesion sesion(opciones.separador.value_or(separadorDelEntorno()), TConfiguracion(),
                    opciones.clasificarFallos);
-    sesion.fijarTamPalabra(opciones.tamPalabra);
-    sesion.fijarFrecuencia(opciones.frecuencia);
+    sesion.fijarTamPalabra(archivo.tamPalabra);
+    sesion.fijarFrecuencia(archivo.frecuencia);
     if (auto mensajes = sesion.VerificarValores(configuracion); !mensajes.empty()) {
         return rechazar(errores, mensajes);
+    }
+    if (opciones.guardarConfig) {
+        // Not the title and description of the file it came from: it may say something else now.
+        archivo.titulo.clear();
+        archivo.descripcion.clear();
+        if (auto error = guardarConfiguracion(*opciones.guardarConfig, archivo)) {
+            return rechazar(errores, {*error});
+        }
     }
 
     const auto informe = crearSalida(opciones, salida, errores);

@@ -207,6 +207,10 @@ std::variant<TArchivoConfiguracion, std::string> leerConfiguracion(std::string_v
         raiz = Json::parse(texto.begin(), texto.end());
     } catch (const Json::parse_error& e) {
         return alComienzo(nombre) + " no es JSON válido (" + lineaDe(texto, e.byte) + ")";
+    } catch (const Json::out_of_range&) {
+        return alComienzo(nombre) + " no es JSON válido (tiene un número fuera de rango)";
+    } catch (const Json::exception&) {
+        return alComienzo(nombre) + " no es JSON válido";
     }
     return TLector(raiz, nombre).leer();
 }

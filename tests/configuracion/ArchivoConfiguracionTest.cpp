@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "El archivo \"clase.json\" no es JSON válido (línea 3, columna 13)"},
         CasoRechazo{"vacio", "",
                     "El archivo \"clase.json\" no es JSON válido (línea 1, columna 1)"},
+        CasoRechazo{"numero_enorme", "{\"version\": 1e999}",
+                    "El archivo \"clase.json\" no es JSON válido (tiene un número fuera de "
+                    "rango)"},
         CasoRechazo{"no_es_objeto", "[1, 2]",
                     "El archivo \"clase.json\" no es una configuración de Pirámide"},
         CasoRechazo{"otro_formato", R"({"formato": "otra-cosa", "version": 1})",
