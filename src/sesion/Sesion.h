@@ -154,6 +154,9 @@ class TSesion {
     std::shared_ptr<const TLineaTiempo> lineaTiempo() const { return lineaTiempo_; }
     const TResultados& resultados() const { return resultados_; }
     int32_t rangoDirecciones() const { return simulador_->rangoDirecciones(); }
+    // Why a request could not take direccion (negative, or at or above rangoDirecciones), in
+    // the words "Procesar pedido" uses; nullopt when it is a valid address.
+    std::optional<std::string> revisarDireccion(int32_t direccion) const;
     int32_t tamPalabra() const { return tamPalabra_; }
     int32_t frecuencia() const { return frecuencia_; }
     char separador() const { return separador_; }
@@ -161,7 +164,6 @@ class TSesion {
   private:
     TRespuesta CambiarAjuste(const TConfiguracion& configuracion, std::string_view texto,
                              int32_t& ajuste, bool restaurarSiFalla);
-    std::optional<std::string> revisarDireccion(int32_t direccion) const;
     // A request is simulated into its timeline (which becomes the current one, with the result
     // texts rewritten) or only counted.
     enum class Camino { LineaDeTiempo, Cuenta };
