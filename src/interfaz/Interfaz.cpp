@@ -90,7 +90,13 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
     move(kVentanaX, kVentanaY);
 }
 
-TForm1::~TForm1() = default;
+// The inspection windows read the session and the stepper, members that go before the widget's
+// children would: the windows go first.
+TForm1::~TForm1() {
+    delete contenido_;
+    delete estadisticas_;
+    delete eventos_;
+}
 
 std::array<TPaginaConfiguracion*, 6> TForm1::paginasConfiguracion() const {
     return {generador_, codigo_, datos_, l2_, ram_, disco_};

@@ -45,6 +45,9 @@ TPestanaContenido::TPestanaContenido(std::unique_ptr<TModeloContenido> modelo,
     tabla_->verticalHeader()->setVisible(false);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
+    // Columns as wide as the rows in sight need, never measured over every row.
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabla_->horizontalHeader()->setResizeContentsPrecision(0);
     tabla_->horizontalHeader()->setHighlightSections(false);
 
     ocupacion_ = etiquetaDeTexto(QStringLiteral("LOcupacion") + sufijo, this);
@@ -56,9 +59,6 @@ TPestanaContenido::TPestanaContenido(std::unique_ptr<TModeloContenido> modelo,
     columna->addWidget(tabla_, 1);
     columna->addWidget(cambios_);
     columna->addWidget(desalojados_);
-
-    // Widths from the rows in sight (and a bounded number more), never from every row.
-    connect(modelo_, &QAbstractItemModel::modelReset, tabla_, &QTableView::resizeColumnsToContents);
 }
 
 void TPestanaContenido::actualizarTextos() {
