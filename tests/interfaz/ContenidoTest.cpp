@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -48,6 +49,7 @@ class ContenidoTest : public PruebaVentana {
     void irADireccionRechazada();
     void soloOcupadas();
     void nombresAccesibles();
+    void teclado();
 
   private:
     TVentanaContenido* abrir() {
@@ -403,6 +405,30 @@ void ContenidoTest::nombresAccesibles() {
         QCOMPARE(celda->columnHeaderCells().size(), 1);
         QCOMPARE(celda->columnHeaderCells().first()->text(QAccessible::Name), columnas[0]);
     }
+}
+
+// Tab goes through the controls in reading order, and Enter asks for the address typed.
+void ContenidoTest::teclado() {
+    auto* ventana = abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    ventana->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), ventana);
+    c(QStringLiteral("EIrDireccion"))->setFocus();
+    QTRY_VERIFY(c(QStringLiteral("EIrDireccion"))->hasFocus());
+    QStringList orden{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << QApplication::focusWidget()->objectName();
+    }
+    // The tab bar is the tab widget's own.
+    QCOMPARE(orden, (QStringList{"EIrDireccion", "BIrDireccion", "CEstadoAnterior", "CSoloOcupadas",
+                                 "CSeguirPaso", "qt_tabwidget_tabbar", "TablaCodigo"}));
+
+    // Enter in the address box goes there.
+    c(QStringLiteral("EIrDireccion"))->setFocus();
+    QTest::keyClicks(c(QStringLiteral("EIrDireccion")), QStringLiteral("16"));
+    QTest::keyClick(c(QStringLiteral("EIrDireccion")), Qt::Key_Enter);
+    QVERIFY(texto("LUbicacionDireccion").startsWith(QStringLiteral("Dirección 16:")));
 }
 
 QTEST_MAIN(ContenidoTest)
