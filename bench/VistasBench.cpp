@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "configuracion/Configuracion.h"
 #include "interfaz/ModeloCache.h"
 #include "interfaz/ModeloRAM.h"
+#include "interfaz/PestanaContenido.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
@@ -46,7 +48,7 @@ TConfiguracion configuracionGrande() {
     return c;
 }
 
-// The session with every level full, the four tables over it and a view on each, and one
+// The session with every level full, the window's four tabs over it, and one
 // request processed into a timeline, so every table has marks to show.
 struct TEscena {
     TEscena() {
@@ -64,16 +66,18 @@ struct TEscena {
             sesion.ContarPedido(TPedido{3, bloque * 8});
         }
         valida = sesion.ProcesarPedido(TPedido{3, 8}).hecho;
-        modelos[0] = std::make_unique<TModeloCache>(sesion, Nivel::CacheCodigo);
-        modelos[1] = std::make_unique<TModeloCache>(sesion, Nivel::CacheDatos);
-        modelos[2] = std::make_unique<TModeloCache>(sesion, Nivel::CacheL2);
-        modelos[3] = std::make_unique<TModeloRAM>(sesion);
-        for (size_t k = 0; k < modelos.size(); ++k) {
-            modelos[k]->rearmar();
-            vistas[k] = std::make_unique<QTableView>();
-            vistas[k]->setModel(modelos[k].get());
-            vistas[k]->resize(800, 600);
-        }
+        const auto pestana = [this](std::unique_ptr<TModeloContenido> modelo, const char* nombre) {
+            auto p = std::make_unique<TPestanaContenido>(
+                std::move(modelo), QString::fromUtf8(nombre), QString::fromUtf8(nombre));
+            p->resize(800, 600);
+            modelos.push_back(&p->modelo());
+            return p;
+        };
+        pestanas[0] = pestana(std::make_unique<TModeloCache>(sesion, Nivel::CacheCodigo), "Codigo");
+        pestanas[1] = pestana(std::make_unique<TModeloCache>(sesion, Nivel::CacheDatos), "Datos");
+        pestanas[2] = pestana(std::make_unique<TModeloCache>(sesion, Nivel::CacheL2), "L2");
+        pestanas[3] = pestana(std::make_unique<TModeloRAM>(sesion), "RAM");
+        for (TModeloContenido* m : modelos) m->rearmar();
     }
 
     // The cells a view reads to paint kFilasVisibles rows from the middle of the level.
@@ -96,8 +100,9 @@ struct TEscena {
 
     TSesion sesion;
     bool valida = false;
-    std::array<std::unique_ptr<TModeloContenido>, 4> modelos;
-    std::array<std::unique_ptr<QTableView>, 4> vistas;
+    // The window's tabs, each with its table over its model.
+    std::array<std::unique_ptr<TPestanaContenido>, 4> pestanas;
+    std::vector<TModeloContenido*> modelos;
 };
 
 // After a request: each table's marks anew and its rows repainted, then the rows in sight read.
@@ -158,15 +163,16 @@ void SoloOcupadas(benchmark::State& estado, TEscena& escena) {
 
 // A table of the window's size painted in the middle of the page table.
 void PintarTablaDePaginas(benchmark::State& estado, TEscena& escena) {
-    QTableView& vista = *escena.vistas[3];
-    vista.show();
+    TPestanaContenido& pestana = *escena.pestanas[3];
+    QTableView& vista = *pestana.tabla();
+    pestana.show();
     vista.scrollTo(escena.modelos[3]->index(kPaginas / 2, 0), QAbstractItemView::PositionAtCenter);
     QApplication::processEvents();
     for (auto _ : estado) {
         escena.modelos[3]->actualizarPedido();
         vista.viewport()->repaint();
     }
-    vista.hide();
+    pestana.hide();
 }
 
 void registrar(TEscena& escena) {

@@ -71,7 +71,6 @@ TVentanaContenido::TVentanaContenido(TForm1& principal)
     resize(kAncho, kAlto);
     // Made after requests may have been processed: it starts from the state as it is.
     jerarquiaArmada();
-    pasoHecho();
 }
 
 void TVentanaContenido::crearControles() {
@@ -163,6 +162,8 @@ void TVentanaContenido::jerarquiaArmada() {
     LUbicacionDireccion->clear();
     LUbicacionDireccion->hide();
     actualizarTextos();
+    // A refused configuration leaves the hierarchy, and the stepped entry, as they were.
+    pasoHecho();
 }
 
 void TVentanaContenido::pedidoHecho() {

@@ -402,8 +402,14 @@ void ContenidoTest::nombresAccesibles() {
         }
         QAccessibleTableCellInterface* celda = t->cellAt(0, 0)->tableCellInterface();
         QVERIFY(celda);
-        QCOMPARE(celda->columnHeaderCells().size(), 1);
-        QCOMPARE(celda->columnHeaderCells().first()->text(QAccessible::Name), columnas[0]);
+        const QList<QAccessibleInterface*> encabezado = celda->columnHeaderCells();
+        QCOMPARE(encabezado.size(), 1);
+        const QString nombre = encabezado.first()->text(QAccessible::Name);
+        // Qt hands the header cells over without keeping them: the cache takes and frees them.
+        for (QAccessibleInterface* h : encabezado) {
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(h));
+        }
+        QCOMPARE(nombre, columnas[0]);
     }
 }
 
