@@ -16,6 +16,7 @@
 #include "interfaz/Interfaz.h"
 #include "interfaz/ModeloCache.h"
 #include "interfaz/ModeloRAM.h"
+#include "interfaz/NombresNiveles.h"
 #include "interfaz/PestanaContenido.h"
 #include "interfaz/Textos.h"
 #include "interfaz/Visualizador.h"
@@ -36,10 +37,10 @@ struct TNivelPestana {
     const char* nombre;
 };
 constexpr std::array<TNivelPestana, 4> kNiveles = {{
-    {Nivel::CacheCodigo, kCodigoCacheCodigo, "Codigo", "Cache Código"},
-    {Nivel::CacheDatos, kCodigoCacheDatos, "Datos", "Cache Datos"},
-    {Nivel::CacheL2, kCodigoCacheL2, "L2", "Cache L2"},
-    {Nivel::RAM, kCodigoRAM, "RAM", "RAM"},
+    {Nivel::CacheCodigo, kCodigoCacheCodigo, "Codigo", kCacheCodigoVisible},
+    {Nivel::CacheDatos, kCodigoCacheDatos, "Datos", kCacheDatos},
+    {Nivel::CacheL2, kCodigoCacheL2, "L2", kCacheL2},
+    {Nivel::RAM, kCodigoRAM, "RAM", kRAM},
 }};
 
 std::unique_ptr<TModeloContenido> modeloDe(const TSesion& sesion, Nivel nivel) {
