@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "PlataformaQt.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/Traduccion.h"
@@ -33,12 +34,6 @@ constexpr auto kReposo = std::chrono::milliseconds(50);
 constexpr auto kEsperaMaxima = std::chrono::seconds(10);
 
 double segundos(Reloj::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The offscreen platform warns at every window it shows, which would bury the table.
-void filtrarMensajes(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    if (texto == QLatin1String("This plugin does not support propagateSizeHints()")) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
-}
 
 // No modal box may stop the run: messages are only counted (the defaults raise none).
 class TDialogosMudos final : public TDialogos {
@@ -248,8 +243,7 @@ void registrar() {
 
 int main(int argc, char* argv[]) {
     using namespace piramide;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(filtrarMensajes);
+    prepararPlataforma();
 
     // As the program starts: the application, its names and the Spanish Qt texts.
     Reloj::time_point inicio = Reloj::now();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PlataformaQt.h"
 #include "configuracion/Configuracion.h"
 #include "interfaz/ModeloCache.h"
 #include "interfaz/ModeloRAM.h"
@@ -199,19 +200,12 @@ void registrar(TEscena& escena) {
         ->Unit(benchmark::kMicrosecond);
 }
 
-// The offscreen platform warns at every window it shows, which would bury the table.
-void filtrarMensajes(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
-}
-
 }  // namespace
 }  // namespace piramide
 
 int main(int argc, char* argv[]) {
     using namespace piramide;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(filtrarMensajes);
+    prepararPlataforma();
     QApplication aplicacion(argc, argv);
     TEscena escena;
     registrar(escena);
