@@ -389,7 +389,7 @@ void ContenidoTest::nombresAccesibles() {
                  ->text(QAccessible::Name),
              QStringLiteral("Estado anterior al pedido"));
 
-    for (const char* nivel : {"Codigo", "Datos", "L2", "RAM"}) {
+    for (const QString& nivel : QStringList{"Codigo", "Datos", "L2", "RAM"}) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tabla(nivel));
         QCOMPARE(a->role(), QAccessible::Table);
         QVERIFY(a->text(QAccessible::Name).startsWith(QLatin1String("Contenido de ")));
