@@ -24,6 +24,7 @@ TForm2::TForm2(QWidget* duenio, const QString& pagina)
     resize(kAnchoAyuda, kAltoAyuda);
     move(kAyudaX, kAyudaY);
     WebBrowser1_->setObjectName("WebBrowser1");
+    WebBrowser1_->setAccessibleName(QStringLiteral("Texto de la ayuda"));
     // Links between the help pages stay in the window; links to the web go to the desktop's
     // browser.
     WebBrowser1_->setOpenLinks(true);

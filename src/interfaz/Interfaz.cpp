@@ -146,6 +146,7 @@ void TForm1::crearMenu() {
     BMenu->setFocusPolicy(Qt::NoFocus);
     auto* menu = new QMenu(BMenu);
     menu->setObjectName(QStringLiteral("MenuPrincipal"));
+    menu->setAccessibleName(QStringLiteral("Menú"));
     configuraciones_ = new TAccionesConfiguracion(*this, *menu);
     menu->addSeparator();
     const auto agregar = [this, menu](const char* objeto, const char* texto, const char* atajo,

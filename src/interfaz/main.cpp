@@ -1,6 +1,7 @@
 // piramide: the desktop program. One main window; closing it ends the program.
 #include <QApplication>
 
+#include "interfaz/Accesibilidad.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/Traduccion.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("piramide"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pirámide"));
     piramide::cargarTraduccionesQt(aplicacion);
+    piramide::instalarAccesibilidad();
 
     piramide::TDialogosQt dialogos;
     piramide::TForm1 ventana(dialogos);

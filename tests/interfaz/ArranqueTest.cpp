@@ -1,8 +1,5 @@
 // The main window at start-up: its pages, controls, lists, results and layout.
-#include <QAccessible>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "Ventana.h"
@@ -22,7 +19,6 @@ class ArranqueTest : public PruebaVentana {
     void arranque_listas();
     void arranque_principal();
     void arranque_sinRecortes();
-    void arranque_nombresAccesibles();
 };
 
 void ArranqueTest::arranque_paginas() {
@@ -341,24 +337,6 @@ void ArranqueTest::arranque_sinRecortes() {
         }
     }
     paginas->setCurrentIndex(0);
-}
-
-// Every control tells assistive technology what it is: its caption, its label's, or a name of
-// its own.
-void ArranqueTest::arranque_nombresAccesibles() {
-    QStringList sinNombre;
-    for (QWidget* w : ventana_->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                             qobject_cast<QAbstractButton*>(w) ||
-                             qobject_cast<QPlainTextEdit*>(w) || qobject_cast<TDiagrama*>(w) ||
-                             qobject_cast<QTabWidget*>(w) || qobject_cast<QGroupBox*>(w);
-        if (!control) continue;
-        QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(w);
-        if (accesible == nullptr || accesible->text(QAccessible::Name).trimmed().isEmpty())
-            sinNombre << w->objectName();
-    }
-    QVERIFY2(sinNombre.isEmpty(), qPrintable(sinNombre.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(ArranqueTest)

@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 
+#include "interfaz/Accesibilidad.h"
+
 using namespace piramide;
 
 QString textoDe(const QWidget* w) {
@@ -60,7 +62,11 @@ void filtrarAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& context
 
 }  // namespace
 
-void PruebaVentana::initTestCase() { anterior = qInstallMessageHandler(filtrarAvisosDePlataforma); }
+void PruebaVentana::initTestCase() {
+    anterior = qInstallMessageHandler(filtrarAvisosDePlataforma);
+    // As the program does, before its first window.
+    instalarAccesibilidad();
+}
 
 void PruebaVentana::init() {
     dialogos_ = std::make_unique<TDialogosGrabados>();

@@ -1,0 +1,16 @@
+// What assistive technology is told about the program's widgets beyond what Qt tells it: a
+// read-only box says that it is read-only and no more, and the diagram says it is a picture.
+#pragma once
+
+namespace piramide {
+
+// Registers the program's accessible interfaces with Qt. Call it before the first window is
+// made: Qt keeps the interface it made first for each widget. Calling it again does nothing.
+//
+// Qt reports a read-only line edit as editable too, which a screen reader announces as a box to
+// type in. A box that is read-only when first asked about reports instead its text, its
+// selection and where each character lies, and is read-only or editable as the box is at each
+// moment; it offers no editing of its own, so the boxes the user types in keep Qt's interface.
+void instalarAccesibilidad();
+
+}  // namespace piramide
