@@ -44,8 +44,8 @@ class DisposicionTest : public PruebaVentana {
     void ordenTabulacion();
 
   private:
-    // The controls Tab visits on the page shown, starting after the tabs, until it comes back.
-    QStringList recorridoTabulacion(const QString& pagina);
+    // The names of the controls Tab visits on the page, starting after the tabs.
+    QStringList nombresTabulados(const QString& pagina);
 };
 
 void DisposicionTest::tamanioMinimoSinSolapes_data() {
@@ -110,20 +110,13 @@ void DisposicionTest::tamanioMinimoSinSolapes() {
     }
 }
 
-QStringList DisposicionTest::recorridoTabulacion(const QString& pagina) {
-    auto* paginas = c<QTabWidget>(QStringLiteral("Paginas"));
-    paginas->setCurrentWidget(c(pagina));
-    ventana_->activateWindow();
-    if (!QTest::qWaitForWindowActive(ventana_.get())) return {QStringLiteral("<inactiva>")};
-    paginas->tabBar()->setFocus(Qt::TabFocusReason);
-    QStringList visitados;
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* foco = QApplication::focusWidget();
-        if (foco == paginas->tabBar()) break;
-        visitados << (foco ? foco->objectName() : QStringLiteral("<nada>"));
-    }
-    return visitados;
+QStringList DisposicionTest::nombresTabulados(const QString& pagina) {
+    const QList<QWidget*> visitados = recorridoTabulacion(pagina);
+    if (visitados.isEmpty()) return {QStringLiteral("<inactiva>")};
+    QStringList nombres;
+    for (const QWidget* foco : visitados)
+        nombres << (foco ? foco->objectName() : QStringLiteral("<nada>"));
+    return nombres;
 }
 
 void DisposicionTest::ordenTabulacion_data() {
@@ -178,7 +171,7 @@ void DisposicionTest::ordenTabulacion() {
     QFETCH(QString, orden);
     cambiar(cambios);
     if (!boton.isEmpty()) pulsar(boton);
-    QCOMPARE(recorridoTabulacion(pagina).join(QLatin1Char(' ')), orden);
+    QCOMPARE(nombresTabulados(pagina).join(QLatin1Char(' ')), orden);
 }
 
 QTEST_MAIN(DisposicionTest)

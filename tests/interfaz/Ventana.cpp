@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "interfaz/Accesibilidad.h"
@@ -124,4 +125,22 @@ void PruebaVentana::salirDe(const QString& campo) {
 void PruebaVentana::procesar(const QString& tipo, const QString& direccion) {
     cambiar(QStringLiteral("CTipoPedido=%1;EDir=%2").arg(tipo, direccion));
     pulsar(QStringLiteral("Button1"));
+}
+
+QList<QWidget*> PruebaVentana::recorridoTabulacion(const QString& pagina,
+                                                   Qt::KeyboardModifiers modificador) {
+    auto* paginas = c<QTabWidget>(QStringLiteral("Paginas"));
+    paginas->setCurrentWidget(c(pagina));
+    ventana_->activateWindow();
+    if (!QTest::qWaitForWindowActive(ventana_.get())) return {};
+    paginas->tabBar()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visitados;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modificador);
+        QWidget* foco = QApplication::focusWidget();
+        if (foco == paginas->tabBar()) break;
+        visitados << foco;
+        if (foco == nullptr) break;
+    }
+    return visitados;
 }

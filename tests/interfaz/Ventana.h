@@ -99,6 +99,11 @@ class PruebaVentana : public QObject {
         cleanup();
         init();
     }
+    // The controls Tab (Shift+Tab with that modifier) visits on the page, shown and with the
+    // window active, starting after the tabs until it comes back to them; nullptr where no
+    // control took the focus. Empty when the window cannot be made active.
+    QList<QWidget*> recorridoTabulacion(const QString& pagina,
+                                        Qt::KeyboardModifiers modificador = Qt::NoModifier);
 
     std::unique_ptr<TDialogosGrabados> dialogos_;
     std::unique_ptr<piramide::TForm1> ventana_;
