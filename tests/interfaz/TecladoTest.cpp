@@ -1,10 +1,12 @@
 // Every page works from the keyboard alone: Tab and Shift+Tab reach its controls both ways,
-// Space presses buttons, the arrow keys and Return choose in lists and among options, and the
-// Alt shortcuts open the help and the "Menú".
+// Space presses buttons, the arrow keys and Return choose in lists and among options, Ctrl+Tab
+// turns the pages, and the Alt shortcuts open the help and the "Menú".
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -24,6 +26,8 @@ class TecladoTest : public PruebaVentana {
     void listasConTeclado();
     void opcionesConFlechas_data();
     void opcionesConFlechas();
+    void paginasConTeclado_data();
+    void paginasConTeclado();
     void altAAbreLaAyuda();
     void altMAbreElMenu();
 
@@ -80,7 +84,8 @@ void TecladoTest::listasConTeclado_data() {
         QTest::newRow(lista) << QString::fromLatin1(lista);
 }
 
-// Alt+Down opens a list, Down and Return choose the next item; Down on the closed list does too.
+// Alt+Down opens a list: Escape closes it unchanged, Down and Return choose the next item; Down
+// on the closed list chooses the one after.
 void TecladoTest::listasConTeclado() {
     QFETCH(QString, lista);
     auto* l = c<QComboBox>(lista);
@@ -88,6 +93,12 @@ void TecladoTest::listasConTeclado() {
     const int antes = l->currentIndex();
     QVERIFY(antes + 2 < l->count());
     l->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(l, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(l->view()->isVisible());
+    QTest::keyClick(l->view(), Qt::Key_Down);
+    QTest::keyClick(l->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!l->view()->isVisible());
+    QCOMPARE(l->currentIndex(), antes);
     QTest::keyClick(l, Qt::Key_Down, Qt::AltModifier);
     QTRY_VERIFY(l->view()->isVisible());
     QTest::keyClick(l->view(), Qt::Key_Down);
@@ -118,6 +129,34 @@ void TecladoTest::opcionesConFlechas() {
     QTest::keyClick(inicial, Qt::Key(tecla));
     QVERIFY(c<QRadioButton>(hasta)->isChecked());
     QCOMPARE(QApplication::focusWidget(), c(hasta));
+}
+
+void TecladoTest::paginasConTeclado_data() {
+    QTest::addColumn<QString>("foco");  // empty: the tabs
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<QString>("pagina");
+    QTest::newRow("Ctrl+Tab") << "EDir" << int(Qt::Key_Tab) << int(Qt::ControlModifier)
+                              << "TabSheet1";
+    QTest::newRow("Ctrl+Mayús+Tab, a la última")
+        << "EDir" << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << "PDisco";
+    QTest::newRow("flecha en las pestañas")
+        << QString() << int(Qt::Key_Right) << int(Qt::NoModifier) << "TabSheet1";
+}
+
+// From any control of a page, or on the tabs with the arrows, the keyboard turns the pages.
+void TecladoTest::paginasConTeclado() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(QString, pagina);
+    auto* paginas = c<QTabWidget>(QStringLiteral("Paginas"));
+    QWidget* desde = foco.isEmpty() ? paginas->tabBar() : c(foco);
+    mostrarPagina(desde);
+    desde->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(desde, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(paginas->currentWidget()->objectName(), pagina);
 }
 
 // "&Ayuda" is pressed by Alt+A.
