@@ -91,9 +91,10 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     Image1->setFixedSize(kAnchoArea, kAltoArea);
     // What the picture shows, for whoever cannot see it; each step is told in Memo1.
     Image1->setAccessibleDescription(QStringLiteral(
-        "Los niveles de la jerarquía, de la CPU al disco, unidos por sus buses. En cada ciclo se "
-        "colorean el nivel que trabaja y su bus: rojo, pedido de lectura; verde, respuesta; "
-        "azul, pedido de escritura. Lo que ocurre se describe en «Descripción del evento»."));
+        "Los niveles de la jerarquía, de la CPU al disco, unidos por canales. En cada ciclo el "
+        "nivel que trabaja se enmarca en rojo y el canal en uso se colorea: rojo, pedido de "
+        "lectura; azul, pedido de escritura; verde, respuesta. Lo que ocurre se describe en "
+        "«Descripción del evento»."));
     izquierda->addWidget(Image1, 0, Qt::AlignLeft | Qt::AlignTop);
 
     Memo1 = new QPlainTextEdit;
