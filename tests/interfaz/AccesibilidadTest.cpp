@@ -8,6 +8,7 @@
 
 #include "Accesible.h"
 #include "Ventana.h"
+#include "interfaz/AccionesConfiguracion.h"
 #include "interfaz/Traduccion.h"
 
 using namespace piramide;
@@ -47,7 +48,8 @@ class AccesibilidadTest : public PruebaVentana {
     void soloLecturaSinEditable();
     void elResultadoSeLeeLetraPorLetra();
     void elRecorridoVeLasFaltas();
-    void dialogoDeArchivo();
+    void dialogosDeArchivo_data();
+    void dialogosDeArchivo();
 };
 
 void AccesibilidadTest::cadaVentanaSeDejaRecorrer_data() {
@@ -225,11 +227,21 @@ void AccesibilidadTest::elRecorridoVeLasFaltas() {
                                          "columnas")}));
 }
 
-// The dialog behind "Abrir", as the program builds it, in Spanish.
-void AccesibilidadTest::dialogoDeArchivo() {
+void AccesibilidadTest::dialogosDeArchivo_data() {
+    QTest::addColumn<bool>("guardar");
+    QTest::newRow("abrir") << false;
+    QTest::newRow("guardar") << true;
+}
+
+// The file dialogs, as the program builds them, in Spanish.
+void AccesibilidadTest::dialogosDeArchivo() {
+    QFETCH(bool, guardar);
     QVERIFY(cargarTraduccionesQt(*QCoreApplication::instance()));
     const std::unique_ptr<QFileDialog> dialogo =
-        TDialogosQt::dialogoAbrir(ventana_.get(), QString::fromUtf8(kFiltroArchivos));
+        guardar
+            ? TDialogosQt::dialogoGuardar(ventana_.get(), QString::fromUtf8(kFiltroConfiguraciones),
+                                          QStringLiteral("json"))
+            : TDialogosQt::dialogoAbrir(ventana_.get(), QString::fromUtf8(kFiltroArchivos));
     dialogo->setViewMode(QFileDialog::Detail);
     dialogo->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
