@@ -2,10 +2,7 @@
 // refusal of every kind of bad file with the file and the key or line named, and a save that
 // never destroys the previous file.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -14,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "Carpeta.h"
 #include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/Ejemplos.h"
 #include "configuracion/ReglasPaginas.h"
@@ -23,6 +21,8 @@ namespace piramide {
 namespace {
 
 namespace fs = std::filesystem;
+using prueba::Carpeta;
+using prueba::leerTodo;
 
 const std::string kNombre = "el archivo \"clase.json\"";
 
@@ -39,13 +39,6 @@ std::string rechazo(const std::string& texto) {
         return {};
     }
     return std::get<std::string>(r);
-}
-
-std::string leerTodo(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 // A configuration the pages could show, valid for a hierarchy: random choices typed field by
@@ -199,21 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 #undef CABECERA
 
-class Carpeta : public testing::Test {
-  protected:
-    void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("piramide-config-" + std::to_string(getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(carpeta_);
-    }
-    void TearDown() override {
-        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(carpeta_);
-    }
-    fs::path carpeta_;
-};
-
 TEST_F(Carpeta, GuardarYCargarUnArchivo) {
     const fs::path ruta = carpeta_ / "clase.json";
     TArchivoConfiguracion a;
@@ -224,30 +202,24 @@ TEST_F(Carpeta, GuardarYCargarUnArchivo) {
     ASSERT_TRUE(std::holds_alternative<TArchivoConfiguracion>(cargada));
     EXPECT_EQ(std::get<TArchivoConfiguracion>(cargada), a);
     // Only the file itself is left in the folder: no temporary one beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+    EXPECT_EQ(archivos(), 1);
 }
 
 TEST_F(Carpeta, UnGuardadoFallidoDejaElArchivoAnterior) {
     const fs::path ruta = carpeta_ / "clase.json";
     ASSERT_EQ(guardarConfiguracion(ruta.string(), TArchivoConfiguracion()), std::nullopt);
     const std::string antes = leerTodo(ruta);
-    // A limit on the size of the files the process writes makes the write fail halfway, even
-    // for root, as a full disk would.
-    rlimit anterior{};
-    getrlimit(RLIMIT_FSIZE, &anterior);
-    const auto senal = signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = anterior;
-    limite.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &limite);
     TArchivoConfiguracion otra;
     otra.tamPalabra = 4;
-    const auto error = guardarConfiguracion(ruta.string(), otra);
-    setrlimit(RLIMIT_FSIZE, &anterior);
-    signal(SIGXFSZ, senal);
+    std::optional<std::string> error;
+    {
+        const prueba::LimiteDeArchivo limite(100);
+        error = guardarConfiguracion(ruta.string(), otra);
+    }
     EXPECT_EQ(error, "No se pudo guardar el archivo \"" + ruta.string() +
                          "\": el archivo es demasiado grande");
     EXPECT_EQ(leerTodo(ruta), antes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+    EXPECT_EQ(archivos(), 1);
 }
 
 TEST_F(Carpeta, NoSeGuardaEnUnaCarpetaNiDondeNoHayCarpeta) {
