@@ -8,20 +8,6 @@ namespace piramide {
 
 namespace {
 
-struct Fila {
-    Nivel nivel;
-    const char* nombre;
-    bool cache;  // only the caches classify their misses
-};
-
-constexpr Fila kFilas[kCantNiveles] = {
-    {Nivel::CacheCodigo, kCacheCodigoVisible, true},
-    {Nivel::CacheDatos, kCacheDatos, true},
-    {Nivel::CacheL2, kCacheL2, true},
-    {Nivel::RAM, kRAM, false},
-    {Nivel::Disco, kDisco, false},
-};
-
 struct TituloColumna {
     const char* titulo;
     const char* ayuda;
@@ -64,7 +50,7 @@ int TModeloEstadisticas::columnCount(const QModelIndex& padre) const {
 
 QString TModeloEstadisticas::texto(Nivel nivel, Columna columna) const {
     const EstadisticasNivel& e = sesion_.simulador().estadisticas(nivel);
-    const bool cache = kFilas[static_cast<size_t>(nivel)].cache;
+    const bool cache = kNivelesVisibles[static_cast<size_t>(nivel)].cache;
     switch (columna) {
         case Lecturas:
             return QString::number(e.lecturas);
@@ -98,7 +84,7 @@ QVariant TModeloEstadisticas::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || indice.row() >= rowCount() || indice.column() >= kCantColumnas)
         return {};
     if (rol == Qt::DisplayRole)
-        return texto(kFilas[indice.row()].nivel, static_cast<Columna>(indice.column()));
+        return texto(kNivelesVisibles[indice.row()].nivel, static_cast<Columna>(indice.column()));
     if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
@@ -106,7 +92,7 @@ QVariant TModeloEstadisticas::data(const QModelIndex& indice, int rol) const {
 QVariant TModeloEstadisticas::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
     if (orientacion == Qt::Vertical) {
         if (rol != Qt::DisplayRole || seccion < 0 || seccion >= rowCount()) return {};
-        return QString::fromUtf8(kFilas[seccion].nombre);
+        return QString::fromUtf8(kNivelesVisibles[seccion].nombre);
     }
     if (seccion < 0 || seccion >= kCantColumnas) return {};
     if (rol == Qt::DisplayRole) return QString::fromUtf8(kColumnas[seccion].titulo);

@@ -1,20 +1,17 @@
-// The levels as the program shows them. Events name the code cache without its accent; the
-// diagram, the tabs and the new windows write it "Cache Código".
+// The levels as the windows show them (simulacion/NivelesVisibles.h), as Qt text.
 #pragma once
 
 #include <QString>
 #include <string>
 
-#include "simulacion/Descriptor.h"
+#include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
 
-inline constexpr const char* kCacheCodigoVisible = "Cache Código";
-
 // An event's requester or level name as the windows show it.
 inline QString nombreVisible(const std::string& nombre) {
-    if (nombre == kCacheCodigo) return QString::fromUtf8(kCacheCodigoVisible);
-    return QString::fromStdString(nombre);
+    const std::string_view visible = nombreVisibleNivel(nombre);
+    return QString::fromUtf8(visible.data(), static_cast<qsizetype>(visible.size()));
 }
 
 }  // namespace piramide

@@ -1,0 +1,15 @@
+// The statistics since the last assembly as CSV: first one record per level with every count
+// (the causes of misses empty for the RAM and the disk, which do not classify them), then, after
+// an empty line, the hierarchy's results as "resultado","valor" records. Numbers are written
+// with a point, whatever the session's separator, so that any program reads them.
+#pragma once
+
+#include <string>
+
+#include "sesion/Sesion.h"
+
+namespace piramide {
+
+std::string textoEstadisticasCsv(const TSesion& sesion);
+
+}  // namespace piramide
