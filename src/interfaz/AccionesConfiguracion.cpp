@@ -24,8 +24,6 @@ QAction* agregar(QMenu& menu, const char* objeto, const QString& texto) {
     return accion;
 }
 
-std::string rutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
-
 }  // namespace
 
 TAccionesConfiguracion::TAccionesConfiguracion(TForm1& principal, QMenu& menu)

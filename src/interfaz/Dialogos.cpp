@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "interfaz/ModeloArchivos.h"
 
@@ -67,6 +68,13 @@ std::unique_ptr<QFileDialog> TDialogosQt::dialogoGuardar(QWidget* padre, const Q
     dialogo->setFileMode(QFileDialog::AnyFile);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setDefaultSuffix(sufijo);
+    // With several filters, a name typed without extension takes the chosen filter's.
+    QFileDialog* vista = dialogo.get();
+    QObject::connect(vista, &QFileDialog::filterSelected, vista, [vista](const QString& elegido) {
+        static const QRegularExpression patron(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch extension = patron.match(elegido);
+        if (extension.hasMatch()) vista->setDefaultSuffix(extension.captured(1));
+    });
     return dialogo;
 }
 

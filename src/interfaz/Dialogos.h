@@ -25,8 +25,10 @@ class TDialogos {
     // A file-open dialog with one filter ("Archivos de texto (*.txt)"). nullopt = cancelled.
     virtual std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) = 0;
 
-    // A file-save dialog with one filter and the extension added to a name typed without one
-    // (sufijo, without the dot); it asks before replacing a file. nullopt = cancelled.
+    // A file-save dialog with its filter and the extension added to a name typed without one
+    // (sufijo, without the dot); it asks before replacing a file. nullopt = cancelled. Several
+    // filters are separated by ";;": sufijo goes with the first, and choosing another gives its
+    // own extension.
     virtual std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
                                                   const QString& sufijo) = 0;
 };

@@ -19,6 +19,7 @@
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/AccionesConfiguracion.h"
+#include "interfaz/AccionesExportacion.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Diagrama.h"
@@ -149,6 +150,9 @@ void TForm1::crearMenu() {
     menu->setAccessibleName(QStringLiteral("Menú"));
     configuraciones_ = new TAccionesConfiguracion(*this, *menu);
     menu->addSeparator();
+    // The files the program writes for use elsewhere, beside its own; the windows come last.
+    exportaciones_ = new TAccionesExportacion(*this, *menu);
+    menu->addSeparator();
     const auto agregar = [this, menu](const char* objeto, const char* texto, const char* atajo,
                                       void (TForm1::*mostrar)()) {
         QAction* accion = menu->addAction(QString::fromUtf8(texto));
@@ -206,6 +210,8 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     }
     return QWidget::eventFilter(objeto, evento);
 }
+
+const TDiagrama& TForm1::diagrama() const { return *principal_->Image1; }
 
 TConfiguracion TForm1::configuracion() const {
     TConfiguracion c;

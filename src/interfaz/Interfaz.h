@@ -22,6 +22,8 @@ class QToolButton;
 namespace piramide {
 
 class TAccionesConfiguracion;
+class TAccionesExportacion;
+class TDiagrama;
 class TDialogos;
 class TForm2;
 class TPaginaCache;
@@ -63,6 +65,10 @@ class TForm1 final : public QWidget {
     bool cargarConfiguracion(const TConfiguracion& configuracion, int32_t tamPalabra,
                              int32_t frecuencia);
     TAccionesConfiguracion& accionesConfiguracion() { return *configuraciones_; }
+    // The exports of the menu, which the inspection windows offer too.
+    TAccionesExportacion& accionesExportacion() { return *exportaciones_; }
+    // The main page's picture of the hierarchy, as it is now.
+    const TDiagrama& diagrama() const;
 
     // The inspection windows of the menu: each is made the first time it is asked for, then
     // shown again and brought to the front.
@@ -141,6 +147,7 @@ class TForm1 final : public QWidget {
     TForm2* ayuda_ = nullptr;
     QToolButton* BMenu = nullptr;
     TAccionesConfiguracion* configuraciones_ = nullptr;  // owned by the menu
+    TAccionesExportacion* exportaciones_ = nullptr;      // owned by the menu
     TVentanaContenido* contenido_ = nullptr;
     TVentanaEstadisticas* estadisticas_ = nullptr;
     TVentanaEventos* eventos_ = nullptr;

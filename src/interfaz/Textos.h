@@ -1,6 +1,7 @@
 // The libraries speak UTF-8 std::string; the widgets speak QString.
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -14,6 +15,9 @@ inline QString aQt(std::string_view texto) {
 }
 
 inline std::string deQt(const QString& texto) { return texto.toStdString(); }
+
+// A path from a dialog as the system's calls take it.
+inline std::string rutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
 
 template <typename Texto>
 QStringList listaQt(const std::vector<Texto>& textos) {

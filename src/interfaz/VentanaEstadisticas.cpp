@@ -6,11 +6,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <string>
 
+#include "interfaz/AccionesExportacion.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/ModeloEstadisticas.h"
 #include "interfaz/Textos.h"
@@ -83,7 +85,13 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rotuloTabla->setBuddy(tabla_);
     izquierda->addWidget(tabla_);
+    auto* exportar = new QPushButton(QStringLiteral("E&xportar estadísticas (CSV)…"));
+    exportar->setObjectName(QStringLiteral("BExportarEstadisticas"));
+    exportar->setAccessibleName(QString::fromUtf8(kExportarEstadisticas));
+    izquierda->addWidget(exportar, 0, Qt::AlignLeft);
     izquierda->addStretch(1);
+    connect(exportar, &QPushButton::clicked, this,
+            [this] { principal_.accionesExportacion().exportarEstadisticas(this); });
 
     auto* grupo = new QGroupBox(QStringLiteral("Resultados"));
     grupo->setObjectName(QStringLiteral("GResultados"));

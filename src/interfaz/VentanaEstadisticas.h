@@ -1,7 +1,8 @@
 // TVentanaEstadisticas: the non-modal window "Estadísticas": the counts of every level since the
 // last assembly, with the causes of the caches' misses, and beside them the main page's results
 // and the number of requests processed. The main window makes it the first time it is asked for
-// and keeps it; closing it only hides it. It is rewritten after every request and assembly.
+// and keeps it; closing it only hides it. It is rewritten after every request and assembly. A
+// button writes it all as CSV.
 #pragma once
 
 #include <QWidget>

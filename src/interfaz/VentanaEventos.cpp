@@ -1,11 +1,14 @@
 #include "interfaz/VentanaEventos.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "interfaz/AccionesExportacion.h"
 #include "interfaz/BarraCiclos.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/ModeloEventos.h"
@@ -65,8 +68,18 @@ TVentanaEventos::TVentanaEventos(TForm1& principal)
     barra_ = new TBarraCiclos;
     marco->addWidget(barra_);
 
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    exportar_ = new QPushButton(QStringLiteral("E&xportar eventos (CSV)…"));
+    exportar_->setObjectName(QStringLiteral("BExportarEventos"));
+    exportar_->setAccessibleName(QString::fromUtf8(kExportarEventos));
+    botones->addWidget(exportar_);
+    marco->addLayout(botones);
+
     connect(tabla_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& indice) { irAFila(indice.row()); });
+    connect(exportar_, &QPushButton::clicked, this,
+            [this] { principal_.accionesExportacion().exportarEventos(this); });
     connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEventos::mostrarPedido);
     connect(&principal_, &TForm1::pasoHecho, this, &TVentanaEventos::seguirPaso);
     resize(kAncho, kAlto);
@@ -77,6 +90,7 @@ TVentanaEventos::TVentanaEventos(TForm1& principal)
 void TVentanaEventos::mostrarPedido() {
     const std::shared_ptr<const TLineaTiempo> linea = principal_.sesion().lineaTiempo();
     modelo_->mostrar(linea);
+    exportar_->setEnabled(linea != nullptr);
     barra_->mostrar(linea == nullptr ? std::vector<TCiclosNivel>{} : ciclosPorNivel(*linea),
                     principal_.sesion().separador());
 }

@@ -2,11 +2,12 @@
 // and how its cycles divide among the levels. The main window makes it the first time it is asked
 // for and keeps it; closing it only hides it. It follows the main window: a processed request
 // shows its events, a step marks the stepper's current event, and a double-click or Enter on a
-// row moves the stepper there.
+// row moves the stepper there. A button writes the request's events as CSV.
 #pragma once
 
 #include <QWidget>
 
+class QPushButton;
 class QTableView;
 
 namespace piramide {
@@ -40,6 +41,7 @@ class TVentanaEventos final : public QWidget {
     TModeloEventos* modelo_;
     QTableView* tabla_;
     TBarraCiclos* barra_;
+    QPushButton* exportar_;  // the events as CSV, once there is a request
 };
 
 }  // namespace piramide
