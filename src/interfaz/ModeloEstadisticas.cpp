@@ -50,7 +50,7 @@ int TModeloEstadisticas::columnCount(const QModelIndex& padre) const {
 
 QString TModeloEstadisticas::texto(Nivel nivel, Columna columna) const {
     const EstadisticasNivel& e = sesion_.simulador().estadisticas(nivel);
-    const bool cache = kNivelesVisibles[static_cast<size_t>(nivel)].cache;
+    const bool cache = esCache(nivel);
     switch (columna) {
         case Lecturas:
             return QString::number(e.lecturas);

@@ -21,7 +21,8 @@ std::string textoEstadisticasCsv(const TSesion& sesion) {
     for (const TNivelVisible& nivel : kNivelesVisibles) {
         const EstadisticasNivel& e = s.estadisticas(nivel.nivel);
         const auto causa = [&](int64_t valor) {
-            return nivel.cache ? std::to_string(valor) : std::string();
+            return s.clasificaFallos() && esCache(nivel.nivel) ? std::to_string(valor)
+                                                               : std::string();
         };
         agregarFilaCsv(texto, {nivel.nombre, std::to_string(e.accesos), std::to_string(e.lecturas),
                                std::to_string(e.escrituras), std::to_string(e.aciertos),

@@ -19,16 +19,15 @@ constexpr std::string_view nombreVisibleNivel(std::string_view nombreEnEvento) {
 struct TNivelVisible {
     Nivel nivel;
     const char* nombre;
-    bool cache;  // only the caches classify their misses
 };
 
 // The five levels in the order of their counts, each with its name.
 inline constexpr TNivelVisible kNivelesVisibles[kCantNiveles] = {
-    {Nivel::CacheCodigo, kCacheCodigoVisible, true},
-    {Nivel::CacheDatos, kCacheDatos, true},
-    {Nivel::CacheL2, kCacheL2, true},
-    {Nivel::RAM, kRAM, false},
-    {Nivel::Disco, kDisco, false},
+    {Nivel::CacheCodigo, kCacheCodigoVisible},
+    {Nivel::CacheDatos, kCacheDatos},
+    {Nivel::CacheL2, kCacheL2},
+    {Nivel::RAM, kRAM},
+    {Nivel::Disco, kDisco},
 };
 
 }  // namespace piramide

@@ -137,12 +137,18 @@ TEST(EventosCsv, UnaSalidaFallidaDejaDeEscribir) {
     EXPECT_EQ(salida.str(), "");
 }
 
-TEST(EstadisticasCsv, CadaNivelConSusContadoresYLuegoLosResultados) {
-    TSesion sesion(',');  // the window's separator: the export still writes points
+// Four code reads (three misses, two of them compulsory) and a data write.
+void procesarAlgunos(TSesion& sesion) {
     for (const char* direccion : {"0", "1", "4096", "0"}) {
         ASSERT_TRUE(sesion.ProcesarPedido(direccion, kCodigo).hecho);
     }
     ASSERT_TRUE(sesion.ProcesarPedido(TPedido{3, 9}).hecho);
+}
+
+TEST(EstadisticasCsv, CadaNivelConSusContadoresYLuegoLosResultados) {
+    // The window's separator and its classification of misses: the export still writes points.
+    TSesion sesion(',', TConfiguracion(), true);
+    procesarAlgunos(sesion);
     const std::vector<RegistroCsv> filas = leerCsv(textoEstadisticasCsv(sesion));
     ASSERT_EQ(filas.size(), 1 + kCantNiveles + 1 + 1 + 11);
     EXPECT_EQ(filas[0],
@@ -153,7 +159,7 @@ TEST(EstadisticasCsv, CadaNivelConSusContadoresYLuegoLosResultados) {
     for (size_t i = 0; i < kCantNiveles; ++i) {
         const TNivelVisible& nivel = kNivelesVisibles[i];
         const EstadisticasNivel& e = s.estadisticas(nivel.nivel);
-        const auto causa = [&](int64_t n) { return nivel.cache ? std::to_string(n) : ""; };
+        const auto causa = [&](int64_t n) { return esCache(nivel.nivel) ? std::to_string(n) : ""; };
         EXPECT_EQ(filas[1 + i],
                   (RegistroCsv{nivel.nombre, std::to_string(e.accesos), std::to_string(e.lecturas),
                                std::to_string(e.escrituras), std::to_string(e.aciertos),
@@ -164,6 +170,7 @@ TEST(EstadisticasCsv, CadaNivelConSusContadoresYLuegoLosResultados) {
     }
     EXPECT_EQ(filas[1][0], "Cache Código");
     EXPECT_EQ(filas[1][1], "4");
+    EXPECT_EQ(filas[1][9], "2");  // the code cache's compulsory misses: blocks 0 and 4096
     EXPECT_EQ(filas[2][3], "1");  // the write reached the data cache
     EXPECT_EQ(filas[6], RegistroCsv{});
     EXPECT_EQ(filas[7], (RegistroCsv{"resultado", "valor"}));
@@ -183,6 +190,18 @@ TEST(EstadisticasCsv, CadaNivelConSusContadoresYLuegoLosResultados) {
                   {"Pedidos procesados", "5"},
               }));
     EXPECT_NE(resultados[0][1].find('.'), std::string::npos) << resultados[0][1];
+}
+
+TEST(EstadisticasCsv, SinClasificarLasCausasQuedanVacias) {
+    TSesion sesion('.');
+    procesarAlgunos(sesion);
+    const std::vector<RegistroCsv> filas = leerCsv(textoEstadisticasCsv(sesion));
+    ASSERT_GE(filas.size(), 1 + kCantNiveles);
+    for (size_t i = 1; i <= kCantNiveles; ++i) {
+        ASSERT_EQ(filas[i].size(), 12u);
+        EXPECT_EQ(RegistroCsv(filas[i].begin() + 9, filas[i].end()), (RegistroCsv{"", "", ""}));
+    }
+    EXPECT_EQ(filas[1][5], "3");  // the misses are counted all the same
 }
 
 }  // namespace
