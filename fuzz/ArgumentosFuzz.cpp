@@ -5,7 +5,7 @@
 // Input: the arguments separated by NUL bytes; after a byte 0x01, the standard input. Runs that
 // would be slow or touch the machine's files are skipped: more than kMaximoGenerados generated
 // requests, an address file other than the standard input, a configuration file to read or one
-// to write.
+// to write, or a statistics file to write.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +31,7 @@ constexpr int32_t kMaximoGenerados = 1000;
 bool vale(const TOpcionesCli& o) {
     if (o.generar > kMaximoGenerados) return false;
     if (o.pedidos && *o.pedidos != "-") return false;
-    if (o.config || o.guardarConfig) return false;
+    if (o.config || o.guardarConfig || o.estadisticasCsv) return false;
     for (const auto& [nombre, texto] : o.campos) {
         if (nombre == "EGArchivo" && !texto.empty()) return false;
     }

@@ -64,8 +64,10 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
     }
     if (opcion == "--tam-palabra") return leerAjuste(opcion, valor, o.tamPalabra);
     if (opcion == "--frecuencia") return leerAjuste(opcion, valor, o.frecuencia);
-    if (opcion == "--config" || opcion == "--guardar-config") {
-        std::optional<std::string>& destino = opcion == "--config" ? o.config : o.guardarConfig;
+    if (opcion == "--config" || opcion == "--guardar-config" || opcion == "--estadisticas-csv") {
+        std::optional<std::string>& destino = opcion == "--config"           ? o.config
+                                              : opcion == "--guardar-config" ? o.guardarConfig
+                                                                             : o.estadisticasCsv;
         if (valor.empty()) return std::string(opcion) + " espera el nombre de un archivo";
         if (destino) return std::string(opcion) + " se da una sola vez";
         destino = std::string(valor);
@@ -93,10 +95,12 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
     if (opcion == "--salida") {
         if (valor == "jsonl") {
             o.salida = FormatoSalida::Jsonl;
+        } else if (valor == "csv") {
+            o.salida = FormatoSalida::Csv;
         } else if (valor == "resumen") {
             o.salida = FormatoSalida::Resumen;
         } else {
-            return "Salida desconocida: \"" + textoVisible(valor) + "\" (use jsonl o resumen)";
+            return "Salida desconocida: \"" + textoVisible(valor) + "\" (use jsonl, csv o resumen)";
         }
         return std::nullopt;
     }
@@ -106,7 +110,7 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
 bool llevaValor(std::string_view opcion) {
     for (const std::string_view o :
          {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
-          "--generar", "--semilla", "--salida", "--guardar-config"}) {
+          "--generar", "--semilla", "--salida", "--guardar-config", "--estadisticas-csv"}) {
         if (o == opcion) return true;
     }
     return false;
@@ -212,7 +216,11 @@ const std::string& textoAyuda() {
         "                        detiene la corrida: lo escrito queda, sin resumen\n"
         "  --generar N           obtiene y procesa N pedidos del generador\n"
         "  --semilla N           fija la semilla del azar después del ensamblado\n"
-        "  --salida FORMATO      resumen (predeterminado) o jsonl\n"
+        "  --salida FORMATO      resumen (predeterminado), jsonl o csv. Con csv, una fila\n"
+        "                        por evento: pedido (su número en la corrida, desde 1;\n"
+        "                        uno rechazado cuenta y no tiene filas), inicio, ciclos,\n"
+        "                        solicitante, nivel, operación y descripción; los rechazos\n"
+        "                        van a la salida de errores\n"
         "  --tramos              con jsonl, cada tramo regular de eventos es un solo\n"
         "                        elemento que lo describe. Sin --tramos, un elemento por\n"
         "                        evento: un pedido que vuelca una página de N palabras\n"
@@ -222,6 +230,11 @@ const std::string& textoAyuda() {
         "                        causa: obligatorios (el bloque nunca se había pedido),\n"
         "                        de capacidad (tampoco estaría en una cache asociativa\n"
         "                        total LRU del mismo tamaño) y de conflicto (el resto)\n"
+        "  --estadisticas-csv ARCHIVO\n"
+        "                        al terminar, escribe en ARCHIVO (sin destruir el que\n"
+        "                        había si falla) los contadores de cada nivel y los\n"
+        "                        resultados, en CSV (las causas de los fallos, con\n"
+        "                        --clasificar-fallos)\n"
         "  --progreso            muestra una barra de avance en la salida de errores\n"
         "                        cuando es una terminal\n"
         "  --progreso=siempre    la muestra aunque no sea una terminal\n"

@@ -11,7 +11,7 @@
 
 namespace piramide {
 
-enum class FormatoSalida { Resumen, Jsonl };
+enum class FormatoSalida { Resumen, Jsonl, Csv };
 // The progress bar: never, only when standard error is a terminal, or always.
 enum class ModoProgreso { No, Terminal, Siempre };
 
@@ -31,6 +31,7 @@ struct TOpcionesCli {
     FormatoSalida salida = FormatoSalida::Resumen;
     bool tramos = false;            // jsonl only: a regular run of events is written as one element
     bool clasificarFallos = false;  // each cache's misses counted by cause in the summary
+    std::optional<std::string> estadisticasCsv;  // the file the statistics go to at the end
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
 };

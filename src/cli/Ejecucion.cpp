@@ -15,10 +15,12 @@
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/CausaSistema.h"
 #include "configuracion/Configuracion.h"
+#include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Azar.h"
+#include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
@@ -256,6 +258,12 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
     informe.resumen(sesion);
     salida.flush();
     if (!salida) return fallaSalida();
+    if (opciones.estadisticasCsv) {
+        if (auto error =
+                escribirArchivoSeguro(*opciones.estadisticasCsv, textoEstadisticasCsv(sesion))) {
+            return rechazar(errores, {*error});
+        }
+    }
     return releido ? kSalidaCorrecta : kSalidaRechazo;
 }
 

@@ -34,11 +34,21 @@ class TSalida {
 std::unique_ptr<TSalida> crearSalidaJsonl(std::ostream& salida, bool tramos = false);
 // A readable summary on salida at the end; refusals go to errores as they happen.
 std::unique_ptr<TSalida> crearSalidaResumen(std::ostream& salida, std::ostream& errores);
+// The events of every request as CSV on salida (sesion/EventosCsv.h), a request's rows as soon as
+// it is processed; refusals go to errores as they happen, and the end writes nothing more.
+std::unique_ptr<TSalida> crearSalidaCsv(std::ostream& salida, std::ostream& errores);
 
 inline std::unique_ptr<TSalida> crearSalida(const TOpcionesCli& opciones, std::ostream& salida,
                                             std::ostream& errores) {
     if (opciones.salida == FormatoSalida::Jsonl) return crearSalidaJsonl(salida, opciones.tramos);
+    if (opciones.salida == FormatoSalida::Csv) return crearSalidaCsv(salida, errores);
     return crearSalidaResumen(salida, errores);
+}
+
+// A refused request as the outputs that write text name it on standard error.
+inline std::string textoRechazo(const TPedido& pedido, const std::string& mensaje) {
+    return "Pedido rechazado (tipo " + std::to_string(pedido.tipo) + ", dirección " +
+           std::to_string(pedido.direccion) + "): " + mensaje;
 }
 
 }  // namespace piramide

@@ -1,21 +1,9 @@
 #include "cli/Salida.h"
+#include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
 
 namespace {
-
-struct NivelNombrado {
-    Nivel nivel;
-    const char* nombre;
-};
-// As the pages name them.
-constexpr NivelNombrado kNiveles[] = {
-    {Nivel::CacheCodigo, "Cache Código"},
-    {Nivel::CacheDatos, "Cache Datos"},
-    {Nivel::CacheL2, "Cache L2"},
-    {Nivel::RAM, "RAM"},
-    {Nivel::Disco, "Disco"},
-};
 
 class TSalidaResumen final : public TSalida {
   public:
@@ -28,8 +16,7 @@ class TSalidaResumen final : public TSalida {
     void procesado(const TPedido&, const TSesion&) override {}
 
     void rechazado(const TPedido& pedido, const std::string& mensaje) override {
-        errores_ << "Pedido rechazado (tipo " << pedido.tipo << ", dirección " << pedido.direccion
-                 << "): " << mensaje << '\n';
+        errores_ << textoRechazo(pedido, mensaje) << '\n';
     }
 
     void sinPedido(const std::string& mensaje) override { errores_ << mensaje << '\n'; }
@@ -48,7 +35,7 @@ class TSalidaResumen final : public TSalida {
         const TSimulador& s = sesion.simulador();
         salida_ << "Direcciones: " << sesion.rangoDirecciones() << " palabras\n"
                 << "Pedidos procesados: " << s.cantPedidos() << '\n';
-        for (const auto& [nivel, nombre] : kNiveles) {
+        for (const auto& [nivel, nombre] : kNivelesVisibles) {
             const EstadisticasNivel& e = s.estadisticas(nivel);
             salida_ << nombre << ": accesos " << e.accesos << ", aciertos " << e.aciertos
                     << ", fallos " << e.fallos << '\n'

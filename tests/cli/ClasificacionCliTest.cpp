@@ -17,6 +17,7 @@ using ::testing::Not;
 using Argumentos = std::vector<std::string>;
 using Json = nlohmann::json;
 
+using prueba::con;
 using prueba::correr;
 using prueba::Corrida;
 
@@ -26,11 +27,6 @@ using prueba::Corrida;
 // misses the three new blocks.
 const Argumentos kDosLineas = {"--campo", "EDatosTamanio=16", "--pedidos", "-"};
 const std::string kPedidos = "2 0\n2 16\n2 0\n2 8\n2 16\n";
-
-Argumentos con(Argumentos a, const Argumentos& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 Json nivelesDe(const Corrida& c) { return c.objetos().back()["resumen"]["niveles"]; }
 

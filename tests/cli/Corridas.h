@@ -22,6 +22,12 @@ inline std::vector<std::string> lineas(const std::string& texto) {
     return l;
 }
 
+// The arguments of a, then those of b.
+inline std::vector<std::string> con(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct Corrida {
     int estado = -1;
     std::string salida;

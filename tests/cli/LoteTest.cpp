@@ -20,6 +20,7 @@ using ::testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 using Argumentos = std::vector<std::string>;
 
+using prueba::con;
 using prueba::ConArchivo;
 using prueba::correr;
 using prueba::Corrida;
@@ -57,12 +58,6 @@ const CasoConfiguracion kConfiguraciones[] = {
      {"--campo", "ERAMTamanio=4096", "--campo", "ERAMTamVirtual=1024", "--campo",
       "CL2PolEscAcierto=Post escritura", "--campo", "CL2PolEscFallo=Ubicación en escritura"}},
 };
-
-Argumentos con(const Argumentos& a, const Argumentos& b) {
-    Argumentos r = a;
-    r.insert(r.end(), b.begin(), b.end());
-    return r;
-}
 
 // The summary from counting, against the values of the timeline path's JSON Lines, with the
 // misses classified and without.

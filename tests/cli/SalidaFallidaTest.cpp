@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSalida{"ResumenAMedias", {"--generar", "3"}, 30},
                       CasoSalida{"JsonlEnElEnsamblado", {"--salida", "jsonl", "--generar", "3"}, 5},
                       CasoSalida{"JsonlEnUnPedido", {"--salida", "jsonl", "--pedidos", "-"}, 300},
-                      CasoSalida{"JsonlEnElResumen", {"--salida", "jsonl", "--generar", "0"}, 260}),
+                      CasoSalida{"JsonlEnElResumen", {"--salida", "jsonl", "--generar", "0"}, 260},
+                      CasoSalida{"CsvEnLaCabecera", {"--salida", "csv", "--generar", "3"}, 5},
+                      CasoSalida{"CsvEnUnPedido", {"--salida", "csv", "--pedidos", "-"}, 300}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The run stops at the first failed write: the generator's bar never reaches its end.
