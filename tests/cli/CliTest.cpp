@@ -156,6 +156,8 @@ TEST(Cli, RechazosDeOpcionesConEstadoDos) {
         {{"--salida", "json"}, "Salida desconocida: \"json\" (use jsonl, csv o resumen)\n"},
         {{"--estadisticas-csv"}, "Falta el valor de --estadisticas-csv\n"},
         {{"--estadisticas-csv="}, "--estadisticas-csv espera el nombre de un archivo\n"},
+        {{"--estadisticas-csv", "a.csv", "--estadisticas-csv=b.csv"},
+         "--estadisticas-csv se da una sola vez\n"},
         {{"--salida", "csv", "--tramos"}, "--tramos solo se usa con --salida jsonl\n"},
         {{"--generar"}, "Falta el valor de --generar\n"},
         {{"--clasificar-fallos=sí"}, "--clasificar-fallos no lleva valor: \"sí\"\n"},
