@@ -8,11 +8,16 @@ namespace piramide {
 
 namespace {
 
+void leerTodo(TLectorTraza& lector, std::vector<TPedido>& destino) {
+    TPedido lote[1024];
+    while (const size_t n = lector.leer(lote)) destino.insert(destino.end(), lote, lote + n);
+}
+
 std::optional<std::string> leerDe(std::istream& entrada, std::string origen,
                                   std::vector<TPedido>& destino) {
     if (entrada.rdbuf() == nullptr) return "No se pudo leer " + origen;
     TLectorPedidos lector(entrada, TLectorPedidos::kBloque, std::move(origen));
-    for (TPedido p; lector.siguiente(p);) destino.push_back(p);
+    leerTodo(lector, destino);
     return lector.error();
 }
 
@@ -32,6 +37,15 @@ std::optional<std::string> LeerArchivoPedidos(const std::string& ruta,
     std::ifstream archivo;
     if (auto error = AbrirArchivoPedidos(ruta, archivo)) return error;
     return leerDe(archivo, NombreArchivo(ruta), destino);
+}
+
+std::optional<std::string> LeerArchivoTraza(const std::string& ruta, const TOpcionesTraza& opciones,
+                                            std::vector<TPedido>& destino) {
+    std::ifstream archivo;
+    if (auto error = AbrirArchivoPedidos(ruta, archivo)) return error;
+    TTraza traza(archivo, NombreArchivo(ruta), opciones);
+    leerTodo(traza, destino);
+    return traza.error();
 }
 
 }  // namespace piramide

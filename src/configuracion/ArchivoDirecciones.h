@@ -1,8 +1,8 @@
-// Address files read whole into a list of requests (the file generator's list), with the rules of
-// TLectorPedidos: one request per line, the kind digit, one separator character that is ignored,
-// and the word address in decimal digits; LF, CR and CRLF all end a line (CRLF is one end), empty
-// lines are skipped, a Ctrl+Z byte ends the file and a UTF-8 byte order mark at its start is
-// skipped.
+// Files of requests read whole into a list (the file generator's list). The address file with the
+// rules of TLectorPedidos: one request per line, the kind digit, one separator character that is
+// ignored, and the word address in decimal digits; LF, CR and CRLF all end a line (CRLF is one
+// end), empty lines are skipped, a Ctrl+Z byte ends the file and a UTF-8 byte order mark at its
+// start is skipped. Any format, compressed or not, through TTraza.
 #pragma once
 
 #include <istream>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "configuracion/Pedidos.h"
+#include "configuracion/Traza.h"
 
 namespace piramide {
 
@@ -26,5 +27,10 @@ std::optional<std::string> LeerPedidos(std::string_view contenido, std::vector<T
 // instance No se pudo leer el archivo "/proc/self/mem": error de lectura.
 std::optional<std::string> LeerArchivoPedidos(const std::string& ruta,
                                               std::vector<TPedido>& destino);
+
+// The same for a file in any format, gzip or xz compressed or not: given in the options or
+// detected from its first lines.
+std::optional<std::string> LeerArchivoTraza(const std::string& ruta, const TOpcionesTraza& opciones,
+                                            std::vector<TPedido>& destino);
 
 }  // namespace piramide

@@ -52,6 +52,12 @@ int errorDelSistema(const std::exception& falla) {
     return delSistema ? sistema->code().value() : 0;
 }
 
+std::string causaDeLectura(const std::exception& falla) {
+    if (dynamic_cast<const TFallaDeDatos*>(&falla) != nullptr) return falla.what();
+    const int error = errorDelSistema(falla);
+    return error != 0 ? causaDelSistema(error) : "error de lectura";
+}
+
 std::string mensajeSalidaFallida(int error) {
     return "No se pudo escribir la salida: " + causaDelSistema(error);
 }

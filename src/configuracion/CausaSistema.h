@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace piramide {
@@ -12,6 +13,17 @@ std::string causaDelSistema(int error);
 
 // The errno value a failed stream operation carried, when its cause was the system's; 0 otherwise.
 int errorDelSistema(const std::exception& falla);
+
+// A read that failed for a reason of the data, not of the system (a damaged compressed file): its
+// text is the cause, in the program's words.
+class TFallaDeDatos : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Why a stream could not be read, from the exception its buffer threw: the data's cause, or the
+// system's when it gave one.
+std::string causaDeLectura(const std::exception& falla);
 
 // The message of a write to the output that failed, with its cause.
 std::string mensajeSalidaFallida(int error);

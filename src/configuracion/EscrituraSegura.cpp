@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <streambuf>
-#include <vector>
 
 #include "configuracion/CausaSistema.h"
 #include "configuracion/LectorPedidos.h"
@@ -37,15 +36,13 @@ bool escribirTodo(int descriptor, std::string_view contenido) {
     return true;
 }
 
-// A stream buffer over an open file that keeps the errno of the first write that failed; after
-// it every write fails, so the stream stays failed.
-class TBufferArchivo final : public std::streambuf {
+// A stream buffer over a safe writing, in pieces of 64 KiB; once a piece is refused every later
+// write fails, so the stream stays failed.
+class TBufferSeguro final : public std::streambuf {
   public:
-    explicit TBufferArchivo(int descriptor) : descriptor_(descriptor) {
+    explicit TBufferSeguro(TEscrituraSegura& archivo) : archivo_(archivo) {
         setp(bufer_.data(), bufer_.data() + bufer_.size());
     }
-
-    int error() const { return error_; }
 
   protected:
     int_type overflow(int_type caracter) override {
@@ -61,69 +58,89 @@ class TBufferArchivo final : public std::streambuf {
 
   private:
     bool vaciar() {
-        if (error_ != 0) return false;
         const std::string_view pendiente(pbase(), static_cast<size_t>(pptr() - pbase()));
-        if (!escribirTodo(descriptor_, pendiente)) {
-            error_ = errno != 0 ? errno : EIO;
-            return false;
-        }
         setp(bufer_.data(), bufer_.data() + bufer_.size());
-        return true;
+        return archivo_.escribir(pendiente);
     }
 
-    int descriptor_;
-    int error_ = 0;
+    TEscrituraSegura& archivo_;
     std::array<char, size_t{1} << 16> bufer_{};
 };
 
 }  // namespace
 
-std::optional<std::string> escribirArchivoSeguro(const std::string& ruta,
-                                                 std::string_view contenido) {
-    return escribirArchivoSeguro(ruta, [contenido](std::ostream& salida) {
-        salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    });
-}
-
-std::optional<std::string> escribirArchivoSeguro(
-    const std::string& ruta, const std::function<void(std::ostream&)>& escribir) {
-    const std::string nombre = NombreArchivo(ruta);
+TEscrituraSegura::TEscrituraSegura(const std::string& ruta) : ruta_(ruta) {
     std::error_code e;
     if (std::filesystem::is_directory(ruta, e)) {
-        return "No se pudo guardar " + nombre + ": es una carpeta";
+        error_ = "No se pudo guardar " + NombreArchivo(ruta) + ": es una carpeta";
+        return;
     }
     const std::filesystem::path destino(ruta);
     const std::filesystem::path carpeta =
         destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
     std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
-    std::vector<char> temporal(plantilla.begin(), plantilla.end());
-    temporal.push_back('\0');
-    const int descriptor = mkstemp(temporal.data());
-    if (descriptor < 0) return "No se pudo guardar " + nombre + ": " + causaDelSistema(errno);
+    temporal_.assign(plantilla.begin(), plantilla.end());
+    temporal_.push_back('\0');
+    descriptor_ = mkstemp(temporal_.data());
+    if (descriptor_ < 0) {
+        error_ = "No se pudo guardar " + NombreArchivo(ruta) + ": " + causaDelSistema(errno);
+        temporal_.clear();
+        return;
+    }
+    if (fchmod(descriptor_, permisosNuevos()) != 0) errno_ = errno;
+}
 
-    int error = 0;
-    if (fchmod(descriptor, permisosNuevos()) != 0) error = errno;
-    if (error == 0) {
-        TBufferArchivo bufer(descriptor);
-        std::ostream salida(&bufer);
-        try {
-            escribir(salida);
-        } catch (...) {
-            close(descriptor);
-            unlink(temporal.data());
-            throw;
-        }
-        salida.flush();
-        if (!salida) error = bufer.error() != 0 ? bufer.error() : EIO;
+TEscrituraSegura::~TEscrituraSegura() {
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!temporal_.empty()) unlink(temporal_.data());
+}
+
+bool TEscrituraSegura::escribir(std::string_view contenido) {
+    if (error_ || errno_ != 0) return false;
+    if (!escribirTodo(descriptor_, contenido)) errno_ = errno;
+    return errno_ == 0;
+}
+
+std::optional<std::string> TEscrituraSegura::terminar() {
+    if (error_ || descriptor_ < 0) return error_;  // refused, or already done
+    int error = errno_;
+    if (error == 0 && abandonada_) {
+        error_ = "No se pudo guardar " + NombreArchivo(ruta_) + ": " + causaDelSistema(0);
+        return error_;
     }
-    if (error == 0 && fsync(descriptor) != 0) error = errno;
-    if (close(descriptor) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporal.data(), ruta.c_str()) != 0) error = errno;
+    if (error == 0 && fsync(descriptor_) != 0) error = errno;
+    if (close(descriptor_) != 0 && error == 0) error = errno;
+    descriptor_ = -1;
+    if (error == 0 && std::rename(temporal_.data(), ruta_.c_str()) != 0) error = errno;
     if (error != 0) {
-        unlink(temporal.data());
-        return "No se pudo guardar " + nombre + ": " + causaDelSistema(error);
+        error_ = "No se pudo guardar " + NombreArchivo(ruta_) + ": " + causaDelSistema(error);
+        return error_;
     }
+    temporal_.clear();  // it is the file now
     return std::nullopt;
+}
+
+void TEscrituraSegura::abandonar() { abandonada_ = true; }
+
+std::optional<std::string> escribirArchivoSeguro(const std::string& ruta,
+                                                 std::string_view contenido) {
+    TEscrituraSegura archivo(ruta);
+    archivo.escribir(contenido);
+    return archivo.terminar();
+}
+
+std::optional<std::string> escribirArchivoSeguro(
+    const std::string& ruta, const std::function<void(std::ostream&)>& escribir) {
+    TEscrituraSegura archivo(ruta);
+    {
+        // An exception leaves through here: the writing's destructor removes the new file.
+        TBufferSeguro bufer(archivo);
+        std::ostream salida(&bufer);
+        escribir(salida);
+        salida.flush();
+        if (!salida) archivo.abandonar();
+    }
+    return archivo.terminar();
 }
 
 }  // namespace piramide

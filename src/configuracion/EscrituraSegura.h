@@ -7,8 +7,35 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace piramide {
+
+// The same a piece at a time, for a file too large to be held: nothing takes the file's name
+// until terminar() has written and flushed it all; a writing dropped before that leaves the old
+// file as it was and removes the new one.
+class TEscrituraSegura {
+  public:
+    explicit TEscrituraSegura(const std::string& ruta);
+    ~TEscrituraSegura();
+    TEscrituraSegura(const TEscrituraSegura&) = delete;
+    TEscrituraSegura& operator=(const TEscrituraSegura&) = delete;
+
+    // false once a write failed (terminar() then says why); nothing is written after.
+    bool escribir(std::string_view contenido);
+    // Nothing when the file took its name; otherwise the message naming it and the cause.
+    std::optional<std::string> terminar();
+    // The writer gave up (its stream failed by itself): terminar() keeps the old file.
+    void abandonar();
+
+  private:
+    std::string ruta_;
+    std::optional<std::string> error_;
+    std::vector<char> temporal_;  // the new file's name, while it exists
+    int descriptor_ = -1;
+    int errno_ = 0;  // the cause of the first failure
+    bool abandonada_ = false;
+};
 
 // Nothing when the file was written; otherwise a Spanish message naming it and the cause. The
 // new file gets the permissions a file created by the program would (the user's umask).

@@ -8,31 +8,20 @@
 #include <limits>
 #include <system_error>
 
-#include "configuracion/CausaSistema.h"
 #include "configuracion/LecturaNumeros.h"
+#include "configuracion/LineaMala.h"
 
 namespace piramide {
 
 namespace {
 
 constexpr unsigned char kFinDeArchivo = 26;  // Ctrl+Z
-constexpr size_t kMuestra = 100;             // bytes of a bad line kept to show it
-// Characters shown of a bad line with control bytes: a binary file's bytes say nothing to the
-// reader, a long row of '?' only fills the message box.
-constexpr size_t kMuestraBinaria = 40;
+constexpr size_t kMuestra = kMuestraLinea;
 constexpr unsigned char kMarcaOrden[] = {0xEF, 0xBB, 0xBF};  // UTF-8 byte order mark
 constexpr int64_t kMaximaDireccion = std::numeric_limits<int32_t>::max();
 
 bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
 bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinDeArchivo; }
-bool esControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
-
-// Why a stream could not be read, from the exception its buffer threw: the system's cause when
-// it gave one.
-std::string causaDeLectura(const std::exception& e) {
-    const int error = errorDelSistema(e);
-    return error != 0 ? causaDelSistema(error) : "error de lectura";
-}
 
 // The leading decimal digits of q, at most ten, and their value. q must have 16 readable bytes.
 // The first eight bytes are tested and converted together, eight bits per digit, so the usual
@@ -65,25 +54,12 @@ int leerCifras(const unsigned char* q, int64_t& valor) {
 }  // namespace
 
 TLectorPedidos::TLectorPedidos(std::istream& entrada, size_t tamBloque, std::string origen)
-    : entrada_(entrada), origen_(std::move(origen)), bloque_(tamBloque < 1 ? 1 : tamBloque) {}
+    : bloques_(entrada, tamBloque, std::move(origen)) {}
 
 bool TLectorPedidos::cargar() {
-    consumidos_ += static_cast<uint64_t>(fin_ - inicio_);
-    inicio_ = p_ = fin_ = bloque_.data();
-    std::streambuf* bytes = entrada_.rdbuf();
-    if (bytes == nullptr) return false;
-    std::streamsize leidos = 0;
-    try {
-        // A file buffer throws when the system refuses the read (a folder, a closed descriptor,
-        // a device error), whatever the stream's exception mask.
-        leidos = bytes->sgetn(bloque_.data(), static_cast<std::streamsize>(bloque_.size()));
-    } catch (const std::exception& e) {
-        error_ = "No se pudo leer " + origen_ + ": " + causaDeLectura(e);
-        return false;
-    }
-    if (leidos <= 0) return false;
-    fin_ = inicio_ + leidos;
-    return true;
+    if (bloques_.cargar()) return true;
+    if (bloques_.error) error_ = bloques_.error;
+    return false;
 }
 
 void TLectorPedidos::agregar(unsigned char c) {
@@ -110,12 +86,12 @@ void TLectorPedidos::saltarMarca() {
     marcaRevisada_ = true;
     int iguales = 0;
     while (iguales < 3) {
-        if (p_ == fin_ && !cargar()) {
+        if (bloques_.p == bloques_.fin && !cargar()) {
             agotado_ = true;
             break;
         }
-        if (static_cast<unsigned char>(*p_) != kMarcaOrden[iguales]) break;
-        ++p_;
+        if (static_cast<unsigned char>(*bloques_.p) != kMarcaOrden[iguales]) break;
+        ++bloques_.p;
         ++iguales;
     }
     if (iguales == 3) return;
@@ -133,13 +109,8 @@ bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
             motivo == Motivo::Tipo     ? "el primer carácter debe ser la cifra del tipo de pedido"
             : motivo == Motivo::Cifras ? "la dirección debe tener solo cifras decimales"
                                        : "la dirección excede 2147483647";
-        const bool binaria = std::any_of(muestra_.begin(), muestra_.end(), [](char c) {
-            return esControl(static_cast<unsigned char>(c));
-        });
-        error_ = "Línea " + std::to_string(numero_) + " no válida: \"" +
-                 textoVisible(muestra_, binaria ? kMuestraBinaria : kMuestra,
-                              static_cast<uint64_t>(largo_) > muestra_.size()) +
-                 "\" (" + texto + ")";
+        error_ = mensajeLineaMala(numero_, muestra_,
+                                  static_cast<uint64_t>(largo_) > muestra_.size(), texto);
     }
     largo_ = 0;
     tipo_ = 0;
@@ -157,7 +128,7 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
         saltarMarca();
     }
     while (true) {
-        if (p_ == fin_ && (agotado_ || !cargar())) {
+        if (bloques_.p == bloques_.fin && (agotado_ || !cargar())) {
             agotado_ = true;
             if (error_) return false;  // a failed read: the line it cut is not a line
             // The file's end also ends its last line.
@@ -165,14 +136,14 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
         }
         if (saltarLF_) {
             saltarLF_ = false;
-            if (*p_ == '\n') {
-                ++p_;
+            if (*bloques_.p == '\n') {
+                ++bloques_.p;
                 continue;
             }
         }
         // The usual line, whole in the block: digit, separator, up to ten digits, LF or CR.
-        if (largo_ == 0 && fin_ - p_ >= 16) {
-            const auto* q = reinterpret_cast<const unsigned char*>(p_);
+        if (largo_ == 0 && bloques_.fin - bloques_.p >= 16) {
+            const auto* q = reinterpret_cast<const unsigned char*>(bloques_.p);
             if (esCifra(q[0]) && !terminaLinea(q[1])) {
                 int64_t direccion = 0;
                 const int cifras = 2 + leerCifras(q + 2, direccion);
@@ -181,15 +152,15 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
                     ++numero_;
                     pedido = {q[0] - '0', static_cast<int32_t>(direccion)};
                     saltarLF_ = fin == '\r';
-                    p_ += cifras + 1;
+                    bloques_.p += cifras + 1;
                     return true;
                 }
             }
         }
-        const auto c = static_cast<unsigned char>(*p_++);
+        const auto c = static_cast<unsigned char>(*bloques_.p++);
         if (c == kFinDeArchivo) {
             agotado_ = true;
-            p_ = fin_;
+            bloques_.p = bloques_.fin;
             return largo_ > 0 && cerrarLinea(pedido);
         }
         if (c == '\n' || c == '\r') {
@@ -206,6 +177,12 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
             return false;
         }
     }
+}
+
+size_t TLectorPedidos::leer(std::span<TPedido> destino) {
+    size_t n = 0;
+    while (n < destino.size() && siguiente(destino[n])) ++n;
+    return n;
 }
 
 std::string NombreArchivo(const std::string& ruta) {

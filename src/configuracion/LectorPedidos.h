@@ -17,13 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "configuracion/BloquesEntrada.h"
+#include "configuracion/LectorTraza.h"
 #include "configuracion/Pedidos.h"
 
 namespace piramide {
 
-class TLectorPedidos {
+class TLectorPedidos final : public TLectorTraza {
   public:
-    static constexpr size_t kBloque = size_t{1} << 20;
+    static constexpr size_t kBloque = TBloquesEntrada::kBloque;
 
     // The stream is read, not owned, and must outlive the reader. origen names it in the
     // message of a failed read ("la entrada", or NombreArchivo(ruta)).
@@ -32,10 +34,11 @@ class TLectorPedidos {
 
     // The next request; false at the end of the file and at a bad line (see error()).
     bool siguiente(TPedido& pedido);
+    size_t leer(std::span<TPedido> destino) override;
     // The bad line's or the failed read's message, once siguiente() stopped at one.
-    const std::optional<std::string>& error() const { return error_; }
+    const std::optional<std::string>& error() const override { return error_; }
     // Bytes taken from the stream and consumed so far.
-    uint64_t bytesLeidos() const { return consumidos_ + static_cast<uint64_t>(p_ - inicio_); }
+    uint64_t bytesLeidos() const override { return bloques_.bytesLeidos(); }
 
   private:
     enum class Motivo : uint8_t { Ninguno, Tipo, Cifras, Excede };
@@ -48,13 +51,7 @@ class TLectorPedidos {
     // The end of the current line: true when it holds a request, which goes to pedido.
     bool cerrarLinea(TPedido& pedido);
 
-    std::istream& entrada_;
-    std::string origen_;
-    std::vector<char> bloque_;
-    const char* inicio_ = nullptr;
-    const char* p_ = nullptr;
-    const char* fin_ = nullptr;
-    uint64_t consumidos_ = 0;     // bytes of the blocks before the current one
+    TBloquesEntrada bloques_;
     bool agotado_ = false;        // the stream gave its last byte or a Ctrl+Z was read
     bool saltarLF_ = false;       // the last line ended with CR: a LF right after belongs to it
     bool marcaRevisada_ = false;  // the stream's start was checked for a byte order mark

@@ -40,4 +40,30 @@ class TDivisor {
     uint64_t multiplicador_ = 0;
 };
 
+// TDivisorAncho: the same for 64-bit numerators (the byte addresses of a trace), unsigned, by a
+// divisor of 1 to 2^31 - 1. With m = floor(2^96 / d) + 1, n * m / 2^96 exceeds n / d by less than
+// 2^-32 <= 1 / d, so its floor is floor(n / d); m takes 97 bits, so it is kept in two halves.
+class TDivisorAncho {
+    __extension__ typedef unsigned __int128 Doble;  // the compilers' 128-bit integer
+
+  public:
+    explicit TDivisorAncho(int32_t divisor) : divisor_(static_cast<uint64_t>(divisor)) {
+        if (divisor < 1) throw std::invalid_argument("Un divisor debe ser al menos 1.");
+        const Doble m = ((static_cast<Doble>(1) << 96) / divisor_) + 1;
+        bajo_ = static_cast<uint64_t>(m);
+        alto_ = static_cast<uint64_t>(m >> 64);
+    }
+
+    uint64_t Cociente(uint64_t n) const {
+        const auto acarreo = static_cast<uint64_t>((static_cast<Doble>(n) * bajo_) >> 64);
+        return static_cast<uint64_t>(((static_cast<Doble>(n) * alto_) + acarreo) >> 32);
+    }
+    uint64_t Resto(uint64_t n) const { return n - Cociente(n) * divisor_; }
+
+  private:
+    uint64_t divisor_;
+    uint64_t bajo_ = 0;
+    uint64_t alto_ = 0;
+};
+
 }  // namespace piramide

@@ -1,0 +1,72 @@
+// TLectorLineas: the line rules the trace formats of other simulators share with the address file
+// (LF, CR and CRLF end a line, CRLF being one end; empty lines are skipped but counted; a Ctrl+Z
+// byte ends the file; a UTF-8 byte order mark at its start is skipped), under the readers of din
+// and lackey, which add their line's grammar. A line is judged by its first kMuestraLinea bytes, so
+// a bad one is refused once they are read, and the rest of a good one is skipped unread.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "configuracion/BloquesEntrada.h"
+#include "configuracion/ConversionBytes.h"
+#include "configuracion/LectorTraza.h"
+#include "configuracion/LineaMala.h"
+
+namespace piramide {
+
+class TLectorLineas : public TLectorTraza {
+  public:
+    const std::optional<std::string>& error() const final { return error_; }
+    uint64_t bytesLeidos() const final { return bloques_.bytesLeidos(); }
+    int64_t lineasOmitidas() const final { return omitidas_; }
+
+  protected:
+    // Bytes a usual line may take, with room to look past its end: a format's quick path reads
+    // in place only with that many left in the block.
+    static constexpr ptrdiff_t kHolgura = 48;
+
+    TLectorLineas(std::istream& entrada, size_t tamBloque, std::string origen,
+                  const TConversionBytes& conversion);
+
+    struct TLinea {
+        std::string_view texto;  // its first bytes, at most kMuestraLinea
+        bool sigue = false;      // more bytes follow them before the line's end
+    };
+    // The next line, empty ones included; false at the file's end or a failed read (error()).
+    bool tomarLinea(TLinea& linea);
+    // The rest of the line last taken, when it goes on.
+    void saltarResto();
+    void rechazar(const TLinea& linea, std::string_view motivo) {
+        error_ = mensajeLineaMala(numero_, linea.texto, linea.sigue, motivo);
+    }
+    // Whether a format's quick path may read the next line in place.
+    bool enBloque() const {
+        return enMarcha_ && !saltarLF_ && bloques_.fin - bloques_.p >= kHolgura;
+    }
+    // Moves past the end of a line read in place at fin (its LF, CR or CRLF).
+    void cerrarEnBloque(const unsigned char* fin) {
+        ++numero_;
+        bloques_.p =
+            reinterpret_cast<const char*>(fin + (fin[0] == '\r' && fin[1] == '\n' ? 2 : 1));
+    }
+
+    TBloquesEntrada bloques_;
+    TConversionBytes conversion_;
+    int64_t omitidas_ = 0;
+    std::optional<std::string> error_;
+
+  private:
+    bool haySiguiente();  // a byte at p, loading the next block when needed
+
+    int64_t numero_ = 0;     // lines ended so far
+    bool agotado_ = false;   // the stream gave its last byte or a Ctrl+Z was read
+    bool saltarLF_ = false;  // the last line ended with CR: a LF right after belongs to it
+    bool enMarcha_ = false;  // the first line, which may start with a byte order mark, is read
+    std::string muestra_;
+};
+
+}  // namespace piramide
