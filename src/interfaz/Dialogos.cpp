@@ -82,6 +82,11 @@ std::optional<QString> TDialogosQt::abrirArchivo(QWidget* padre, const QString& 
     return elegido(*dialogoAbrir(padre, filtro));
 }
 
+std::optional<QString> TDialogosQt::abrirPedidos(QWidget* padre, const QString& filtro,
+                                                 const QString& otros) {
+    return elegido(*dialogoAbrir(padre, filtro + QStringLiteral(";;") + otros));
+}
+
 std::optional<QString> TDialogosQt::guardarArchivo(QWidget* padre, const QString& filtro,
                                                    const QString& sufijo) {
     return elegido(*dialogoGuardar(padre, filtro, sufijo));

@@ -25,6 +25,15 @@ class TDialogos {
     // A file-open dialog with one filter ("Archivos de texto (*.txt)"). nullopt = cancelled.
     virtual std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) = 0;
 
+    // A file-open dialog for files of requests: filtro first, chosen at the start, then the other
+    // formats' filters (otros, separated by ";;"). Dialogs that offer a single filter answer
+    // through abrirArchivo with filtro alone.
+    virtual std::optional<QString> abrirPedidos(QWidget* padre, const QString& filtro,
+                                                const QString& otros) {
+        static_cast<void>(otros);
+        return abrirArchivo(padre, filtro);
+    }
+
     // A file-save dialog with its filter and the extension added to a name typed without one
     // (sufijo, without the dot); it asks before replacing a file. nullopt = cancelled. Several
     // filters are separated by ";;": sufijo goes with the first, and choosing another gives its
@@ -40,6 +49,8 @@ class TDialogosQt final : public TDialogos {
     std::optional<QString> entrada(QWidget* padre, const QString& titulo, const QString& indicacion,
                                    const QString& inicial) override;
     std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) override;
+    std::optional<QString> abrirPedidos(QWidget* padre, const QString& filtro,
+                                        const QString& otros) override;
     std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
                                           const QString& sufijo) override;
 

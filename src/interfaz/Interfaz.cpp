@@ -258,8 +258,8 @@ void TForm1::valoresDisco() { restablecer(disco_, &TConfiguracion::valoresDisco)
 void TForm1::valoresGenerador() { restablecer(generador_, &TConfiguracion::valoresGenerador); }
 
 void TForm1::BAbrirClick() {
-    const std::optional<QString> ruta =
-        dialogos_.abrirArchivo(this, QString::fromUtf8(kFiltroArchivos));
+    const std::optional<QString> ruta = dialogos_.abrirPedidos(
+        this, QString::fromUtf8(kFiltroArchivos), QString::fromUtf8(kFiltrosTrazas));
     if (!ruta) return;
     generador_->archivo()->setText(*ruta);
     const TRespuesta respuesta = sesion_->CargarArchivo(QFile::encodeName(*ruta).toStdString());

@@ -41,6 +41,11 @@ class TVisualizador;
 inline constexpr const char* kTituloPrincipal = "Pirámide - Simulador de jerarquía de memoria";
 inline constexpr const char* kTituloAyuda = "Ayuda para el uso del simulador";
 inline constexpr const char* kFiltroArchivos = "Archivos de texto (*.txt)";
+// The other formats "Abrir" reads, after the address files; the format is told by the content.
+inline constexpr const char* kFiltrosTrazas =
+    "Trazas din (*.din *.din.gz *.din.xz);;"
+    "Trazas de lackey (*.lackey *.lackey.gz *.lackey.xz *.out *.out.gz *.out.xz);;"
+    "Todos los archivos (*)";
 
 class TForm1 final : public QWidget {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/Ensamblado.h"
+#include "configuracion/EscrituraPedidos.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/Verificacion.h"
 #include "modelo/TextoNumero.h"
@@ -62,6 +63,7 @@ TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
         simulador_ = std::move(simulador);
         generador_ = std::move(generador);
         resultados_ = std::move(resultados);
+        procesados_.clear();
         return {true, {}};
     } catch (const std::exception& e) {
         return {false, {e.what()}};
@@ -108,10 +110,14 @@ TRespuesta TSesion::CambiarFrecuencia(const TConfiguracion& configuracion, std::
     return CambiarAjuste(configuracion, texto, frecuencia_, false);
 }
 
-TRespuesta TSesion::CargarArchivo(const std::string& ruta) {
+TRespuesta TSesion::CargarArchivo(const std::string& ruta, std::optional<FormatoTraza> formato) {
     // A generator built over the previous list keeps it; the session starts a new one.
     pedidosArchivo_ = std::make_shared<std::vector<TPedido>>();
-    if (auto mensaje = LeerArchivoPedidos(ruta, *pedidosArchivo_)) {
+    TOpcionesTraza opciones;
+    opciones.formato = formato;
+    opciones.tamPalabra = tamPalabra_;
+    opciones.rango = rangoDirecciones();
+    if (auto mensaje = LeerArchivoTraza(ruta, opciones, *pedidosArchivo_)) {
         return {false, {std::move(*mensaje)}};
     }
     return {true, {}};
@@ -120,6 +126,20 @@ TRespuesta TSesion::CargarArchivo(const std::string& ruta) {
 TRespuesta TSesion::CargarTexto(std::string_view contenido) {
     pedidosArchivo_ = std::make_shared<std::vector<TPedido>>();
     if (auto mensaje = LeerPedidos(contenido, *pedidosArchivo_)) {
+        return {false, {std::move(*mensaje)}};
+    }
+    return {true, {}};
+}
+
+TRespuesta TSesion::ExportarPedidos(const std::string& ruta,
+                                    std::optional<FormatoTraza> formato) const {
+    const FormatoTraza elegido = formato.value_or(formatoPorExtension(ruta));
+    if (!formatoExportable(elegido)) {
+        return {false,
+                {"Los pedidos se exportan como archivo de direcciones o como din, no como " +
+                 std::string(nombreFormato(elegido))}};
+    }
+    if (auto mensaje = exportarPedidos(ruta, procesados_, elegido, tamPalabra_)) {
         return {false, {std::move(*mensaje)}};
     }
     return {true, {}};
@@ -178,6 +198,7 @@ TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {
         auto linea = std::make_shared<TLineaTiempo>(
             simulador_->SimularPedido(pedido.tipo, pedido.direccion));
         lineaTiempo_ = linea;
+        procesados_.push_back(pedido);
         simulador_->tiempoAcceso(linea->totalCiclos());
         actualizarResultados();
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
+#include "configuracion/FormatoTraza.h"
 #include "configuracion/Pedidos.h"
 #include "simulacion/LineaTiempo.h"
 #include "simulacion/Simulador.h"
@@ -112,7 +113,11 @@ class TSesion {
     // line with its number) is returned and the lines before the bad one stay loaded. Nothing
     // is rebuilt: a file generator uses the new list from the next assembly on, and one built
     // earlier goes on with its own list. The window writes the name into EGArchivo itself.
-    TRespuesta CargarArchivo(const std::string& ruta);
+    // The file may also be a din or lackey trace, and gzip or xz compressed: its format is the
+    // one given or is detected from its first lines. Their byte addresses become word addresses
+    // with the word size and the address range of the hierarchy built when the file is read.
+    TRespuesta CargarArchivo(const std::string& ruta,
+                             std::optional<FormatoTraza> formato = std::nullopt);
     // The same over bytes already read (standard input, tests).
     TRespuesta CargarTexto(std::string_view contenido);
 
@@ -143,6 +148,15 @@ class TSesion {
     TRespuestaPedido ObtenerYContarPedido();
     // Rewrites ETiempoAcceso, EFrecuenciaL2 and EFrecuenciaRAM from the statistics.
     void actualizarResultados();
+
+    // The requests processed with their timeline since the last assembly, in order: what the
+    // window's run was.
+    const std::vector<TPedido>& pedidosProcesados() const { return procesados_; }
+    // Writes them to ruta so the run can be replayed, here or in another simulator: as din when
+    // formato says so or, when it is not given, the name ends in .din; otherwise as an address
+    // file. The previous file is never destroyed; a refusal's message names the file.
+    TRespuesta ExportarPedidos(const std::string& ruta,
+                               std::optional<FormatoTraza> formato = std::nullopt) const;
 
     // --- State, read-only ---------------------------------------------------------------------
 
@@ -179,6 +193,7 @@ class TSesion {
     std::unique_ptr<TGeneradorPedidos> generador_;
     std::shared_ptr<std::vector<TPedido>> pedidosArchivo_;
     std::shared_ptr<const TLineaTiempo> lineaTiempo_;
+    std::vector<TPedido> procesados_;
     TResultados resultados_;
 };
 

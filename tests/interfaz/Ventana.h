@@ -44,6 +44,11 @@ class TDialogosGrabados final : public piramide::TDialogos {
         filtros << filtro;
         return archivos.isEmpty() ? std::nullopt : archivos.takeFirst();
     }
+    std::optional<QString> abrirPedidos(QWidget* padre, const QString& filtro,
+                                        const QString& otros) override {
+        otrosFiltros << otros;
+        return abrirArchivo(padre, filtro);
+    }
     std::optional<QString> guardarArchivo(QWidget*, const QString& filtro,
                                           const QString&) override {
         filtros << filtro;
@@ -55,6 +60,7 @@ class TDialogosGrabados final : public piramide::TDialogos {
     QList<Pregunta> preguntas;
     QList<std::optional<QString>> respuestas;  // nullopt: the user cancels
     QStringList filtros;
+    QStringList otrosFiltros;  // of the dialogs for files of requests, after their first filter
     QList<std::optional<QString>> archivos;
     QList<std::optional<QString>> guardados;  // the save dialog's answers
 };
