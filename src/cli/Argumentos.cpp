@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/Ejecucion.h"
+#include "configuracion/EscrituraPedidos.h"
 #include "configuracion/LecturaNumeros.h"
 
 namespace piramide {
@@ -92,6 +93,27 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
         o.pedidos = std::string(valor);
         return std::nullopt;
     }
+    if (opcion == "--formato") {
+        o.formato = formatoDeNombre(valor);
+        if (!o.formato) {
+            return "Formato desconocido: \"" + textoVisible(valor) +
+                   "\" (use direcciones, din o lackey)";
+        }
+        return std::nullopt;
+    }
+    if (opcion == "--exportar-pedidos") {
+        if (valor.empty()) return "--exportar-pedidos espera el nombre de un archivo";
+        o.exportar = std::string(valor);
+        return std::nullopt;
+    }
+    if (opcion == "--formato-exportar") {
+        o.formatoExportar = formatoDeNombre(valor);
+        if (!o.formatoExportar || !formatoExportable(*o.formatoExportar)) {
+            return "Formato de exportación desconocido: \"" + textoVisible(valor) +
+                   "\" (use direcciones o din)";
+        }
+        return std::nullopt;
+    }
     if (opcion == "--salida") {
         if (valor == "jsonl") {
             o.salida = FormatoSalida::Jsonl;
@@ -110,7 +132,8 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
 bool llevaValor(std::string_view opcion) {
     for (const std::string_view o :
          {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
-          "--generar", "--semilla", "--salida", "--guardar-config", "--estadisticas-csv"}) {
+          "--formato", "--exportar-pedidos", "--formato-exportar", "--generar", "--semilla",
+          "--salida", "--guardar-config", "--estadisticas-csv"}) {
         if (o == opcion) return true;
     }
     return false;
@@ -176,6 +199,10 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
     }
     if (analisis.opciones.tramos && analisis.opciones.salida != FormatoSalida::Jsonl) {
         analisis.error = "--tramos solo se usa con --salida jsonl";
+    } else if (analisis.opciones.formato && !analisis.opciones.pedidos) {
+        analisis.error = "--formato solo se usa con --pedidos";
+    } else if (analisis.opciones.formatoExportar && !analisis.opciones.exportar) {
+        analisis.error = "--formato-exportar solo se usa con --exportar-pedidos";
     }
     return analisis;
 }
@@ -213,9 +240,20 @@ const std::string& textoAyuda() {
         "                        primeros " +
         std::to_string(kPedidosRetenidos) +
         " pedidos, y una línea mala después de ellos\n"
-        "                        detiene la corrida: lo escrito queda, sin resumen\n"
+        "                        detiene la corrida: lo escrito queda, sin resumen.\n"
+        "                        También lee trazas din y de lackey, y archivos\n"
+        "                        comprimidos con gzip o xz (ver más abajo)\n"
+        "  --formato FORMATO     formato del archivo de pedidos: direcciones, din o\n"
+        "                        lackey (por omisión se reconoce por sus primeras\n"
+        "                        líneas)\n"
         "  --generar N           obtiene y procesa N pedidos del generador\n"
         "  --semilla N           fija la semilla del azar después del ensamblado\n"
+        "  --exportar-pedidos ARCHIVO  escribe los pedidos procesados (leídos o\n"
+        "                        generados), en orden, para repetir la corrida aquí o en\n"
+        "                        otro simulador; el archivo anterior se reemplaza solo si\n"
+        "                        la corrida termina bien\n"
+        "  --formato-exportar FORMATO  direcciones o din (por omisión, din si el\n"
+        "                        nombre termina en .din y direcciones si no)\n"
         "  --salida FORMATO      resumen (predeterminado), jsonl o csv. Con csv, una fila\n"
         "                        por evento: pedido (su número en la corrida, desde 1;\n"
         "                        uno rechazado cuenta y no tiene filas), inicio, ciclos,\n"
@@ -242,6 +280,19 @@ const std::string& textoAyuda() {
         "\n"
         "Los números se escriben solo con cifras decimales (se admiten ceros a la\n"
         "izquierda).\n"
+        "\n"
+        "Formatos de pedidos. direcciones: \"<tipo> <palabra>\", con tipo 1 lectura de\n"
+        "código, 2 lectura de datos y 3 escritura de datos, y la dirección de palabra\n"
+        "en decimal. din: \"<etiqueta> <dirección>\", con etiqueta 0 lectura de datos,\n"
+        "1 escritura de datos y 2 lectura de instrucción (las demás se omiten), y la\n"
+        "dirección de byte en hexadecimal, con 0x o sin él; lo que la sigue se ignora.\n"
+        "lackey (valgrind --tool=lackey --trace-mem=yes): \"I  dir,tam\" lectura de\n"
+        "instrucción, \" L dir,tam\" lectura, \" S dir,tam\" escritura y \" M dir,tam\"\n"
+        "una lectura y luego una escritura; las demás líneas se omiten. Las\n"
+        "direcciones de byte de din y lackey (de hasta 64 bits) se dividen por el\n"
+        "tamaño de palabra y se reducen módulo el rango de direcciones (la capacidad\n"
+        "del disco en palabras), como el generador reduce las de un archivo de\n"
+        "direcciones. Las líneas omitidas se cuentan en la salida de errores.\n"
         "\n"
         "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
         "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
+#include "configuracion/FormatoTraza.h"
 
 namespace piramide {
 
@@ -23,9 +24,12 @@ struct TOpcionesCli {
     // Given on the command line, they win over the configuration file's.
     std::optional<int32_t> tamPalabra;
     std::optional<int32_t> frecuencia;
-    std::optional<std::string> guardarConfig;  // where to write the effective configuration
-    std::optional<char> separador;             // the user's locale when not given
-    std::optional<std::string> pedidos;        // "-" is standard input
+    std::optional<std::string> guardarConfig;     // where to write the effective configuration
+    std::optional<char> separador;                // the user's locale when not given
+    std::optional<std::string> pedidos;           // "-" is standard input
+    std::optional<FormatoTraza> formato;          // of the requests file; detected when not given
+    std::optional<std::string> exportar;          // where the run's requests are written
+    std::optional<FormatoTraza> formatoExportar;  // by the name's extension when not given
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     FormatoSalida salida = FormatoSalida::Resumen;

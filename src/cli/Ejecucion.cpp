@@ -15,10 +15,13 @@
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/CausaSistema.h"
 #include "configuracion/Configuracion.h"
+#include "configuracion/Ensamblado.h"
+#include "configuracion/EscrituraPedidos.h"
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
+#include "configuracion/Traza.h"
 #include "modelo/Azar.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
@@ -54,6 +57,16 @@ std::string nombreLeido(const std::string& ruta) {
     return ruta == "-" ? "la entrada estándar" : NombreArchivo(ruta);
 }
 
+// A file of requests read one request at a time, in whichever format and compression.
+struct LecturaPedidos {
+    LecturaPedidos(std::istream& flujo, const std::string& nombre, const TOpcionesTraza& opciones)
+        : traza(flujo, nombre, opciones), uno(traza) {}
+    bool siguiente(TPedido& pedido) { return uno.siguiente(pedido); }
+
+    TTraza traza;
+    TPedidoAPedido uno;
+};
+
 // Where the address file's requests come from. A regular file is never held: it is read as it
 // is processed. A bad line must process nothing, so every line is checked before anything is
 // written: when the output writes request by request, the whole file is checked first; when it
@@ -62,23 +75,25 @@ std::string nombreLeido(const std::string& ruta) {
 // that cannot be read again hold their first kPedidosRetenidos requests as a list; the rest is
 // read after them, and a bad line there ends the run after what was already written.
 struct FuentePedidos {
+    TOpcionesTraza opciones;
     std::string ruta;
     std::ifstream archivo;
     bool releer = false;
     bool revisado = false;  // every line of the file is known to be right
     uint64_t bytes = 0;     // for the bar: of the file, up to its end or its Ctrl+Z when known
     std::vector<TPedido> lista;
-    std::unique_ptr<TLectorPedidos> resto;  // after the list, when the stream went on
+    std::unique_ptr<LecturaPedidos> resto;  // after the list, when the stream went on
+    int64_t omitidas = 0;                   // lines of the file that are no request
 
     // Reads the whole file once more, apart from the reading being processed.
     std::optional<std::string> revisar() {
         std::ifstream otra;
         if (auto error = AbrirArchivoPedidos(ruta, otra)) return error;
-        TLectorPedidos revisor(otra, TLectorPedidos::kBloque, NombreArchivo(ruta));
+        LecturaPedidos revisor(otra, NombreArchivo(ruta), opciones);
         for (TPedido p; revisor.siguiente(p);) {
         }
-        if (revisor.error()) return revisor.error();
-        bytes = revisor.bytesLeidos();
+        if (revisor.traza.error()) return revisor.traza.error();
+        bytes = revisor.traza.bytesLeidos();
         revisado = true;
         return std::nullopt;
     }
@@ -90,11 +105,12 @@ struct FuentePedidos {
     // nombre: how a failed read names the stream.
     std::optional<std::string> retener(std::istream& flujo, const std::string& nombre) {
         if (flujo.rdbuf() == nullptr) return "No se pudo leer " + nombre;
-        resto = std::make_unique<TLectorPedidos>(flujo, TLectorPedidos::kBloque, nombre);
+        resto = std::make_unique<LecturaPedidos>(flujo, nombre, opciones);
         TPedido p;
         while (lista.size() < kPedidosRetenidos && resto->siguiente(p)) lista.push_back(p);
         if (lista.size() == kPedidosRetenidos) return std::nullopt;
-        auto error = resto->error();
+        auto error = resto->traza.error();
+        omitidas = resto->traza.lineasOmitidas();
         resto.reset();
         return error;
     }
@@ -102,6 +118,8 @@ struct FuentePedidos {
 
 std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream& entrada,
                                            bool revisarAntes, FuentePedidos& fuente) {
+    // The bar runs to the file's size, compressed or not: a compressed file's progress is the
+    // bytes of it the decompression took.
     if (ruta == "-") return fuente.retener(entrada, nombreLeido(ruta));
     if (auto error = AbrirArchivoPedidos(ruta, fuente.archivo)) return error;
     std::error_code e;
@@ -119,8 +137,11 @@ std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream
 // One request through the session, as its output needs it.
 class Procesador {
   public:
-    Procesador(TSesion& sesion, TSalida& informe)
-        : sesion_(sesion), informe_(informe), contar_(!informe.necesitaEventos()) {}
+    Procesador(TSesion& sesion, TSalida& informe, TEscrituraPedidos* exportacion)
+        : sesion_(sesion),
+          informe_(informe),
+          exportacion_(exportacion),
+          contar_(!informe.necesitaEventos()) {}
 
     // A refusal is written at once, so the rest of the file must be checked first; its error,
     // if the file has a bad line, ends the run with nothing written.
@@ -129,6 +150,7 @@ class Procesador {
             contar_ ? sesion_.ContarPedido(pedido) : sesion_.ProcesarPedido(pedido);
         if (r.hecho) {
             contados_ = true;
+            if (exportacion_ != nullptr) exportacion_->agregar(pedido);
             informe_.procesado(pedido, sesion_);
             return std::nullopt;
         }
@@ -143,6 +165,7 @@ class Procesador {
             contar_ ? sesion_.ObtenerYContarPedido() : sesion_.ObtenerYProcesarPedido();
         if (r.hecho) {
             contados_ = true;
+            if (exportacion_ != nullptr) exportacion_->agregar(*r.pedido);
             informe_.procesado(*r.pedido, sesion_);
         } else {
             cortarBarra();
@@ -165,6 +188,7 @@ class Procesador {
 
     TSesion& sesion_;
     TSalida& informe_;
+    TEscrituraPedidos* exportacion_;  // the run's requests written out, when asked
     bool contar_;
     bool contados_ = false;
     TProgreso* progreso_ = nullptr;
@@ -179,12 +203,19 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
     errno = 0;
     informe.ensamblado(sesion);
     if (!salida) return fallaSalida();
-    Procesador procesador(sesion, informe);
+    std::unique_ptr<TEscrituraPedidos> exportacion;
+    if (opciones.exportar) {
+        exportacion = std::make_unique<TEscrituraPedidos>(
+            *opciones.exportar,
+            opciones.formatoExportar.value_or(formatoPorExtension(*opciones.exportar)),
+            sesion.tamPalabra());
+    }
+    Procesador procesador(sesion, informe, exportacion.get());
     bool releido = true;
     if (fuente.releer) {
         TProgreso progreso(errores, barra ? fuente.bytes : 0, "Procesando pedidos");
         procesador.usarBarra(&progreso);
-        TLectorPedidos lector(fuente.archivo, TLectorPedidos::kBloque, NombreArchivo(fuente.ruta));
+        LecturaPedidos lector(fuente.archivo, NombreArchivo(fuente.ruta), fuente.opciones);
         progreso.avanzar(0);
         for (TPedido p; lector.siguiente(p);) {
             errno = 0;
@@ -196,17 +227,19 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
                 progreso.cortar();
                 return fallaSalida();
             }
-            progreso.avanzar(lector.bytesLeidos());
+            progreso.avanzar(lector.traza.bytesLeidos());
         }
-        if (lector.error() && !fuente.revisado) {
+        const auto& error = lector.traza.error();
+        if (error && !fuente.revisado) {
             // The first bad line, met before anything was written.
             progreso.cortar();
-            return rechazar(errores, {*lector.error()});
+            return rechazar(errores, {*error});
         }
         progreso.terminar();
+        fuente.omitidas = lector.traza.lineasOmitidas();
         // Changed since it was checked: the run goes on without its remaining lines.
-        if (lector.error()) {
-            errores << *lector.error() << '\n';
+        if (error) {
+            errores << *error << '\n';
             releido = false;
         }
     } else {
@@ -232,7 +265,8 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
                 if (!salida) return fallaSalida();
             }
             // Too late to process nothing: what was written stays, the run ends here.
-            if (fuente.resto->error()) return rechazar(errores, {*fuente.resto->error()});
+            if (const auto& error = fuente.resto->traza.error()) return rechazar(errores, {*error});
+            fuente.omitidas = fuente.resto->traza.lineasOmitidas();
         }
         progreso.terminar();
     }
@@ -254,6 +288,13 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
     }
     procesador.usarBarra(nullptr);
     procesador.terminar();
+    if (fuente.omitidas > 0) {
+        errores << "Se omitieron " << fuente.omitidas
+                << " líneas del archivo de pedidos que no son pedidos\n";
+    }
+    if (exportacion) {
+        if (auto error = exportacion->terminar()) return rechazar(errores, {*error});
+    }
     errno = 0;
     informe.resumen(sesion);
     salida.flush();
@@ -311,6 +352,17 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
 
     const auto informe = crearSalida(opciones, salida, errores);
     FuentePedidos fuente;
+    // Byte addresses of a trace are reduced into the range of the hierarchy about to be built.
+    std::optional<int32_t> rango;
+    try {
+        rango = TSimulador::rangoDe(
+            definicionDesde(configuracion, sesion.tamPalabra(), sesion.frecuencia()));
+    } catch (const std::exception&) {
+        // Validation refuses what cannot be read; the assembly below then says so.
+    }
+    fuente.opciones.formato = opciones.formato;
+    fuente.opciones.tamPalabra = sesion.tamPalabra();
+    fuente.opciones.rango = rango.value_or(1);
     if (opciones.pedidos) {
         leyendo = *opciones.pedidos;
         if (auto error =
@@ -326,7 +378,8 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     // As "Abrir" would, before the assembly builds the file generator over the list.
     if (opciones.generar > 0 && configuracion.modo() == ModoGenerador::Archivo) {
         const std::string pedidos = std::exchange(leyendo, configuracion["EGArchivo"]);
-        const TRespuesta carga = sesion.CargarArchivo(configuracion["EGArchivo"]);
+        const TRespuesta carga =
+            sesion.CargarArchivo(configuracion["EGArchivo"], std::nullopt, rango);
         leyendo = pedidos;
         if (!carga.hecho) return rechazarTrasRevisar(carga.mensajes);
     }

@@ -27,7 +27,8 @@ class TLectorTraza {
     virtual int64_t lineasOmitidas() const { return 0; }
 };
 
-// One request at a time over a reader's batches.
+// One request at a time over a reader's batches, small enough that the bytes read still tell
+// the progress through a file finely.
 class TPedidoAPedido {
   public:
     explicit TPedidoAPedido(TLectorTraza& lector) : lector_(lector) {}
@@ -44,7 +45,7 @@ class TPedidoAPedido {
 
   private:
     TLectorTraza& lector_;
-    TPedido lote_[1024];
+    TPedido lote_[64];
     size_t indice_ = 0;
     size_t cantidad_ = 0;
 };

@@ -110,13 +110,14 @@ TRespuesta TSesion::CambiarFrecuencia(const TConfiguracion& configuracion, std::
     return CambiarAjuste(configuracion, texto, frecuencia_, false);
 }
 
-TRespuesta TSesion::CargarArchivo(const std::string& ruta, std::optional<FormatoTraza> formato) {
+TRespuesta TSesion::CargarArchivo(const std::string& ruta, std::optional<FormatoTraza> formato,
+                                  std::optional<int32_t> rango) {
     // A generator built over the previous list keeps it; the session starts a new one.
     pedidosArchivo_ = std::make_shared<std::vector<TPedido>>();
     TOpcionesTraza opciones;
     opciones.formato = formato;
     opciones.tamPalabra = tamPalabra_;
-    opciones.rango = rangoDirecciones();
+    opciones.rango = rango.value_or(rangoDirecciones());
     if (auto mensaje = LeerArchivoTraza(ruta, opciones, *pedidosArchivo_)) {
         return {false, {std::move(*mensaje)}};
     }

@@ -115,9 +115,11 @@ class TSesion {
     // earlier goes on with its own list. The window writes the name into EGArchivo itself.
     // The file may also be a din or lackey trace, and gzip or xz compressed: its format is the
     // one given or is detected from its first lines. Their byte addresses become word addresses
-    // with the word size and the address range of the hierarchy built when the file is read.
+    // with the word size and the address range given, by default the hierarchy's when the file
+    // is read (the headless command reads it before it builds its own).
     TRespuesta CargarArchivo(const std::string& ruta,
-                             std::optional<FormatoTraza> formato = std::nullopt);
+                             std::optional<FormatoTraza> formato = std::nullopt,
+                             std::optional<int32_t> rango = std::nullopt);
     // The same over bytes already read (standard input, tests).
     TRespuesta CargarTexto(std::string_view contenido);
 

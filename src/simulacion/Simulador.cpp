@@ -62,9 +62,7 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     tamPalabra_ = definicion.tamPalabra;
     frecuencia_ = definicion.frecuencia;
 
-    const DefinicionDisco& d = definicion.disco;
-    rangoDirecciones_ =
-        mul32(mul32(mul32(d.tamSector, d.sectoresPorPista), d.pistas), d.caras) / tamPalabra_;
+    rangoDirecciones_ = rangoDe(definicion);
 
     cantPedidos_ = 0;
     accesosL2_ = 0;
@@ -166,6 +164,12 @@ double TSimulador::velocidadRAM() const {
     // Validation keeps the three counts positive; a hierarchy built in code may not.
     if (ciclos <= 0) return 0.0;
     return static_cast<double>(tamPalabra_) / static_cast<double>(ciclos);
+}
+
+int32_t TSimulador::rangoDe(const DefinicionJerarquia& definicion) {
+    const DefinicionDisco& d = definicion.disco;
+    return mul32(mul32(mul32(d.tamSector, d.sectoresPorPista), d.pistas), d.caras) /
+           definicion.tamPalabra;
 }
 
 }  // namespace piramide

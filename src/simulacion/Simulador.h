@@ -115,6 +115,9 @@ class TSimulador {
 
     // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
     int32_t rangoDirecciones() const { return rangoDirecciones_; }
+    // The address range a definition gives, before anything is built: the disk's capacity in
+    // words.
+    static int32_t rangoDe(const DefinicionJerarquia& definicion);
     double velocidadRAM() const;  // word size / (address + read + send cycles)
     double velocidadDisco() const { return disco_->velocidad(); }
     int32_t tamPalabra() const { return tamPalabra_; }
