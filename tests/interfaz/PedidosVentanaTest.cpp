@@ -1,5 +1,6 @@
 // Requests from the main page: typed, generated or read from a file.
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -19,6 +20,7 @@ class PedidosVentanaTest : public PruebaVentana {
     void obtenerPedidoGenerado();
     void abrirArchivoYReproducirlo();
     void abrirArchivoFallido();
+    void abrirOfreceLasTrazas();
 };
 
 void PedidosVentanaTest::procesarPedidoEscrito() {
@@ -161,6 +163,35 @@ void PedidosVentanaTest::abrirArchivoFallido() {
     QCOMPARE(dialogos_->mensajes.size(), 1);
     QCOMPARE(textoDe(c(QStringLiteral("EGArchivo"))), ruta);
     QVERIFY(ventana_->sesion().pedidosArchivo().empty());
+}
+
+// The text files' filter stays the first and chosen one; the traces' filters follow it, and a din
+// trace opens as any file does.
+void PedidosVentanaTest::abrirOfreceLasTrazas() {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("traza.din"));
+    {
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("2 4a\n0 1f\n");
+    }
+    cambiar(QStringLiteral("RBArchivo"));
+    dialogos_->archivos << ruta;
+    pulsar(QStringLiteral("BAbrir"));
+    QCOMPARE(dialogos_->filtros, QStringList{QStringLiteral("Archivos de texto (*.txt)")});
+    QCOMPARE(dialogos_->otrosFiltros, QStringList{QString::fromUtf8(kFiltrosTrazas)});
+    QVERIFY(dialogos_->mensajes.isEmpty());
+    QCOMPARE(ventana_->sesion().pedidosArchivo().size(), size_t{2});
+    QCOMPARE(ventana_->sesion().pedidosArchivo()[1].direccion, 0x1f / 2);
+
+    const auto dialogo = TDialogosQt::dialogoAbrir(
+        ventana_.get(), QString::fromUtf8(kFiltroArchivos) + QStringLiteral(";;") +
+                            QString::fromUtf8(kFiltrosTrazas));
+    const QStringList filtros = dialogo->nameFilters();
+    QCOMPARE(filtros.size(), 4);
+    QCOMPARE(filtros.first(), QStringLiteral("Archivos de texto (*.txt)"));
+    QCOMPARE(dialogo->selectedNameFilter(), QStringLiteral("Archivos de texto (*.txt)"));
+    QCOMPARE(filtros.last(), QStringLiteral("Todos los archivos (*)"));
 }
 
 QTEST_MAIN(PedidosVentanaTest)

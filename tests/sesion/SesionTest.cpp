@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <locale>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -250,6 +251,62 @@ TEST_F(SesionConComa, CargarArchivoRechazaLoQueNoSePuedeLeer) {
         EXPECT_THAT(r.mensajes, ElementsAre(c.mensaje));
         EXPECT_TRUE(sesion.pedidosArchivo().empty());
     }
+}
+
+// A din or lackey trace's byte addresses become words with the session's word size, reduced into
+// its range; the format is recognised unless given.
+TEST_F(SesionConComa, CargarArchivoLeeTrazasDeOtrosSimuladores) {
+    const auto ruta = std::filesystem::temp_directory_path() / "piramide-sesion-traza";
+    const int64_t rango = sesion.rangoDirecciones();
+    std::ostringstream masAlla;  // 2 * rango + 6 bytes: word rango + 3, reduced to 3
+    masAlla << std::hex << 2 * rango + 6;
+    struct Caso {
+        std::string texto;
+        std::optional<FormatoTraza> formato;
+        std::vector<std::pair<int32_t, int32_t>> pedidos;
+    };
+    const std::vector<Caso> casos = {
+        {"2 4a\n0 0x10\n1 " + masAlla.str() + "\n", std::nullopt, {{1, 0x4a / 2}, {2, 8}, {3, 3}}},
+        {"==1== Lackey\nI  0400,2\n M 11,8\n", std::nullopt, {{1, 0x200}, {2, 8}, {3, 8}}},
+        {"2 400\n", FormatoTraza::Din, {{1, 0x200}}},
+        {"2 400\n", std::nullopt, {{2, 400}}},
+    };
+    for (const Caso& c : casos) {
+        std::ofstream(ruta, std::ios::binary) << c.texto;
+        ASSERT_TRUE(sesion.CargarArchivo(ruta.string(), c.formato).hecho) << c.texto;
+        std::vector<std::pair<int32_t, int32_t>> leidos;
+        for (const TPedido& p : sesion.pedidosArchivo()) leidos.emplace_back(p.tipo, p.direccion);
+        EXPECT_EQ(leidos, c.pedidos) << c.texto;
+    }
+    std::filesystem::remove(ruta);
+}
+
+TEST_F(SesionConComa, ExportarLosPedidosProcesados) {
+    const auto carpeta = std::filesystem::temp_directory_path() / "piramide-sesion-exportar";
+    std::filesystem::create_directories(carpeta);
+    ASSERT_TRUE(sesion.ProcesarPedido("40", kLecturaCacheCodigo).hecho);
+    ASSERT_FALSE(sesion.ProcesarPedido("-1", kLecturaCacheDatos).hecho);  // refused: not run
+    ASSERT_TRUE(sesion.ProcesarPedido("7", kEscrituraCacheDatos).hecho);
+    EXPECT_EQ(sesion.pedidosProcesados().size(), 2u);
+    const auto leer = [](const std::filesystem::path& ruta) {
+        std::ifstream archivo(ruta);
+        return std::string(std::istreambuf_iterator<char>(archivo), {});
+    };
+    EXPECT_TRUE(sesion.ExportarPedidos((carpeta / "p.txt").string()).hecho);
+    EXPECT_EQ(leer(carpeta / "p.txt"), "1 40\n3 7\n");
+    EXPECT_TRUE(sesion.ExportarPedidos((carpeta / "p.din").string()).hecho);
+    EXPECT_EQ(leer(carpeta / "p.din"), "2 50\n1 e\n");  // bytes of words of 2 bytes
+    EXPECT_TRUE(sesion.ExportarPedidos((carpeta / "p.txt").string(), FormatoTraza::Din).hecho);
+    EXPECT_EQ(leer(carpeta / "p.txt"), "2 50\n1 e\n");
+    const TRespuesta lackey =
+        sesion.ExportarPedidos((carpeta / "p").string(), FormatoTraza::Lackey);
+    EXPECT_FALSE(lackey.hecho);
+    EXPECT_THAT(lackey.mensajes, ElementsAre("Los pedidos se exportan como archivo de direcciones "
+                                             "o como din, no como lackey"));
+    // A new hierarchy starts a new run.
+    ASSERT_TRUE(sesion.Aplicar(TConfiguracion()).hecho);
+    EXPECT_TRUE(sesion.pedidosProcesados().empty());
+    std::filesystem::remove_all(carpeta);
 }
 
 TEST_F(SesionConComa, UnaMarcaDeOrdenAlInicioSeSalta) {
