@@ -60,7 +60,8 @@ inline uint64_t ochoBytes(const unsigned char* q) {
 inline int leerHexadecimalRapido(const unsigned char* q, uint64_t& valor) {
     uint64_t primeros = 0;
     const int n = detalle::hexadecimalesDeOcho(detalle::ochoBytes(q), primeros);
-    if (n < 8) {
+    // Most addresses take at most eight digits: one byte tells whether more follow.
+    if (n < 8 || !esHexadecimal(q[8])) {
         valor = primeros;
         return n;
     }

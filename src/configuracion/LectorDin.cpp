@@ -68,26 +68,29 @@ size_t TLectorDin::leer(std::span<TPedido> destino) {
     size_t n = 0;
     if (error_) return 0;
     while (n < destino.size()) {
-        // The usual line, whole in the block: a label of one digit, a space, the address.
-        if (enBloque()) {
-            const auto* q = reinterpret_cast<const unsigned char*>(bloques_.p);
-            const unsigned etiqueta = q[0] - '0';
-            if (etiqueta <= 9 && q[1] == ' ') {
+        // The usual lines, whole in the block: a label of one digit, a space, the address.
+        if (const unsigned char* ultimo = finEnBloque()) {
+            const unsigned char* q = inicioEnBloque();
+            int64_t lineas = 0;
+            while (n < destino.size() && q <= ultimo) {
+                const unsigned etiqueta = q[0] - '0';
+                if (etiqueta > 9 || q[1] != ' ') break;
                 const unsigned char* h = q + 2;
                 if (h[0] == '0' && (h[1] | 0x20) == 'x') h += 2;
                 uint64_t direccion = 0;
                 const int cifras = leerHexadecimalRapido(h, direccion);
-                const unsigned char fin = h[cifras];
-                if (cifras > 0 && cifras <= 16 && (fin == '\n' || fin == '\r')) {
-                    cerrarEnBloque(h + cifras);
-                    if (etiqueta <= 2) {
-                        destino[n++] = {kTipoDeEtiqueta[etiqueta], conversion_.palabra(direccion)};
-                    } else {
-                        ++omitidas_;
-                    }
-                    continue;
+                const unsigned char final = h[cifras];
+                if (cifras == 0 || cifras > 16 || (final != '\n' && final != '\r')) break;
+                q = trasElFin(h + cifras);
+                ++lineas;
+                if (etiqueta <= 2) {
+                    destino[n++] = {kTipoDeEtiqueta[etiqueta], conversion_.palabra(direccion)};
+                } else {
+                    ++omitidas_;
                 }
             }
+            avanzarEnBloque(q, lineas);
+            if (n == destino.size()) break;
         }
         TLinea linea;
         if (!tomarLinea(linea)) break;

@@ -87,25 +87,28 @@ size_t TLectorLackey::leer(std::span<TPedido> destino) {
     }
     if (error_) return n;
     while (n < destino.size()) {
-        // The usual line, whole in the block: the access letter, the address, a comma, the size.
-        if (enBloque()) {
-            const auto* q = reinterpret_cast<const unsigned char*>(bloques_.p);
-            const unsigned char letra = letraDeAcceso(q, 3);
-            if (letra != 0 && q[2] == ' ') {
+        // The usual lines, whole in the block: the access letter, the address, a comma, the
+        // size. A modify needs room for its two requests.
+        if (const unsigned char* ultimo = finEnBloque()) {
+            const unsigned char* q = inicioEnBloque();
+            int64_t lineas = 0;
+            while (n + 1 < destino.size() && q <= ultimo) {
+                const unsigned char letra = letraDeAcceso(q, 3);
+                if (letra == 0 || q[2] != ' ') break;
                 uint64_t direccion = 0;
                 const int cifras = leerHexadecimalRapido(q + 3, direccion);
                 const unsigned char* f = q + 3 + cifras;
-                if (cifras > 0 && cifras <= 16 && *f == ',') {
-                    const unsigned char* tamanio = f + 1;
-                    while (f - tamanio < 8 && esCifra(f[1])) ++f;
-                    ++f;
-                    if ((*f == '\n' || *f == '\r') && f > tamanio) {
-                        cerrarEnBloque(f);
-                        agregar(letra, direccion, destino, n);
-                        continue;
-                    }
-                }
+                if (cifras == 0 || cifras > 16 || *f != ',') break;
+                const unsigned char* tamanio = f + 1;
+                while (f - tamanio < 8 && esCifra(f[1])) ++f;
+                ++f;
+                if ((*f != '\n' && *f != '\r') || f == tamanio) break;
+                q = trasElFin(f);
+                ++lineas;
+                agregar(letra, direccion, destino, n);
             }
+            avanzarEnBloque(q, lineas);
+            if (n == destino.size()) break;
         }
         TLinea linea;
         if (!tomarLinea(linea)) break;

@@ -43,15 +43,24 @@ class TLectorLineas : public TLectorTraza {
     void rechazar(const TLinea& linea, std::string_view motivo) {
         error_ = mensajeLineaMala(numero_, linea.texto, linea.sigue, motivo);
     }
-    // Whether a format's quick path may read the next line in place.
-    bool enBloque() const {
-        return enMarcha_ && !saltarLF_ && bloques_.fin - bloques_.p >= kHolgura;
+    // Where a format's quick path may read lines in place, with kHolgura bytes after each
+    // start: from the block's position up to and including the returned end; none (the end is
+    // before the start) while the first line or a CR's pending LF needs the careful path.
+    const unsigned char* inicioEnBloque() const {
+        return reinterpret_cast<const unsigned char*>(bloques_.p);
     }
-    // Moves past the end of a line read in place at fin (its LF, CR or CRLF).
-    void cerrarEnBloque(const unsigned char* fin) {
-        ++numero_;
-        bloques_.p =
-            reinterpret_cast<const char*>(fin + (fin[0] == '\r' && fin[1] == '\n' ? 2 : 1));
+    const unsigned char* finEnBloque() const {
+        if (!enMarcha_ || saltarLF_ || bloques_.fin - bloques_.p < kHolgura) return nullptr;
+        return reinterpret_cast<const unsigned char*>(bloques_.fin - kHolgura);
+    }
+    // After lineas lines read in place, the next one starting at p.
+    void avanzarEnBloque(const unsigned char* p, int64_t lineas) {
+        bloques_.p = reinterpret_cast<const char*>(p);
+        numero_ += lineas;
+    }
+    // Past the end of a line read in place at fin (its LF, CR or CRLF).
+    static const unsigned char* trasElFin(const unsigned char* fin) {
+        return fin + 1 + (fin[0] == '\r' && fin[1] == '\n');
     }
 
     TBloquesEntrada bloques_;

@@ -122,8 +122,41 @@ bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
     return true;
 }
 
-bool TLectorPedidos::siguiente(TPedido& pedido) {
-    if (error_) return false;
+bool TLectorPedidos::siguiente(TPedido& pedido) { return leer({&pedido, 1}) == 1; }
+
+size_t TLectorPedidos::leer(std::span<TPedido> destino) {
+    size_t n = 0;
+    if (error_) return 0;
+    while (n < destino.size()) {
+        // The usual lines, whole in the block: digit, separator, up to ten digits, LF, CR or
+        // CRLF. The block's position stays in a register meanwhile.
+        if (marcaRevisada_ && !saltarLF_ && largo_ == 0) {
+            const char* p = bloques_.p;
+            const char* const fin = bloques_.fin;
+            int64_t numero = numero_;
+            while (n < destino.size() && fin - p >= 16) {
+                const auto* q = reinterpret_cast<const unsigned char*>(p);
+                if (!esCifra(q[0]) || terminaLinea(q[1])) break;
+                int64_t direccion = 0;
+                const int cifras = 2 + leerCifras(q + 2, direccion);
+                const unsigned char final = q[cifras];
+                if ((final != '\n' && final != '\r') || direccion > kMaximaDireccion) break;
+                ++numero;
+                destino[n++] = {q[0] - '0', static_cast<int32_t>(direccion)};
+                // At most 13 bytes were read: the one after the end is still in the block.
+                p += cifras + 1 + (final == '\r' && q[cifras + 1] == '\n');
+            }
+            bloques_.p = p;
+            numero_ = numero;
+            if (n == destino.size()) break;
+        }
+        if (!leerLento(destino[n])) break;
+        ++n;
+    }
+    return n;
+}
+
+bool TLectorPedidos::leerLento(TPedido& pedido) {
     if (!marcaRevisada_) [[unlikely]] {
         saltarMarca();
     }
@@ -139,22 +172,6 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
             if (*bloques_.p == '\n') {
                 ++bloques_.p;
                 continue;
-            }
-        }
-        // The usual line, whole in the block: digit, separator, up to ten digits, LF or CR.
-        if (largo_ == 0 && bloques_.fin - bloques_.p >= 16) {
-            const auto* q = reinterpret_cast<const unsigned char*>(bloques_.p);
-            if (esCifra(q[0]) && !terminaLinea(q[1])) {
-                int64_t direccion = 0;
-                const int cifras = 2 + leerCifras(q + 2, direccion);
-                const unsigned char fin = q[cifras];
-                if ((fin == '\n' || fin == '\r') && direccion <= kMaximaDireccion) {
-                    ++numero_;
-                    pedido = {q[0] - '0', static_cast<int32_t>(direccion)};
-                    saltarLF_ = fin == '\r';
-                    bloques_.p += cifras + 1;
-                    return true;
-                }
             }
         }
         const auto c = static_cast<unsigned char>(*bloques_.p++);
@@ -177,12 +194,6 @@ bool TLectorPedidos::siguiente(TPedido& pedido) {
             return false;
         }
     }
-}
-
-size_t TLectorPedidos::leer(std::span<TPedido> destino) {
-    size_t n = 0;
-    while (n < destino.size() && siguiente(destino[n])) ++n;
-    return n;
 }
 
 std::string NombreArchivo(const std::string& ruta) {

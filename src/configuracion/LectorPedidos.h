@@ -50,6 +50,9 @@ class TLectorPedidos final : public TLectorTraza {
     void saltarMarca();
     // The end of the current line: true when it holds a request, which goes to pedido.
     bool cerrarLinea(TPedido& pedido);
+    // The next request byte by byte, for what the usual line's path leaves: the file's start,
+    // a line cut by the block's end, a line of any other shape.
+    bool leerLento(TPedido& pedido);
 
     TBloquesEntrada bloques_;
     bool agotado_ = false;        // the stream gave its last byte or a Ctrl+Z was read
