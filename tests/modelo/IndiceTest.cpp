@@ -113,6 +113,35 @@ TEST(Divisor, CocienteYRestoComoLosDeCmasmas) {
     EXPECT_THROW(TDivisor(-3), std::invalid_argument);
 }
 
+// The same for 64-bit numerators, up to the largest, against the processor's divide.
+TEST(Divisor, AnchoComoElDeCmasmas) {
+    uint64_t estado = 7;
+    for (int32_t d : {1, 2, 3, 7, 10, 2048, 1000003, 33554432, 1431655765,
+                      std::numeric_limits<int32_t>::max()}) {
+        const TDivisorAncho divisor(d);
+        const auto u = static_cast<uint64_t>(d);
+        std::vector<uint64_t> numeradores{0,
+                                          1,
+                                          u - 1,
+                                          u,
+                                          u + 1,
+                                          ~uint64_t{0},
+                                          ~uint64_t{0} - 1,
+                                          ~uint64_t{0} / u * u,
+                                          ~uint64_t{0} / u * u - 1};
+        for (int i = 0; i < 2000; ++i) {
+            estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+            numeradores.push_back(estado);
+            numeradores.push_back((estado >> 20) * u + (estado & 3));
+        }
+        for (uint64_t n : numeradores) {
+            ASSERT_EQ(divisor.Cociente(n), n / u) << n << " / " << d;
+            ASSERT_EQ(divisor.Resto(n), n % u) << n << " % " << d;
+        }
+    }
+    EXPECT_THROW(TDivisorAncho(0), std::invalid_argument);
+}
+
 TEST(Recencia, LaEdadSeSaturaEnVezDeDarLaVuelta) {
     TResidentes residentes;
     TGrupoRecencia grupo;
