@@ -16,33 +16,43 @@
 
 #include "Configuraciones.h"
 #include "cli/Ejecucion.h"
-#include "configuracion/LectorPedidos.h"
+#include "configuracion/Traza.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
 namespace {
 
-// The requests of the file, read the way the command reads them.
+// The file read the way the command reads it: through the trace path (format and compression
+// detected), one request at a time over the reader's batches.
+struct LecturaDeComando {
+    explicit LecturaDeComando(const std::string& ruta)
+        : archivo(ruta, std::ios::binary),
+          traza(archivo, "la traza", TOpcionesTraza()),
+          uno(traza) {}
+    std::ifstream archivo;
+    TTraza traza;
+    TPedidoAPedido uno;
+};
+
+// The requests of the file.
 std::vector<TPedido> leerTraza(const std::string& ruta) {
     std::vector<TPedido> pedidos;
-    std::ifstream archivo(ruta, std::ios::binary);
-    TLectorPedidos lector(archivo);
-    for (TPedido p; lector.siguiente(p);) pedidos.push_back(p);
+    LecturaDeComando lectura(ruta);
+    for (TPedido p; lectura.uno.siguiente(p);) pedidos.push_back(p);
     return pedidos;
 }
 
 // Bytes and requests of one reading of the file.
 std::pair<uint64_t, int64_t> recorrerTraza(const std::string& ruta) {
-    std::ifstream archivo(ruta, std::ios::binary);
-    TLectorPedidos lector(archivo);
+    LecturaDeComando lectura(ruta);
     int64_t cantidad = 0;
     int64_t suma = 0;
-    for (TPedido p; lector.siguiente(p);) {
+    for (TPedido p; lectura.uno.siguiente(p);) {
         ++cantidad;
         suma += p.direccion;
     }
     benchmark::DoNotOptimize(suma);
-    return {lector.bytesLeidos(), cantidad};
+    return {lectura.traza.bytesLeidos(), cantidad};
 }
 
 std::string rutaTraza() {
