@@ -44,6 +44,7 @@ TAccionesExportacion::TAccionesExportacion(TForm1& principal, QMenu& menu)
     agregar("AExportarEstadisticas", kExportarEstadisticas,
             &TAccionesExportacion::exportarEstadisticas);
     agregar("AExportarDiagrama", kExportarDiagrama, &TAccionesExportacion::exportarDiagrama);
+    agregar("AExportarPedidos", kExportarPedidos, &TAccionesExportacion::exportarPedidos);
 }
 
 bool TAccionesExportacion::informar(QWidget* padre, const std::optional<std::string>& error) {
@@ -111,6 +112,20 @@ bool TAccionesExportacion::exportarDiagrama(QWidget* padre) {
     return informar(padre, escribirArchivoSeguro(
                                rutaLocal(*ruta),
                                std::string_view(png.constData(), static_cast<size_t>(png.size()))));
+}
+
+bool TAccionesExportacion::exportarPedidos(QWidget* padre) {
+    if (principal_.sesion().pedidosProcesados().empty()) {
+        principal_.dialogos().mensaje(
+            padre, QStringLiteral("No hay pedidos que exportar: todavía no se procesó ninguno"));
+        return false;
+    }
+    const auto ruta = principal_.dialogos().guardarArchivo(
+        padre, QString::fromUtf8(kFiltroPedidosExportados), QStringLiteral("txt"));
+    if (!ruta) return false;
+    const TRespuesta respuesta = principal_.sesion().ExportarPedidos(rutaLocal(*ruta));
+    for (const std::string& m : respuesta.mensajes) principal_.dialogos().mensaje(padre, aQt(m));
+    return respuesta.hecho;
 }
 
 }  // namespace piramide

@@ -1,7 +1,8 @@
 // TAccionesExportacion: what the program can write out for use elsewhere, as menu items and for
-// the inspection windows' buttons: the current request's events and the statistics as CSV, and
-// the diagram as PNG or SVG. Each asks for the file, writes it without ever destroying the one
-// that was there, and says why when it could not.
+// the inspection windows' buttons: the current request's events and the statistics as CSV, the
+// diagram as PNG or SVG, and the requests processed as an address file or a din trace. Each asks
+// for the file, writes it without ever destroying the one that was there, and says why when it
+// could not.
 #pragma once
 
 #include <QObject>
@@ -21,6 +22,9 @@ inline constexpr const char* kFiltroSvg = "Imagen SVG (*.svg)";
 inline constexpr const char* kExportarEventos = "Exportar eventos (CSV)…";
 inline constexpr const char* kExportarEstadisticas = "Exportar estadísticas (CSV)…";
 inline constexpr const char* kExportarDiagrama = "Exportar diagrama…";
+inline constexpr const char* kExportarPedidos = "Exportar pedidos…";
+inline constexpr const char* kFiltroPedidosExportados =
+    "Archivos de texto (*.txt);;Trazas din (*.din)";
 
 class TAccionesExportacion final : public QObject {
     Q_OBJECT
@@ -35,6 +39,9 @@ class TAccionesExportacion final : public QObject {
     // Asks for the scale (1 to kEscalaMaxima) first, then for the file: its name ending in .png
     // or .svg says which picture.
     bool exportarDiagrama(QWidget* padre);
+    // The requests processed since the last assembly, to replay the run here or in another
+    // simulator: a name ending in .din writes din, any other an address file.
+    bool exportarPedidos(QWidget* padre);
 
   private:
     // The message of a failed write, if any; whether there was none.

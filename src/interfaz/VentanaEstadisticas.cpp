@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +44,11 @@ QString rotuloDe(const TForm1& principal, const char* campo) {
     return rotulo != nullptr ? rotulo->text() : QLatin1String(campo);
 }
 
-QLineEdit* campoDeLectura(QGridLayout* grilla, int fila, const QString& nombre,
+// The result of place lugar, three to a row: a table of results as wide as the counts above.
+QLineEdit* campoDeLectura(QGridLayout* grilla, int lugar, const QString& nombre,
                           const QString& titulo) {
+    const int fila = lugar / 3;
+    const int columna = (lugar % 3) * 2;
     auto* rotulo = new QLabel(titulo);
     rotulo->setObjectName(QStringLiteral("L") + nombre);
     rotulo->setWordWrap(true);
@@ -55,8 +57,8 @@ QLineEdit* campoDeLectura(QGridLayout* grilla, int fila, const QString& nombre,
     campo->setReadOnly(true);
     campo->setAccessibleName(titulo);
     rotulo->setBuddy(campo);
-    grilla->addWidget(rotulo, fila, 0);
-    grilla->addWidget(campo, fila, 1);
+    grilla->addWidget(rotulo, fila, columna);
+    grilla->addWidget(campo, fila, columna + 1);
     return campo;
 }
 
@@ -68,9 +70,10 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     setWindowTitle(QString::fromUtf8(kTituloEstadisticas));
     setAccessibleName(QString::fromUtf8(kTituloEstadisticas));
 
-    auto* marco = new QHBoxLayout(this);
+    // The results under the counts, so the window fits a laptop's screen.
+    auto* marco = new QVBoxLayout(this);
     auto* izquierda = new QVBoxLayout;
-    marco->addLayout(izquierda, 1);
+    marco->addLayout(izquierda);
     auto* rotuloTabla = new QLabel(QStringLiteral("&Contadores por nivel desde el último armado"));
     rotuloTabla->setObjectName(QStringLiteral("LTablaEstadisticas"));
     izquierda->addWidget(rotuloTabla);
@@ -89,7 +92,6 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     exportar->setObjectName(QStringLiteral("BExportarEstadisticas"));
     exportar->setAccessibleName(QString::fromUtf8(kExportarEstadisticas));
     izquierda->addWidget(exportar, 0, Qt::AlignLeft);
-    izquierda->addStretch(1);
     connect(exportar, &QPushButton::clicked, this,
             [this] { principal_.accionesExportacion().exportarEstadisticas(this); });
 
@@ -113,9 +115,9 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     for (QLineEdit* campo : resultados_) campo->setMinimumWidth(anchoResultado);
     pedidos_->setMinimumWidth(anchoResultado);
     for (QLabel* rotulo : grupo->findChildren<QLabel*>()) rotulo->setMinimumWidth(anchoRotulo);
-    grilla->setColumnStretch(1, 1);
-    grilla->setRowStretch(grilla->rowCount(), 1);
+    for (int columna : {1, 3, 5}) grilla->setColumnStretch(columna, 1);
     marco->addWidget(grupo);
+    marco->addStretch(1);
 
     connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
     connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEstadisticas::actualizar);

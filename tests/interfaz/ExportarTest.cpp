@@ -42,6 +42,7 @@ class ExportarTest : public PruebaVentana {
     void otraExtensionSeRechaza();
     void elFiltroElegidoDaLaExtension();
     void nombresAccesibles();
+    void losPedidosProcesadosSeExportan();
 
   private:
     // The folder of the running test function and row, made when first asked for.
@@ -329,6 +330,28 @@ void ExportarTest::nombresAccesibles() {
         QVERIFY2(a, nombre);
         QCOMPARE(a->text(), QString::fromUtf8(texto));
     }
+}
+
+// The run's requests as the window processed them: an address file, or din by the name's end;
+// with none processed there is nothing to write.
+void ExportarTest::losPedidosProcesadosSeExportan() {
+    accion(QStringLiteral("AExportarPedidos"))->trigger();
+    QCOMPARE(
+        dialogos_->mensajes,
+        QStringList{QStringLiteral("No hay pedidos que exportar: todavía no se procesó ninguno")});
+    dialogos_->mensajes.clear();
+    procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("7"));
+    procesar(QStringLiteral("Escritura a Cache Datos"), QStringLiteral("40"));
+    dialogos_->guardados << ruta(QStringLiteral("corrida.txt"))
+                         << ruta(QStringLiteral("corrida.din"));
+    accion(QStringLiteral("AExportarPedidos"))->trigger();
+    accion(QStringLiteral("AExportarPedidos"))->trigger();
+    QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join('\n')));
+    QCOMPARE(dialogos_->filtros.last(),
+             QStringLiteral("Archivos de texto (*.txt);;Trazas din (*.din)"));
+    QCOMPARE(leer(ruta(QStringLiteral("corrida.txt"))), QByteArray("1 7\n3 40\n"));
+    // din: the byte address of each word, 2 = instruction fetch, 1 = data write.
+    QCOMPARE(leer(ruta(QStringLiteral("corrida.din"))), QByteArray("2 e\n1 50\n"));
 }
 
 QTEST_MAIN(ExportarTest)
