@@ -87,7 +87,19 @@ TVentanaEventos::TVentanaEventos(TForm1& principal)
     seguirPaso();
 }
 
+void TVentanaEventos::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!pendiente_) return;
+    pendiente_ = false;
+    mostrarPedido();
+    seguirPaso();
+}
+
 void TVentanaEventos::mostrarPedido() {
+    if (!isVisible()) {
+        pendiente_ = true;
+        return;
+    }
     const std::shared_ptr<const TLineaTiempo> linea = principal_.sesion().lineaTiempo();
     modelo_->mostrar(linea);
     exportar_->setEnabled(linea != nullptr);
@@ -96,6 +108,7 @@ void TVentanaEventos::mostrarPedido() {
 }
 
 void TVentanaEventos::seguirPaso() {
+    if (pendiente_) return;  // the rows are another request's until the window shows
     const TVisualizador& visualizador = principal_.visualizador();
     const int64_t evento =
         visualizador.cicloActual() == 0 ? -1 : visualizador.recorrido().indiceEvento();

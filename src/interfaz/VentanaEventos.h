@@ -29,6 +29,9 @@ class TVentanaEventos final : public QWidget {
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // A hidden window leaves its table alone: a table of millions of rows costs a quarter of a
+    // second to lay out, so it is filled when the window shows again.
+    void showEvent(QShowEvent* evento) override;
 
   private:
     // The session's current request: its events and its shares of cycles.
@@ -41,7 +44,8 @@ class TVentanaEventos final : public QWidget {
     TModeloEventos* modelo_;
     QTableView* tabla_;
     TBarraCiclos* barra_;
-    QPushButton* exportar_;  // the events as CSV, once there is a request
+    QPushButton* exportar_;   // the events as CSV, once there is a request
+    bool pendiente_ = false;  // a request came while the window was hidden
 };
 
 }  // namespace piramide

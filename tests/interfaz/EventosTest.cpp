@@ -31,6 +31,7 @@ class EventosTest : public PruebaVentana {
     void barraDeUnAcierto();
     void lineaDeMillonesDeEventos();
     void nombresAccesibles();
+    void cerradaSeLlenaAlVolverAMostrarse();
 
   private:
     TVentanaEventos* abrir();
@@ -319,6 +320,22 @@ void EventosTest::nombresAccesibles() {
     }
     // The caption's mnemonic reaches the table.
     QCOMPARE(c<QLabel>(QStringLiteral("LTablaEventos"))->buddy(), tabla());
+}
+
+// Closed, the window keeps its rows until it shows again; then it shows the request of that
+// moment and its stepped event.
+void EventosTest::cerradaSeLlenaAlVolverAMostrarse() {
+    TVentanaEventos* v = abrir();
+    procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("0"));
+    const int antes = v->modelo().rowCount();
+    v->close();
+    procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("0"));  // a hit: fewer events
+    pulsar(QStringLiteral("BAvanzar"));
+    QCOMPARE(v->modelo().rowCount(), antes);
+    QCOMPARE(abrir(), v);
+    QCOMPARE(int64_t{v->modelo().rowCount()}, linea().cantidad());
+    QVERIFY(v->modelo().rowCount() < antes);
+    QCOMPARE(v->modelo().resaltado(), int64_t{0});
 }
 
 QTEST_MAIN(EventosTest)
