@@ -141,8 +141,10 @@ class TLector {
         return std::nullopt;
     }
 
-    // Typed in the pages' order, as the user would: a block size then sets all three, a share
-    // its partner, and a later field of the file has the last word.
+    // Typed in the pages' order, as the user would, so that a field the file leaves out follows
+    // the rules from those it gives (a block size sets the other two, a share its partner);
+    // then every field the file gives holds exactly its text. A file of every field reads as
+    // it was written, and one whose fields disagree is left for validation to refuse.
     std::optional<std::string> leerCampos(TConfiguracion& configuracion) const {
         const auto campos = raiz_.find("campos");
         if (campos == raiz_.end()) return std::nullopt;
@@ -157,6 +159,9 @@ class TLector {
             const auto valor = campos->find(nombre);
             if (valor != campos->end())
                 cambiarCampo(configuracion, nombre, valor->get<std::string>());
+        }
+        for (const auto& [clave, valor] : campos->items()) {
+            configuracion.asignar(clave, valor.get<std::string>());
         }
         return std::nullopt;
     }

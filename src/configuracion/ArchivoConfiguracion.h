@@ -10,8 +10,10 @@
 // The title and the description, for the one who hands the file out to say what it shows, are
 // written only when they say something.
 // Reading starts from the start-up configuration and types each field of the file in the pages'
-// order, so the pages' rules apply as they do for the user; keys left out keep their start-up
-// values. Whether the result can be built is validation's question, not the file's.
+// order, so the pages' rules fill what the file leaves out as they would for the user (a lone
+// block size sets all three, a lone share its partner); every field the file gives keeps its
+// text, and the other keys left out keep their start-up values. Whether the result can be built
+// (block sizes that disagree, say) is validation's question, not the file's.
 #pragma once
 
 #include <cstdint>

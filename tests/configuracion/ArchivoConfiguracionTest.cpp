@@ -128,6 +128,22 @@ TEST(ArchivoConfiguracion, SeCargaComoSiSeEscribieraCampoPorCampo) {
               ModoGenerador::Secuenciales);
 }
 
+// A field the pages could not hold (a share that is no item of its list) comes back as it was
+// written, and so does its partner: reading what a save wrote gives the same file.
+TEST(ArchivoConfiguracion, LosCamposDadosConservanSuTextoAunqueNoConcuerden) {
+    const TArchivoConfiguracion a = leido(
+        R"({"formato": "piramide-configuracion", "version": 1,
+            "campos": {"ECodTamBloque": "4", "EDatosTamBloque": "8", "CPCC": " 35%"}})");
+    EXPECT_EQ(a.configuracion["CPCC"], " 35%");
+    EXPECT_EQ(a.configuracion["CPCD"], TConfiguracion()["CPCD"]);
+    EXPECT_EQ(a.configuracion["ECodTamBloque"], "4");
+    EXPECT_EQ(a.configuracion["EDatosTamBloque"], "8");
+    EXPECT_EQ(a.configuracion["EL2TamBloque"], "8");  // left out: typed after the data cache's
+    const std::string escrito = escribirConfiguracion(a);
+    EXPECT_EQ(escribirConfiguracion(leido(escrito)), escrito);
+    EXPECT_FALSE(VerificarValores(a.configuracion, 2, 1000000).empty());
+}
+
 struct CasoRechazo {
     const char* nombre;
     const char* texto;
