@@ -4,7 +4,7 @@
 
 namespace piramide {
 
-uint32_t semilla = 0;
+thread_local uint32_t semilla = 0;
 
 namespace {
 void Paso() { semilla = semilla * 134775813u + 1u; }

@@ -7,8 +7,9 @@
 
 namespace piramide {
 
-// The 32-bit state; 0 before anything seeds it. Setting it directly is a seeding operation.
-extern uint32_t semilla;
+// The 32-bit state of this thread; 0 before anything seeds it. Setting it directly is a seeding
+// operation.
+extern thread_local uint32_t semilla;
 
 // One step (semilla := semilla * 134775813 + 1), then the upper 32 bits of semilla * n.
 int32_t Azar(int32_t n);
