@@ -126,14 +126,62 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
         }
         return std::nullopt;
     }
+    if (opcion == "--barrido") {
+        if (o.barrido.size() == 2) return std::string("--barrido se da a lo sumo dos veces");
+        TLecturaEje lectura = leerEjeBarrido(valor);
+        if (lectura.error) return lectura.error;
+        o.barrido.push_back(std::move(lectura.eje));
+        return std::nullopt;
+    }
+    if (opcion == "--hilos") {
+        auto error = leerNumero(opcion, valor, o.hilos);
+        if (!error && o.hilos == 0) error = "--hilos: se necesita al menos un hilo";
+        return error;
+    }
+    if (opcion == "--punto") {
+        const size_t barra = valor.find('/');
+        TOpcionesCli::Reparto reparto;
+        if (barra == std::string_view::npos ||
+            leerNumero(opcion, valor.substr(0, barra), reparto.desde) ||
+            leerNumero(opcion, valor.substr(barra + 1), reparto.cada) || reparto.cada == 0 ||
+            reparto.desde >= reparto.cada) {
+            return "--punto espera K/N, con N mayor que 0 y K menor que N: \"" +
+                   textoVisible(valor) + "\"";
+        }
+        o.punto = reparto;
+        return std::nullopt;
+    }
     return "Opción desconocida: \"" + textoVisible(opcion) + "\"";
+}
+
+// The options a sweep has no use for: it writes one summary per point and nothing else.
+std::optional<std::string> revisarBarrido(const TOpcionesCli& o) {
+    if (o.barrido.empty()) {
+        if (o.hilos != 0) return std::string("--hilos solo se usa con --barrido");
+        if (o.punto) return std::string("--punto solo se usa con --barrido");
+        return std::nullopt;
+    }
+    const auto noSeUsa = [](const char* opcion) {
+        return std::string(opcion) + " no se usa con --barrido";
+    };
+    if (o.salida == FormatoSalida::Csv) return noSeUsa("--salida csv");
+    if (o.tramos) return noSeUsa("--tramos");
+    if (o.exportar) return noSeUsa("--exportar-pedidos");
+    if (o.guardarConfig) return noSeUsa("--guardar-config");
+    if (o.estadisticasCsv) return noSeUsa("--estadisticas-csv");
+    if (o.progreso != ModoProgreso::No) return noSeUsa("--progreso");
+    if (o.barrido.size() == 2 && o.barrido[0].campo == o.barrido[1].campo) {
+        return "--barrido da dos veces el campo " + textoVisible(o.barrido[0].campo);
+    }
+    return std::nullopt;
 }
 
 bool llevaValor(std::string_view opcion) {
     for (const std::string_view o :
          {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
           "--formato", "--exportar-pedidos", "--formato-exportar", "--generar", "--semilla",
-          "--salida", "--guardar-config", "--estadisticas-csv"}) {
+          "--salida", "--guardar-config", "--estadisticas-csv", "--barrido", "--hilos",
+          "--punto"}) {
         if (o == opcion) return true;
     }
     return false;
@@ -203,6 +251,8 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
         analisis.error = "--formato solo se usa con --pedidos";
     } else if (analisis.opciones.formatoExportar && !analisis.opciones.exportar) {
         analisis.error = "--formato-exportar solo se usa con --exportar-pedidos";
+    } else {
+        analisis.error = revisarBarrido(analisis.opciones);
     }
     return analisis;
 }
@@ -276,6 +326,18 @@ const std::string& textoAyuda() {
         "  --progreso            muestra una barra de avance en la salida de errores\n"
         "                        cuando es una terminal\n"
         "  --progreso=siempre    la muestra aunque no sea una terminal\n"
+        "  --barrido CAMPO=VALORES  corre un punto por cada valor del campo, sobre la\n"
+        "                        configuración de --config y --campo: una lista\n"
+        "                        (64,128,256), un rango con paso (64..8192+64) o por\n"
+        "                        factor (64..8192*2). Repetido con otro campo, corre\n"
+        "                        cada combinación. Cada punto es una corrida con los\n"
+        "                        mismos pedidos y la misma --semilla; con jsonl, una\n"
+        "                        línea por punto: {\"punto\":{...},\"resumen\":{...}} o\n"
+        "                        {\"punto\":{...},\"errores\":[...]}; con resumen, una\n"
+        "                        línea legible por punto\n"
+        "  --hilos N             hilos que corren los puntos (los de la máquina)\n"
+        "  --punto K/N           corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
+        "                        repartir un barrido entre máquinas\n"
         "  --ayuda               muestra esta ayuda\n"
         "\n"
         "Los números se escriben solo con cifras decimales (se admiten ceros a la\n"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "barrido/ValoresBarrido.h"
 #include "configuracion/Configuracion.h"
 #include "configuracion/FormatoTraza.h"
 
@@ -38,6 +39,15 @@ struct TOpcionesCli {
     std::optional<std::string> estadisticasCsv;  // the file the statistics go to at the end
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
+    // A sweep over one field's values, or every combination of two fields' values.
+    std::vector<TEjeBarrido> barrido;
+    unsigned hilos = 0;  // the sweep's threads; 0: as many as the machine runs at once
+    // Only the points i with i % cada == desde, to split a sweep over several machines.
+    struct Reparto {
+        uint32_t desde = 0;
+        uint32_t cada = 1;
+    };
+    std::optional<Reparto> punto;
 };
 
 struct TAnalisisArgumentos {

@@ -9,10 +9,12 @@
 #include <utility>
 #include <variant>
 
+#include "cli/Barrido.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/ArchivoDirecciones.h"
+#include "configuracion/CampoEscrito.h"
 #include "configuracion/CausaSistema.h"
 #include "configuracion/Configuracion.h"
 #include "configuracion/Ensamblado.h"
@@ -20,7 +22,6 @@
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
-#include "configuracion/ReglasPaginas.h"
 #include "configuracion/Traza.h"
 #include "modelo/Azar.h"
 #include "sesion/EstadisticasCsv.h"
@@ -30,19 +31,11 @@ namespace piramide {
 
 namespace {
 
-// Each field as if the user typed it in the window, in the order given: a block size sets all
-// three and may bring the RAM bus back to a whole block, a share sets its partner.
+// Each field as if the user typed it in the window, in the order given.
 std::optional<std::string> armarConfiguracion(const TOpcionesCli& opciones,
                                               TConfiguracion& configuracion) {
     for (const auto& [nombre, texto] : opciones.campos) {
-        if (const auto modo = modoDeBoton(nombre)) {
-            if (texto != "1") {
-                return "El botón " + nombre + " solo admite el valor 1, que lo selecciona";
-            }
-            configuracion.seleccionar(*modo);
-        } else if (!cambiarCampo(configuracion, nombre, texto)) {
-            return "Campo desconocido: \"" + textoVisible(nombre) + "\"";
-        }
+        if (auto error = escribirCampo(configuracion, nombre, texto)) return error;
     }
     return std::nullopt;
 }
@@ -333,6 +326,10 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     }
     archivo.tamPalabra = opciones.tamPalabra.value_or(archivo.tamPalabra);
     archivo.frecuencia = opciones.frecuencia.value_or(archivo.frecuencia);
+    if (!opciones.barrido.empty()) {
+        if (opciones.pedidos) leyendo = *opciones.pedidos;
+        return EjecutarBarrido(opciones, archivo, entrada, salida, errores);
+    }
 
     TSesion sesion(opciones.separador.value_or(separadorDelEntorno()), TConfiguracion(),
                    opciones.clasificarFallos);

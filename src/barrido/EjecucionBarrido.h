@@ -1,0 +1,49 @@
+// The points of a sweep run on a pool of threads, each as a single run of its configuration.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "barrido/PuntosBarrido.h"
+#include "configuracion/Pedidos.h"
+#include "sesion/Sesion.h"
+
+namespace piramide {
+
+// What every point processes, and how: the requests of a trace (read once, shared read-only by
+// every thread), then the generator's, with the seed set after the assembly.
+struct TCorridaBarrido {
+    const std::vector<TPedido>* pedidos = nullptr;
+    int32_t generar = 0;
+    std::optional<uint32_t> semilla;
+    char separador = '.';
+    bool clasificarFallos = false;
+};
+
+struct TResultadoPunto {
+    bool corrido = false;              // false: refused, or cancelled before it ran
+    std::vector<std::string> errores;  // the point's own, or its assembly's
+    std::string resumen;               // what resumir wrote of its session
+};
+
+// How a finished point's session is told, on the thread that ran it.
+using TResumirPunto = std::function<std::string(const TSesion&)>;
+
+struct TControlBarrido {
+    std::atomic<size_t> hechos{0};      // points finished (run or refused)
+    std::atomic<bool> cancelar{false};  // checked between requests; finished points stay
+};
+
+// hilos 0: std::thread::hardware_concurrency. Results come in the points' order; a point is
+// always the same, whatever the threads, since each thread has its own random sequence.
+std::vector<TResultadoPunto> correrBarrido(const std::vector<TPuntoBarrido>& puntos,
+                                           const TCorridaBarrido& corrida,
+                                           const TResumirPunto& resumir, unsigned hilos,
+                                           TControlBarrido* control = nullptr);
+
+}  // namespace piramide

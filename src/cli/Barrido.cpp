@@ -1,0 +1,138 @@
+#include "cli/Barrido.h"
+
+#include <cerrno>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "barrido/EjecucionBarrido.h"
+#include "cli/Ejecucion.h"
+#include "cli/Salida.h"
+#include "configuracion/ArchivoDirecciones.h"
+#include "configuracion/CausaSistema.h"
+#include "configuracion/Ensamblado.h"
+#include "configuracion/LectorPedidos.h"
+#include "configuracion/Traza.h"
+#include "simulacion/NivelesVisibles.h"
+
+namespace piramide {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The whole trace, read once before any point runs: every point then shares it read-only. Its
+// byte addresses (din, lackey) are reduced into the base configuration's range.
+std::optional<std::string> leerTraza(const TOpcionesCli& opciones,
+                                     const TArchivoConfiguracion& base, std::istream& entrada,
+                                     std::vector<TPedido>& pedidos) {
+    TOpcionesTraza lectura;
+    lectura.formato = opciones.formato;
+    lectura.tamPalabra = base.tamPalabra;
+    lectura.rango = 1;
+    try {
+        lectura.rango = TSimulador::rangoDe(
+            definicionDesde(base.configuracion, base.tamPalabra, base.frecuencia));
+    } catch (const std::exception&) {
+        // A base that cannot be built: its points say why, and no byte address is read.
+    }
+    if (*opciones.pedidos != "-") return LeerArchivoTraza(*opciones.pedidos, lectura, pedidos);
+    TTraza traza(entrada, "la entrada estándar", lectura);
+    TPedidoAPedido uno(traza);
+    for (TPedido p; uno.siguiente(p);) pedidos.push_back(p);
+    return traza.error();
+}
+
+std::string volcar(const Json& valor) {
+    return valor.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json campos(const TPuntoBarrido& punto) {
+    Json j = Json::object();
+    for (const auto& [campo, valor] : punto.campos) j[campo] = valor;
+    return j;
+}
+
+// A point's line: its fields, then the single run's summary object or the point's messages.
+std::string lineaJsonl(const TPuntoBarrido& punto, const TResultadoPunto& resultado) {
+    std::string linea = "{\"punto\":" + volcar(campos(punto)) + ',';
+    if (!resultado.corrido) {
+        linea += "\"errores\":" + volcar(Json(resultado.errores)) + "}\n";
+    } else {
+        linea += resultado.resumen.substr(1);  // the summary line without its opening brace
+    }
+    return linea;
+}
+
+std::string lineaResumen(const TPuntoBarrido& punto, const TResultadoPunto& resultado) {
+    std::string linea;
+    for (const auto& [campo, valor] : punto.campos) linea += campo + "=" + valor + " ";
+    if (!resultado.corrido) {
+        linea += "rechazado:";
+        for (const std::string& m : resultado.errores) linea += " " + m;
+        return linea + '\n';
+    }
+    return linea + resultado.resumen;
+}
+
+// The readable summary of a point, on one line: the main results and each level's counts.
+std::string resumenLegible(const TSesion& sesion) {
+    const TSimulador& s = sesion.simulador();
+    std::ostringstream texto;
+    texto << "tiempo medio de acceso " << sesion.resultados().ETiempoAcceso << ", pedidos "
+          << s.cantPedidos();
+    for (const auto& [nivel, nombre] : kNivelesVisibles) {
+        const EstadisticasNivel& e = s.estadisticas(nivel);
+        texto << "; " << nombre << ": aciertos " << e.aciertos << ", fallos " << e.fallos;
+    }
+    texto << '\n';
+    return texto.str();
+}
+
+}  // namespace
+
+int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& base,
+                    std::istream& entrada, std::ostream& salida, std::ostream& errores) {
+    const auto rechazar = [&](const std::string& mensaje) {
+        errores << mensaje << '\n';
+        return kSalidaRechazo;
+    };
+    TPuntosBarrido todos = puntosBarrido(base, opciones.barrido);
+    if (todos.error) return rechazar(*todos.error);
+    std::vector<TPuntoBarrido> puntos;
+    const TOpcionesCli::Reparto reparto = opciones.punto.value_or(TOpcionesCli::Reparto{});
+    for (size_t i = reparto.desde; i < todos.puntos.size(); i += reparto.cada) {
+        puntos.push_back(std::move(todos.puntos[i]));
+    }
+    std::vector<TPedido> pedidos;
+    if (opciones.pedidos) {
+        if (auto error = leerTraza(opciones, base, entrada, pedidos)) return rechazar(*error);
+    }
+    TCorridaBarrido corrida;
+    corrida.pedidos = opciones.pedidos ? &pedidos : nullptr;
+    corrida.generar = opciones.generar;
+    corrida.semilla = opciones.semilla;
+    corrida.separador = opciones.separador.value_or(separadorDelEntorno());
+    corrida.clasificarFallos = opciones.clasificarFallos;
+    const bool jsonl = opciones.salida == FormatoSalida::Jsonl;
+    // The single run's own summary writer, so a point's line has exactly its keys and values.
+    const TResumirPunto resumir = [jsonl](const TSesion& sesion) {
+        if (!jsonl) return resumenLegible(sesion);
+        std::ostringstream texto;
+        crearSalidaJsonl(texto)->resumen(sesion);
+        return texto.str();
+    };
+    const auto resultados = correrBarrido(puntos, corrida, resumir, opciones.hilos);
+    bool rechazados = false;
+    errno = 0;
+    for (size_t i = 0; i < puntos.size(); ++i) {
+        rechazados |= !resultados[i].corrido;
+        salida << (jsonl ? lineaJsonl(puntos[i], resultados[i])
+                         : lineaResumen(puntos[i], resultados[i]));
+    }
+    salida.flush();
+    if (!salida) return rechazar(mensajeSalidaFallida(errno));
+    return rechazados ? kSalidaRechazo : kSalidaCorrecta;
+}
+
+}  // namespace piramide
