@@ -14,8 +14,9 @@ bool cancelado(const TControlBarrido* control) {
 }
 
 // The steps of a single run of the command: assembly, the seed, the trace, the generator.
-TResultadoPunto correrPunto(const TPuntoBarrido& punto, const TCorridaBarrido& corrida,
-                            const TResumirPunto& resumir, const TControlBarrido* control) {
+TResultadoPunto correrPunto(const TPuntoBarrido& punto, const std::vector<TPedido>* pedidos,
+                            const TCorridaBarrido& corrida, const TResumirPunto& resumir,
+                            const TControlBarrido* control) {
     TResultadoPunto resultado;
     if (!punto.errores.empty()) {
         resultado.errores = punto.errores;
@@ -38,8 +39,8 @@ TResultadoPunto correrPunto(const TPuntoBarrido& punto, const TCorridaBarrido& c
     }
     if (corrida.semilla) semilla = *corrida.semilla;
     bool contados = false;
-    if (corrida.pedidos != nullptr) {
-        for (const TPedido& pedido : *corrida.pedidos) {
+    if (pedidos != nullptr) {
+        for (const TPedido& pedido : *pedidos) {
             if (cancelado(control)) return resultado;
             contados |= sesion.ContarPedido(pedido).hecho;
         }
@@ -68,7 +69,8 @@ std::vector<TResultadoPunto> correrBarrido(const std::vector<TPuntoBarrido>& pun
     const auto trabajar = [&] {
         for (size_t i; (i = siguiente.fetch_add(1)) < puntos.size();) {
             if (cancelado(control)) return;
-            resultados[i] = correrPunto(puntos[i], corrida, resumir, control);
+            const auto* pedidos = i < corrida.pedidos.size() ? corrida.pedidos[i] : nullptr;
+            resultados[i] = correrPunto(puntos[i], pedidos, corrida, resumir, control);
             if (control != nullptr && !cancelado(control)) ++control->hechos;
         }
     };

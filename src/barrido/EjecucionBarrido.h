@@ -18,7 +18,9 @@ namespace piramide {
 // What every point processes, and how: the requests of a trace (read once, shared read-only by
 // every thread), then the generator's, with the seed set after the assembly.
 struct TCorridaBarrido {
-    const std::vector<TPedido>* pedidos = nullptr;
+    // Each point's trace, by the point's index; empty when there is none. Points whose byte
+    // addresses reduce alike share one list.
+    std::vector<const std::vector<TPedido>*> pedidos;
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     char separador = '.';

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -21,21 +22,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The whole trace, read once before any point runs: every point then shares it read-only. Its
-// byte addresses (din, lackey) are reduced into the base configuration's range.
-std::optional<std::string> leerTraza(const TOpcionesCli& opciones,
-                                     const TArchivoConfiguracion& base, std::istream& entrada,
+// The range a point's byte addresses (din, lackey) are reduced into; 1 for a point that
+// cannot be built, which reads none since it never runs.
+int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
+    try {
+        return TSimulador::rangoDe(definicionDesde(
+            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// The whole trace, read before any point runs and shared read-only by every point with the
+// same range. The standard input can be read only once: its requests are reduced into the
+// first point's range.
+std::optional<std::string> leerTraza(const TOpcionesCli& opciones, int32_t tamPalabra,
+                                     int32_t rango, std::istream& entrada,
                                      std::vector<TPedido>& pedidos) {
     TOpcionesTraza lectura;
     lectura.formato = opciones.formato;
-    lectura.tamPalabra = base.tamPalabra;
-    lectura.rango = 1;
-    try {
-        lectura.rango = TSimulador::rangoDe(
-            definicionDesde(base.configuracion, base.tamPalabra, base.frecuencia));
-    } catch (const std::exception&) {
-        // A base that cannot be built: its points say why, and no byte address is read.
-    }
+    lectura.tamPalabra = tamPalabra;
+    lectura.rango = rango;
     if (*opciones.pedidos != "-") return LeerArchivoTraza(*opciones.pedidos, lectura, pedidos);
     TTraza traza(entrada, "la entrada estándar", lectura);
     TPedidoAPedido uno(traza);
@@ -104,12 +111,23 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     for (size_t i = reparto.desde; i < todos.puntos.size(); i += reparto.cada) {
         puntos.push_back(std::move(todos.puntos[i]));
     }
-    std::vector<TPedido> pedidos;
-    if (opciones.pedidos) {
-        if (auto error = leerTraza(opciones, base, entrada, pedidos)) return rechazar(*error);
-    }
     TCorridaBarrido corrida;
-    corrida.pedidos = opciones.pedidos ? &pedidos : nullptr;
+    std::map<int32_t, std::vector<TPedido>> trazas;  // by range
+    if (opciones.pedidos) {
+        for (const TPuntoBarrido& punto : puntos) {
+            const int32_t rango = *opciones.pedidos == "-" && !trazas.empty()
+                                      ? trazas.begin()->first
+                                      : rangoDe(punto.configuracion);
+            auto [traza, nueva] = trazas.try_emplace(rango);
+            if (nueva) {
+                if (auto error =
+                        leerTraza(opciones, base.tamPalabra, rango, entrada, traza->second)) {
+                    return rechazar(*error);
+                }
+            }
+            corrida.pedidos.push_back(&traza->second);
+        }
+    }
     corrida.generar = opciones.generar;
     corrida.semilla = opciones.semilla;
     corrida.separador = opciones.separador.value_or(separadorDelEntorno());

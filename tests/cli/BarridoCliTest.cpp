@@ -94,6 +94,22 @@ TEST_P(BarridoCli, LasPartesDePuntoSonLasLineasDelBarrido) {
 INSTANTIATE_TEST_SUITE_P(Pedidos, BarridoCli, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Traza" : "Generador"; });
 
+// A din trace's byte addresses are reduced into each point's own range: with 16 tracks the
+// second address is the first one again.
+TEST_F(ConArchivo, BarridoDelDiscoReduceLaTrazaConElRangoDeCadaPunto) {
+    escribir("0 0\n0 100000\n0 0\n0 100000\n");
+    const std::vector<std::string> traza = {"--pedidos", ruta_,      "--formato",
+                                            "din",       "--salida", "jsonl"};
+    const auto puntos = correr(con(traza, {"--barrido", "EDiscoPistas=1024,16"})).objetos();
+    ASSERT_EQ(puntos.size(), 2u);
+    for (const Json& punto : puntos) {
+        const std::string pistas = punto["punto"]["EDiscoPistas"];
+        const Corrida sola = correr(con(traza, {"--campo", "EDiscoPistas=" + pistas}));
+        EXPECT_EQ(punto["resumen"], sola.objetos().back()["resumen"]) << pistas;
+    }
+    EXPECT_NE(puntos[0]["resumen"], puntos[1]["resumen"]);
+}
+
 TEST(BarridoCliRechazo, UnPuntoRechazadoDiceSusMensajes) {
     const Corrida c =
         correr({"--barrido", "EL2Tamanio=512,100", "--generar", "10", "--salida", "jsonl"});
