@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ModeloContenido.h"
+#include "interfaz/TablaDeFilas.h"
 
 namespace piramide {
 
@@ -35,16 +36,7 @@ TPestanaContenido::TPestanaContenido(std::unique_ptr<TModeloContenido> modelo,
     tabla_->setObjectName(QStringLiteral("Tabla") + sufijo);
     tabla_->setAccessibleName(QStringLiteral("Contenido de ") + nombreNivel);
     tabla_->setModel(modelo_);
-    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla_->setWordWrap(false);
-    // Tab leaves the table for the next control; the arrows move inside it.
-    tabla_->setTabKeyNavigation(false);
-    // The slot columns number the rows already; a fixed row height keeps a million rows cheap.
-    tabla_->verticalHeader()->setVisible(false);
-    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
+    prepararTablaDeFilas(*tabla_);
     // Columns as wide as the rows in sight need, never measured over every row.
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla_->horizontalHeader()->setResizeContentsPrecision(0);

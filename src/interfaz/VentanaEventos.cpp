@@ -12,6 +12,7 @@
 #include "interfaz/BarraCiclos.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/ModeloEventos.h"
+#include "interfaz/TablaDeFilas.h"
 #include "interfaz/Visualizador.h"
 #include "sesion/Sesion.h"
 #include "simulacion/CiclosPorNivel.h"
@@ -42,15 +43,7 @@ TVentanaEventos::TVentanaEventos(TForm1& principal)
     tabla_->setObjectName(QStringLiteral("TablaEventos"));
     tabla_->setAccessibleName(QStringLiteral("Eventos"));
     tabla_->setModel(modelo_);
-    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla_->setWordWrap(false);
-    tabla_->setTabKeyNavigation(false);
-    tabla_->verticalHeader()->hide();
-    // Every row as tall as the font: no row is measured, so millions of rows scroll at once.
-    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabla_->verticalHeader()->setDefaultSectionSize(tabla_->fontMetrics().height() + 6);
+    prepararTablaDeFilas(*tabla_);
     QHeaderView* columnas = tabla_->horizontalHeader();
     columnas->setStretchLastSection(true);
     columnas->resizeSection(TModeloEventos::Inicio, 90);
