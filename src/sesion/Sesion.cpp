@@ -193,17 +193,19 @@ TRespuestaPedido TSesion::generado(Camino camino) {
 }
 
 TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {
+    TRespuestaPedido respuesta;
     if (camino == Camino::Cuenta) {
-        simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion));
+        respuesta.ciclos = simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion);
+        simulador_->tiempoAcceso(respuesta.ciclos);
     } else {
         auto linea = std::make_shared<TLineaTiempo>(
             simulador_->SimularPedido(pedido.tipo, pedido.direccion));
         lineaTiempo_ = linea;
         procesados_.push_back(pedido);
-        simulador_->tiempoAcceso(linea->totalCiclos());
+        respuesta.ciclos = linea->totalCiclos();
+        simulador_->tiempoAcceso(respuesta.ciclos);
         actualizarResultados();
     }
-    TRespuestaPedido respuesta;
     respuesta.hecho = true;
     respuesta.pedido = pedido;
     return respuesta;

@@ -35,6 +35,7 @@ struct TRespuesta {
 // and the request-kind list (CTipoPedido, textoTipoPedido(tipo)).
 struct TRespuestaPedido : TRespuesta {
     std::optional<TPedido> pedido;
+    int64_t ciclos = 0;  // the cycles the request took, once processed
 };
 
 // The eight result fields of the main page, named as the fields.
