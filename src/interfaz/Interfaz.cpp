@@ -33,6 +33,7 @@
 #include "interfaz/VentanaContenido.h"
 #include "interfaz/VentanaEstadisticas.h"
 #include "interfaz/VentanaEventos.h"
+#include "interfaz/VentanaExperimentos.h"
 #include "interfaz/Visualizador.h"
 #include "sesion/Sesion.h"
 
@@ -94,6 +95,8 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
 // The inspection windows read the session and the stepper, members that go before the widget's
 // children would: the windows go first.
 TForm1::~TForm1() {
+    // A run still going works on the session: the window stops it and waits for it.
+    delete experimentos_;
     delete contenido_;
     delete estadisticas_;
     delete eventos_;
@@ -165,6 +168,7 @@ void TForm1::crearMenu() {
     agregar("AContenido", kTituloContenido, "Ctrl+J", &TForm1::mostrarContenido);
     agregar("AEstadisticas", kTituloEstadisticas, "Ctrl+E", &TForm1::mostrarEstadisticas);
     agregar("AEventos", kTituloEventos, "Ctrl+L", &TForm1::mostrarEventos);
+    agregar("AExperimentos", "Experimentos…", "Ctrl+R", &TForm1::mostrarExperimentos);
     BMenu->setMenu(menu);
     Paginas->setCornerWidget(BMenu, Qt::TopRightCorner);
     // The tabs keep their whole captions beside the button: with large fonts the window may
@@ -203,6 +207,36 @@ void mostrarVentana(Ventana*& ventana, TForm1& principal) {
 void TForm1::mostrarContenido() { mostrarVentana(contenido_, *this); }
 void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
 void TForm1::mostrarEventos() { mostrarVentana(eventos_, *this); }
+void TForm1::mostrarExperimentos() { mostrarVentana(experimentos_, *this); }
+
+TSesion& TForm1::tomarSesion() {
+    sesionTomada_ = true;
+    Paginas->setEnabled(false);
+    for (QAction* accion : BMenu->menu()->actions()) {
+        if (accion->isEnabled() && accion->objectName() != QLatin1String("AExperimentos")) {
+            accion->setEnabled(false);
+            deshabilitadas_.push_back(accion);
+        }
+    }
+    for (QWidget* ventana : std::initializer_list<QWidget*>{contenido_, estadisticas_, eventos_}) {
+        if (ventana != nullptr && ventana->isVisible()) {
+            ventana->hide();
+            ocultas_.push_back(ventana);
+        }
+    }
+    return *sesion_;
+}
+
+void TForm1::devolverSesion() {
+    sesionTomada_ = false;
+    mostrarResultados();
+    emit pedidoHecho();
+    for (QWidget* ventana : ocultas_) ventana->show();
+    for (QAction* accion : deshabilitadas_) accion->setEnabled(true);
+    ocultas_.clear();
+    deshabilitadas_.clear();
+    Paginas->setEnabled(true);
+}
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == principal_->ECantCiclos && evento->type() == QEvent::FocusOut) {

@@ -16,6 +16,7 @@
 #include "configuracion/Configuracion.h"
 #include "interfaz/Imagen.h"
 
+class QAction;
 class QTabWidget;
 class QToolButton;
 
@@ -36,6 +37,7 @@ class TSesion;
 class TVentanaContenido;
 class TVentanaEstadisticas;
 class TVentanaEventos;
+class TVentanaExperimentos;
 class TVisualizador;
 
 inline constexpr const char* kTituloPrincipal = "Pirámide - Simulador de jerarquía de memoria";
@@ -80,6 +82,17 @@ class TForm1 final : public QWidget {
     void mostrarContenido();
     void mostrarEstadisticas();
     void mostrarEventos();
+    void mostrarExperimentos();
+
+    // A long run of the experiments window takes the session to a thread of its own: until
+    // devolverSesion(), nothing else reads or changes it. The pages and the menu's actions are
+    // disabled (but "Experimentos"), and the inspection windows, which read the session whenever
+    // they paint, are hidden.
+    TSesion& tomarSesion();
+    // The run is over: the results are shown, the inspection windows follow the new counts
+    // (pedidoHecho) and those hidden show again, and everything is enabled as it was.
+    void devolverSesion();
+    bool sesionTomada() const { return sesionTomada_; }
 
     // Moves the stepper to the first cycle of event indice of the current request, as if the
     // user had stepped there; an index without event changes nothing, and no warning is shown.
@@ -156,6 +169,11 @@ class TForm1 final : public QWidget {
     TVentanaContenido* contenido_ = nullptr;
     TVentanaEstadisticas* estadisticas_ = nullptr;
     TVentanaEventos* eventos_ = nullptr;
+    TVentanaExperimentos* experimentos_ = nullptr;
+    // While a run has the session: what tomarSesion() hid and disabled, to undo it.
+    bool sesionTomada_ = false;
+    std::vector<QWidget*> ocultas_;
+    std::vector<QAction*> deshabilitadas_;
 
     TImagen imagen_;
     std::unique_ptr<TSesion> sesion_;

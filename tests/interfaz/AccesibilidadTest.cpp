@@ -61,20 +61,20 @@ void AccesibilidadTest::cadaVentanaSeDejaRecorrer_data() {
     QTest::newRow("tras un pedido") << QString() << true;
 }
 
-// The main window, with its seven pages, and every window it owns: the help window and the
-// three inspection windows.
+// The main window, with its seven pages, and every window it owns: the help window, the
+// three inspection windows and the experiments.
 void AccesibilidadTest::cadaVentanaSeDejaRecorrer() {
     QFETCH(QString, cambios);
     QFETCH(bool, conPedido);
     cambiar(cambios);
     if (conPedido) procesar(QStringLiteral("Lectura a Cache Datos"), QStringLiteral("40"));
     pulsar(QStringLiteral("Button2"));
-    for (const char* accion : {"AContenido", "AEstadisticas", "AEventos"})
+    for (const char* accion : {"AContenido", "AEstadisticas", "AEventos", "AExperimentos"})
         ventana_->findChild<QAction*>(QLatin1String(accion))->trigger();
 
     const QList<QWidget*> propias = ventanasPropias(ventana_.get());
-    QCOMPARE(nombresDe(propias),
-             (QStringList{"Form2", "VentanaContenido", "VentanaEstadisticas", "VentanaEventos"}));
+    QCOMPARE(nombresDe(propias), (QStringList{"Form2", "VentanaContenido", "VentanaEstadisticas",
+                                              "VentanaEventos", "VentanaExperimentos"}));
     QStringList faltas = faltasDeAccesibilidad(ventana_.get());
     for (QWidget* ventana : propias) faltas << faltasDeAccesibilidad(ventana);
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));

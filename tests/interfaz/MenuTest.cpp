@@ -80,18 +80,25 @@ void MenuTest::cadaAtajoAbreSuVentana_data() {
     QTest::addColumn<QString>("atajo");
     QTest::addColumn<QString>("ventana");
     QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");  // the action's; the window's title when empty
     QTest::newRow("contenido") << "AContenido"
                                << "Ctrl+J"
                                << "VentanaContenido"
-                               << "Contenido de la jerarquía";
+                               << "Contenido de la jerarquía" << QString();
     QTest::newRow("estadisticas") << "AEstadisticas"
                                   << "Ctrl+E"
                                   << "VentanaEstadisticas"
-                                  << "Estadísticas";
+                                  << "Estadísticas" << QString();
     QTest::newRow("eventos") << "AEventos"
                              << "Ctrl+L"
                              << "VentanaEventos"
-                             << "Eventos del pedido";
+                             << "Eventos del pedido" << QString();
+    // Its caption ends in an ellipsis: the window asks for more before it runs anything.
+    QTest::newRow("experimentos") << "AExperimentos"
+                                  << "Ctrl+R"
+                                  << "VentanaExperimentos"
+                                  << "Experimentos"
+                                  << "Experimentos…";
 }
 
 void MenuTest::cadaAtajoAbreSuVentana() {
@@ -99,9 +106,10 @@ void MenuTest::cadaAtajoAbreSuVentana() {
     QFETCH(QString, atajo);
     QFETCH(QString, ventana);
     QFETCH(QString, titulo);
+    QFETCH(QString, texto);
     QAction* a = accion(nombre);
     QVERIFY(a);
-    QCOMPARE(a->text(), titulo);
+    QCOMPARE(a->text(), texto.isEmpty() ? titulo : texto);
     QCOMPARE(a->shortcut(), QKeySequence(atajo));
     QVERIFY(c<QToolButton>(QStringLiteral("BMenu"))->menu()->actions().contains(a));
 

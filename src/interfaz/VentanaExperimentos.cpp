@@ -1,0 +1,35 @@
+#include "interfaz/VentanaExperimentos.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "interfaz/Interfaz.h"
+#include "interfaz/PestanaCorrida.h"
+
+namespace piramide {
+
+namespace {
+
+constexpr int kAncho = 820;
+constexpr int kAlto = 700;
+
+}  // namespace
+
+TVentanaExperimentos::TVentanaExperimentos(TForm1& principal) : QWidget(&principal, Qt::Window) {
+    setObjectName(QStringLiteral("VentanaExperimentos"));
+    setWindowTitle(QString::fromUtf8(kTituloExperimentos));
+    setAccessibleName(QString::fromUtf8(kTituloExperimentos));
+
+    pestanas_ = new QTabWidget;
+    pestanas_->setObjectName(QStringLiteral("PaginasExperimentos"));
+    pestanas_->setAccessibleName(QStringLiteral("Experimentos"));
+    corrida_ = new TPestanaCorrida(principal);
+    pestanas_->addTab(corrida_, QStringLiteral("Corrida"));
+    // The other experiments, one tab each, in this order: "Barrido", "Comparación".
+
+    auto* marco = new QVBoxLayout(this);
+    marco->addWidget(pestanas_);
+    resize(kAncho, kAlto);
+}
+
+}  // namespace piramide
