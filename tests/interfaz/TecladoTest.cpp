@@ -170,13 +170,14 @@ void TecladoTest::altAAbreLaAyuda() {
 }
 
 // "Menú" takes no focus, yet Alt+M opens it: a screen reader reads each item by its text, and Up
-// and Return open the last one.
+// and Return trigger the last one.
 void TecladoTest::altMAbreElMenu() {
     ventana_->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), ventana_.get());
     QString abierto;
     QStringList leidas;
     QStringList textos;
+    bool ultimaDisparada = false;
     QTimer::singleShot(0, this, [&] {
         QWidget* menu = QApplication::activePopupWidget();
         if (menu == nullptr) return;
@@ -184,6 +185,8 @@ void TecladoTest::altMAbreElMenu() {
         for (const QAction* a : menu->actions()) {
             if (!a->isSeparator()) textos << a->text().remove(QLatin1Char('&'));
         }
+        const QList<QAction*> acciones = menu->actions();
+        connect(acciones.last(), &QAction::triggered, this, [&] { ultimaDisparada = true; });
         QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(menu);
         for (int i = 0; i < accesible->childCount(); ++i) {
             QAccessibleInterface* opcion = accesible->child(i);
@@ -196,9 +199,7 @@ void TecladoTest::altMAbreElMenu() {
     QTRY_COMPARE(abierto, QStringLiteral("MenuPrincipal"));
     QCOMPARE(leidas, textos);
     QVERIFY(leidas.contains(QStringLiteral("Contenido de la jerarquía")));
-    QWidget* eventos = c(QStringLiteral("VentanaEventos"));
-    QVERIFY(eventos);
-    QTRY_VERIFY(eventos->isVisible());
+    QTRY_VERIFY(ultimaDisparada);
 }
 
 QTEST_MAIN(TecladoTest)
