@@ -107,7 +107,11 @@ void TGrafico::reemplazar(QChart* nuevo, const QString& titulo) {
     nuevo->setTitle(titulo);
     nuevo->legend()->setAlignment(Qt::AlignBottom);
     nuevo->legend()->setVisible(true);
-    vista_->setChart(nuevo);  // the view deletes the chart it showed
+    // The view takes the new chart but only lets go of the one it showed (its own first one
+    // included), which is then ours to delete.
+    QChart* anterior = vista_->chart();
+    vista_->setChart(nuevo);
+    delete anterior;
     grafico_ = nuevo;
     vista_->setAccessibleName(titulo);
 }
