@@ -46,7 +46,10 @@ QValueAxis* ejeValores(const QString& titulo, std::pair<double, double> limites)
     eje->setTitleText(titulo);
     eje->setRange(limites.first, limites.second);
     eje->applyNiceNumbers();
-    eje->setLabelFormat(QStringLiteral("%g"));
+    // Whole numbers written out (a run's 10000000 requests, not 1e+07); small ranges as short
+    // as they read.
+    eje->setLabelFormat(eje->max() - eje->min() >= 100.0 ? QStringLiteral("%.0f")
+                                                         : QStringLiteral("%g"));
     return eje;
 }
 
