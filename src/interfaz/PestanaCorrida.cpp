@@ -190,7 +190,6 @@ void TPestanaCorrida::iniciar() {
     BCancelar->setEnabled(true);
     BCancelar->setFocus();
     LResultado->setText(QStringLiteral("Corrida en curso…"));
-    mostrarGrafico();
     tiempo_.start();
     mostrarProgreso();
     reloj_->start();
@@ -211,6 +210,7 @@ void TPestanaCorrida::iniciar() {
         QMetaObject::invokeMethod(
             this, [this, resultado, error] { terminada(resultado, error); }, Qt::QueuedConnection);
     });
+    mostrarGrafico();  // says the run is going on
 }
 
 void TPestanaCorrida::cancelar() { control_.cancelar = true; }

@@ -201,9 +201,11 @@ void ExperimentosTest::laVentanaRespondeMientrasCorre() {
     connect(&reloj, &QTimer::timeout, this, [&] {
         if (!corrida().corriendo()) return;
         ++vueltas;
-        ocupadaMientras = ocupadaMientras && ventana_->sesionTomada() &&
-                          !c(QStringLiteral("Paginas"))->isEnabled() && !accion->isEnabled() &&
-                          estadisticas->isHidden() && contenido->isHidden();
+        ocupadaMientras =
+            ocupadaMientras && ventana_->sesionTomada() &&
+            !c(QStringLiteral("Paginas"))->isEnabled() && !accion->isEnabled() &&
+            estadisticas->isHidden() && contenido->isHidden() &&
+            corrida().grafico().grafico().title() == QStringLiteral("Corrida en curso…");
     });
     reloj.start();
     iniciarYEsperar();
