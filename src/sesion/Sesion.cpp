@@ -193,21 +193,24 @@ TRespuestaPedido TSesion::generado(Camino camino) {
 }
 
 TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {
-    TRespuestaPedido respuesta;
+    int64_t ciclos = 0;
     if (camino == Camino::Cuenta) {
-        respuesta.ciclos = simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion);
-        simulador_->tiempoAcceso(respuesta.ciclos);
+        ciclos = simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion);
+        simulador_->tiempoAcceso(ciclos);
     } else {
         auto linea = std::make_shared<TLineaTiempo>(
             simulador_->SimularPedido(pedido.tipo, pedido.direccion));
         lineaTiempo_ = linea;
         procesados_.push_back(pedido);
-        respuesta.ciclos = linea->totalCiclos();
-        simulador_->tiempoAcceso(respuesta.ciclos);
+        ciclos = linea->totalCiclos();
+        simulador_->tiempoAcceso(ciclos);
         actualizarResultados();
     }
+    // Made only now, so that nothing of it is kept across the simulation.
+    TRespuestaPedido respuesta;
     respuesta.hecho = true;
     respuesta.pedido = pedido;
+    respuesta.ciclos = ciclos;
     return respuesta;
 }
 
