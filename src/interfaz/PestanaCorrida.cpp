@@ -16,20 +16,15 @@
 
 #include "interfaz/Dialogos.h"
 #include "interfaz/Grafico.h"
+#include "interfaz/GraficosCorrida.h"
 #include "interfaz/Interfaz.h"
 #include "modelo/Azar.h"
-#include "sesion/SeriesCorrida.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
 
 namespace {
 
-// The levels of the hit-rate plots, as the main window's pages name them.
-constexpr const char* kNivelesGrafico[kNivelesGrabados] = {"Cache Código", "Cache Datos",
-                                                           "Cache L2", "RAM"};
-constexpr const char* kEjePedidos = "Pedido de la corrida";
-constexpr const char* kEjeAciertos = "Tasa de aciertos (%)";
 // What the run may ask for: its recording takes 8 bytes a request.
 constexpr int kPedidosMaximos = 100'000'000;
 constexpr int kPedidosIniciales = 100'000;
@@ -37,13 +32,6 @@ constexpr int kVentanaInicial = 1000;
 constexpr int kIntervaloProgreso = 100;  // ms
 
 QString segundos(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1); }
-
-SerieGrafico serieGrafico(const QString& nombre, const SerieDePuntos& puntos) {
-    SerieGrafico serie{nombre, {}};
-    serie.puntos.reserve(puntos.size());
-    for (const PuntoSerie& p : puntos) serie.puntos.emplace_back(p.x, p.y);
-    return serie;
-}
 
 // Every control has a name for the tests and one for assistive technology.
 template <typename Control>
@@ -280,62 +268,12 @@ void TPestanaCorrida::terminada(const TResultadoCorrida& resultado, const QStrin
 void TPestanaCorrida::mostrarGrafico() {
     if (corriendo()) {
         grafico_->vaciar(QStringLiteral("Corrida en curso…"));
-        return;
-    }
-    if (grabacion_ == nullptr || grabacion_->cantidad() == 0) {
+    } else if (grabacion_ == nullptr || grabacion_->cantidad() == 0) {
         grafico_->vaciar(QStringLiteral("Todavía no hay una corrida"));
-        return;
-    }
-    const TGrabacionCorrida& g = *grabacion_;
-    const QString parcial =
-        parcial_ ? QStringLiteral(" (%1)").arg(QString::fromUtf8(kCorridaParcial)) : QString();
-    const auto tipo = static_cast<TipoGraficoCorrida>(CTipoGrafico->currentIndex());
-    EjesGrafico porcentaje(QString::fromUtf8(kEjePedidos), QString::fromUtf8(kEjeAciertos));
-    porcentaje.rangoY = {{0.0, 100.0}};
-    switch (tipo) {
-        case TipoGraficoCorrida::TiempoMedio:
-            grafico_->mostrarLineas(
-                QStringLiteral("Tiempo medio de acceso") + parcial,
-                EjesGrafico(QString::fromUtf8(kEjePedidos),
-                            QStringLiteral("Tiempo medio de acceso (ciclos)")),
-                {serieGrafico(QStringLiteral("Tiempo medio"), tiempoMedioDeCorrida(g))});
-            return;
-        case TipoGraficoCorrida::AciertosAcumulados:
-        case TipoGraficoCorrida::AciertosVentana: {
-            const bool ventana = tipo == TipoGraficoCorrida::AciertosVentana;
-            std::vector<SerieGrafico> series;
-            for (size_t n = 0; n < kNivelesGrabados; ++n) {
-                const SerieDePuntos puntos = ventana ? aciertosEnVentana(g, n, EVentanaK->value())
-                                                     : aciertosAcumulados(g, n);
-                if (!puntos.empty()) {
-                    series.push_back(serieGrafico(QString::fromUtf8(kNivelesGrafico[n]), puntos));
-                }
-            }
-            const QString titulo =
-                ventana ? QStringLiteral("Tasa de aciertos en los últimos %1 pedidos")
-                              .arg(EVentanaK->value())
-                        : QStringLiteral("Tasa de aciertos acumulada");
-            grafico_->mostrarLineas(titulo + parcial, porcentaje, std::move(series));
-            return;
-        }
-        case TipoGraficoCorrida::FallosPorCausa: {
-            std::vector<BarrasGrafico> partes{{QStringLiteral("Obligatorios"), {}},
-                                              {QStringLiteral("Capacidad"), {}},
-                                              {QStringLiteral("Conflicto"), {}}};
-            QStringList categorias;
-            for (size_t c = 0; c < kCantCaches; ++c) {
-                categorias << QString::fromUtf8(kNivelesGrafico[c]);
-                const TFallosPorCausa& f = g.fallosPorCausa()[c];
-                partes[0].valores.push_back(static_cast<double>(f.obligatorios));
-                partes[1].valores.push_back(static_cast<double>(f.capacidad));
-                partes[2].valores.push_back(static_cast<double>(f.conflicto));
-            }
-            grafico_->mostrarBarrasApiladas(
-                QStringLiteral("Fallos por causa") + parcial, categorias,
-                EjesGrafico(QStringLiteral("Nivel"), QStringLiteral("Fallos (cantidad)")),
-                std::move(partes));
-            return;
-        }
+    } else {
+        mostrarGraficoCorrida(*grafico_, *grabacion_,
+                              static_cast<TipoGraficoCorrida>(CTipoGrafico->currentIndex()),
+                              EVentanaK->value(), parcial_);
     }
 }
 

@@ -27,11 +27,6 @@ namespace piramide {
 class TForm1;
 class TGrafico;
 
-inline constexpr const char* kCorridaParcial = "parcial";
-
-// The plots offered, in the order of the list.
-enum class TipoGraficoCorrida { TiempoMedio, AciertosAcumulados, AciertosVentana, FallosPorCausa };
-
 class TPestanaCorrida final : public QWidget {
     Q_OBJECT
 
