@@ -21,6 +21,7 @@
 #include "configuracion/EscrituraPedidos.h"
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
+#include "configuracion/LecturaEnHilo.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/Traza.h"
 #include "modelo/Azar.h"
@@ -75,8 +76,8 @@ struct FuentePedidos {
     bool revisado = false;  // every line of the file is known to be right
     uint64_t bytes = 0;     // for the bar: of the file, up to its end or its Ctrl+Z when known
     std::vector<TPedido> lista;
-    std::unique_ptr<LecturaPedidos> resto;  // after the list, when the stream went on
-    int64_t omitidas = 0;                   // lines of the file that are no request
+    std::unique_ptr<TTraza> resto;  // after the list, when the stream went on
+    int64_t omitidas = 0;           // lines of the file that are no request
 
     // Reads the whole file once more, apart from the reading being processed.
     std::optional<std::string> revisar() {
@@ -98,12 +99,13 @@ struct FuentePedidos {
     // nombre: how a failed read names the stream.
     std::optional<std::string> retener(std::istream& flujo, const std::string& nombre) {
         if (flujo.rdbuf() == nullptr) return "No se pudo leer " + nombre;
-        resto = std::make_unique<LecturaPedidos>(flujo, nombre, opciones);
-        TPedido p;
-        while (lista.size() < kPedidosRetenidos && resto->siguiente(p)) lista.push_back(p);
+        resto = std::make_unique<TTraza>(flujo, nombre, opciones);
+        // One read: it stops short only at the stream's end, a bad line or a failed read.
+        lista.resize(kPedidosRetenidos);
+        lista.resize(resto->leer(lista));
         if (lista.size() == kPedidosRetenidos) return std::nullopt;
-        auto error = resto->traza.error();
-        omitidas = resto->traza.lineasOmitidas();
+        auto error = resto->error();
+        omitidas = resto->lineasOmitidas();
         resto.reset();
         return error;
     }
@@ -208,7 +210,8 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
     if (fuente.releer) {
         TProgreso progreso(errores, barra ? fuente.bytes : 0, "Procesando pedidos");
         procesador.usarBarra(&progreso);
-        LecturaPedidos lector(fuente.archivo, NombreArchivo(fuente.ruta), fuente.opciones);
+        TLecturaEnHilo lector(
+            std::make_unique<TTraza>(fuente.archivo, NombreArchivo(fuente.ruta), fuente.opciones));
         progreso.avanzar(0);
         for (TPedido p; lector.siguiente(p);) {
             errno = 0;
@@ -220,16 +223,16 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
                 progreso.cortar();
                 return fallaSalida();
             }
-            progreso.avanzar(lector.traza.bytesLeidos());
+            progreso.avanzar(lector.bytesLeidos());
         }
-        const auto& error = lector.traza.error();
+        const auto& error = lector.error();
         if (error && !fuente.revisado) {
             // The first bad line, met before anything was written.
             progreso.cortar();
             return rechazar(errores, {*error});
         }
         progreso.terminar();
-        fuente.omitidas = lector.traza.lineasOmitidas();
+        fuente.omitidas = lector.lineasOmitidas();
         // Changed since it was checked: the run goes on without its remaining lines.
         if (error) {
             errores << *error << '\n';
@@ -252,14 +255,15 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
         }
         if (fuente.resto) {
             fuente.lista = {};
-            for (TPedido p; fuente.resto->siguiente(p);) {
+            TLecturaEnHilo resto(std::move(fuente.resto));
+            for (TPedido p; resto.siguiente(p);) {
                 errno = 0;
                 procesador.pedido(p, fuente);
                 if (!salida) return fallaSalida();
             }
             // Too late to process nothing: what was written stays, the run ends here.
-            if (const auto& error = fuente.resto->traza.error()) return rechazar(errores, {*error});
-            fuente.omitidas = fuente.resto->traza.lineasOmitidas();
+            if (const auto& error = resto.error()) return rechazar(errores, {*error});
+            fuente.omitidas = resto.lineasOmitidas();
         }
         progreso.terminar();
     }

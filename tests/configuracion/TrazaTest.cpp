@@ -2,8 +2,6 @@
 // plain file gives, damaged compressed files, and requests written out and read back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <lzma.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Comprimir.h"
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/EscrituraPedidos.h"
 #include "configuracion/FormatoTraza.h"
@@ -19,6 +18,8 @@
 namespace piramide {
 namespace {
 
+using prueba::gzip;
+using prueba::xz;
 using testing::HasSubstr;
 
 struct Deteccion {
@@ -71,32 +72,6 @@ TEST(FormatoTraza, NombresYExtensiones) {
     EXPECT_EQ(formatoPorExtension("b.din.xz"), FormatoTraza::Din);
     EXPECT_EQ(formatoPorExtension("b.txt"), FormatoTraza::Direcciones);
     EXPECT_EQ(formatoPorExtension("din"), FormatoTraza::Direcciones);
-}
-
-std::string gzip(const std::string& texto) {
-    z_stream z{};
-    EXPECT_EQ(deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::string salida(deflateBound(&z, texto.size()), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texto.data()));
-    z.avail_in = static_cast<uInt>(texto.size());
-    z.next_out = reinterpret_cast<Bytef*>(salida.data());
-    z.avail_out = static_cast<uInt>(salida.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    salida.resize(z.total_out);
-    deflateEnd(&z);
-    return salida;
-}
-
-std::string xz(const std::string& texto) {
-    std::string salida(lzma_stream_buffer_bound(texto.size()), '\0');
-    size_t escritos = 0;
-    EXPECT_EQ(lzma_easy_buffer_encode(6, LZMA_CHECK_CRC64, nullptr,
-                                      reinterpret_cast<const uint8_t*>(texto.data()), texto.size(),
-                                      reinterpret_cast<uint8_t*>(salida.data()), &escritos,
-                                      salida.size()),
-              LZMA_OK);
-    salida.resize(escritos);
-    return salida;
 }
 
 class ArchivosTraza : public testing::Test {
