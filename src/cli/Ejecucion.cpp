@@ -141,27 +141,19 @@ class Procesador {
     // A refusal is written at once, so the rest of the file must be checked first; its error,
     // if the file has a bad line, ends the run with nothing written.
     std::optional<std::string> pedido(const TPedido& pedido, FuentePedidos& fuente) {
-        const TRespuestaPedido r =
-            contar_ ? sesion_.ContarPedido(pedido) : sesion_.ProcesarPedido(pedido);
-        if (r.hecho) {
-            contados_ = true;
-            if (exportacion_ != nullptr) exportacion_->agregar(pedido);
-            informe_.procesado(pedido, sesion_);
+        // The usual request of a summary is counted without a response to build and drop.
+        if (contar_ && sesion_.ContarSiSeAdmite(pedido)) [[likely]] {
+            hecho(pedido);
             return std::nullopt;
         }
-        if (auto error = fuente.revisarSiFalta()) return error;
-        cortarBarra();
-        informe_.rechazado(pedido, r.mensajes.front());
-        return std::nullopt;
+        return respondido(pedido, fuente);
     }
 
     void generado() {
         const TRespuestaPedido r =
             contar_ ? sesion_.ObtenerYContarPedido() : sesion_.ObtenerYProcesarPedido();
         if (r.hecho) {
-            contados_ = true;
-            if (exportacion_ != nullptr) exportacion_->agregar(*r.pedido);
-            informe_.procesado(*r.pedido, sesion_);
+            hecho(*r.pedido);
         } else {
             cortarBarra();
             informe_.sinPedido(r.mensajes.front());
@@ -177,6 +169,26 @@ class Procesador {
     void usarBarra(TProgreso* progreso) { progreso_ = progreso; }
 
   private:
+    // What the usual path leaves: a request with a timeline, or one to refuse.
+    std::optional<std::string> respondido(const TPedido& pedido, FuentePedidos& fuente) {
+        const TRespuestaPedido r =
+            contar_ ? sesion_.ContarPedido(pedido) : sesion_.ProcesarPedido(pedido);
+        if (r.hecho) {
+            hecho(pedido);
+            return std::nullopt;
+        }
+        if (auto error = fuente.revisarSiFalta()) return error;
+        cortarBarra();
+        informe_.rechazado(pedido, r.mensajes.front());
+        return std::nullopt;
+    }
+
+    void hecho(const TPedido& pedido) {
+        contados_ = true;
+        if (exportacion_ != nullptr) exportacion_->agregar(pedido);
+        informe_.procesado(pedido, sesion_);
+    }
+
     void cortarBarra() {
         if (progreso_ != nullptr) progreso_->cortar();
     }

@@ -149,6 +149,9 @@ class TSesion {
     // result texts wait for actualizarResultados().
     TRespuestaPedido ContarPedido(const TPedido& pedido);
     TRespuestaPedido ObtenerYContarPedido();
+    // ContarPedido for the millions of requests of a trace, with no response to build: false,
+    // with nothing changed, when ContarPedido would refuse the request (it then says why).
+    bool ContarSiSeAdmite(const TPedido& pedido);
     // Rewrites ETiempoAcceso, EFrecuenciaL2 and EFrecuenciaRAM from the statistics.
     void actualizarResultados();
 

@@ -119,6 +119,34 @@ TEST_F(SesionConComa, LaDireccionDebeEstarDentroDelRango) {
     EXPECT_EQ(sesion.simulador().cantPedidos(), 2);
 }
 
+// The batch command counts a trace's requests without a response each: the same statistics and
+// results as ContarPedido, and the same requests refused, with nothing changed.
+TEST(Sesion, ContarSinRespuestaCuentaLoMismoQueContarPedido) {
+    TSesion conRespuesta(',');
+    TSesion sinRespuesta(',');
+    const std::vector<TPedido> pedidos = {{1, 0},        {2, 4096}, {3, 4096},    {1, -1},
+                                          {2, 33554432}, {3, 7},    {1, 33554431}};
+    for (const TPedido& p : pedidos) {
+        const bool admitido = conRespuesta.ContarPedido(p).hecho;
+        EXPECT_EQ(sinRespuesta.ContarSiSeAdmite(p), admitido) << p.direccion;
+    }
+    conRespuesta.actualizarResultados();
+    sinRespuesta.actualizarResultados();
+    EXPECT_EQ(sinRespuesta.simulador().cantPedidos(), 5);
+    EXPECT_EQ(sinRespuesta.simulador().cantPedidos(), conRespuesta.simulador().cantPedidos());
+    EXPECT_EQ(sinRespuesta.resultados().ETiempoAcceso, conRespuesta.resultados().ETiempoAcceso);
+    EXPECT_EQ(sinRespuesta.resultados().EFrecuenciaL2, conRespuesta.resultados().EFrecuenciaL2);
+    EXPECT_EQ(sinRespuesta.resultados().EFrecuenciaRAM, conRespuesta.resultados().EFrecuenciaRAM);
+    for (const Nivel nivel : {Nivel::CacheCodigo, Nivel::CacheDatos, Nivel::CacheL2, Nivel::RAM}) {
+        const EstadisticasNivel& a = sinRespuesta.simulador().estadisticas(nivel);
+        const EstadisticasNivel& b = conRespuesta.simulador().estadisticas(nivel);
+        EXPECT_EQ(a.accesos, b.accesos);
+        EXPECT_EQ(a.aciertos, b.aciertos);
+        EXPECT_EQ(a.escrituras, b.escrituras);
+        EXPECT_EQ(a.reemplazos, b.reemplazos);
+    }
+}
+
 TEST_F(SesionConComa, UnPedidoMalEscritoSeRechazaSinCambiarNada) {
     ASSERT_TRUE(sesion.ProcesarPedido("0", kCodigo).hecho);
     const auto linea = sesion.lineaTiempo();
