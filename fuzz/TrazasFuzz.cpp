@@ -2,7 +2,8 @@
 // in-place path, so reading with blocks of one byte, of a few bytes around a line's length and in
 // one block, and in batches of one request and more, must give the same requests, the same message
 // and the same count of skipped lines. The whole trace path, detection and decompression
-// included, must read anything without failing otherwise than with a message.
+// included, must read anything without failing otherwise than with a message, and read on a
+// thread of its own it must give what it gives alone.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "configuracion/LectorDin.h"
 #include "configuracion/LectorLackey.h"
+#include "configuracion/LecturaEnHilo.h"
 #include "configuracion/Traza.h"
 
 namespace {
@@ -97,6 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanio) {
     opciones.rango = 1000003;
     TTraza traza(entrada, "la entrada", opciones);
     const Lectura detectada = leer(traza, 64, traza.formato() != FormatoTraza::Direcciones);
+    // Blocks of one request and of a few, so the handing over between the threads shows.
+    for (const size_t porBloque : {size_t{1}, size_t{3}}) {
+        std::istringstream otra(bytes);
+        TLecturaEnHilo enHilo(std::make_unique<TTraza>(otra, "la entrada", opciones), porBloque);
+        Lectura r;
+        for (TPedido p; enHilo.siguiente(p);) r.pedidos.push_back(p);
+        r.error = enHilo.error();
+        r.omitidas = enHilo.lineasOmitidas();
+        if (!iguales(r, detectada)) {
+            std::fprintf(stderr, "la traza leída en su hilo difiere, bloques de %zu\n", porBloque);
+            std::abort();
+        }
+    }
     if (traza.compresion() == Compresion::Ninguna && traza.formato() != FormatoTraza::Direcciones) {
         std::istringstream otra(bytes);
         Lectura directa;
