@@ -15,7 +15,8 @@ vueltas=${2:-7}
 traza=${3:-/tmp/piramide/synth-10M.txt}
 shift $(($# < 3 ? $# : 3))
 base=build/lote
-fuente=$base/fuente-$(git rev-parse --short "$revision")
+corta=$(git rev-parse --short "$revision")
+fuente=$base/fuente-$corta
 resultados=$base/resultados
 
 aviso() { printf '· %s\n' "$*" >&2; }
@@ -35,8 +36,8 @@ if [ ! -f "$fuente/CMakeLists.txt" ]; then
     git archive "$revision" | tar -x -C "$fuente"
 fi
 aviso "compilando $revision"
-cmake -S "$fuente" -B "$base/antes" "${opciones[@]}" >"$resultados/compilacion.log"
-cmake --build "$base/antes" -j 8 --target piramide-cli >>"$resultados/compilacion.log"
+cmake -S "$fuente" -B "$base/antes-$corta" "${opciones[@]}" >"$resultados/compilacion.log"
+cmake --build "$base/antes-$corta" -j 8 --target piramide-cli >>"$resultados/compilacion.log"
 aviso "compilando el árbol de trabajo"
 cmake -S . -B "$base/despues" "${opciones[@]}" >>"$resultados/compilacion.log"
 cmake --build "$base/despues" -j 8 --target piramide-cli >>"$resultados/compilacion.log"
@@ -47,8 +48,10 @@ for ((vuelta = 1; vuelta <= vueltas; ++vuelta)); do
     for lado in antes despues; do
         aviso "$lado, vuelta $vuelta de $vueltas"
         desde=$(date +%s%N)
+        programa=$base/despues/src/cli/piramide-cli
+        [ "$lado" = antes ] && programa=$base/antes-$corta/src/cli/piramide-cli
         /usr/bin/time -f '%U %S' -o "$resultados/$lado.tiempo" \
-            "$base/$lado/src/cli/piramide-cli" --pedidos "$traza" --salida resumen "$@" \
+            "$programa" --pedidos "$traza" --salida resumen "$@" \
             >"$resultados/$lado.txt"
         hasta=$(date +%s%N)
         printf '%s %s %s\n' "$lado" $(((hasta - desde) / 1000)) \

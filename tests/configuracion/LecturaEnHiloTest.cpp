@@ -119,11 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"SoloLineasVacias", [] { return std::string("\n\r\n\n"); }, 0, false},
         CasoLectura{"Direcciones", [] { return direcciones(1000); }, 1000, false},
         CasoLectura{"DireccionesCrLfSinFinAlUltimo",
-                    [] {
-                        std::string t = direcciones(999, "\r\n") + "2 5";
-                        return t;
-                    },
-                    1000, false},
+                    [] { return direcciones(999, "\r\n") + "2 5"; }, 1000, false},
         CasoLectura{"Din", [] { return din(1000); }, 1000, false},
         CasoLectura{"LackeyConSuCabecera", [] { return lackey(1000); }, 1000, false},
         CasoLectura{"Gzip", [] { return prueba::gzip(direcciones(kVariosBloques)); },
