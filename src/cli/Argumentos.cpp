@@ -197,6 +197,10 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             analisis.opciones.ayuda = true;
             continue;
         }
+        if (argumento == "--version") {
+            analisis.opciones.version = true;
+            continue;
+        }
         std::string_view opcion = argumento;
         std::optional<std::string_view> valor;
         if (const size_t igual = argumento.find('=');
@@ -339,6 +343,7 @@ const std::string& textoAyuda() {
         "  --punto K/N           corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
         "                        repartir un barrido entre máquinas\n"
         "  --ayuda               muestra esta ayuda\n"
+        "  --version             muestra la versión del programa\n"
         "\n"
         "Los números se escriben solo con cifras decimales (se admiten ceros a la\n"
         "izquierda).\n"

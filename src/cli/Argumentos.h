@@ -39,6 +39,7 @@ struct TOpcionesCli {
     std::optional<std::string> estadisticasCsv;  // the file the statistics go to at the end
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
+    bool version = false;
     // A sweep over one field's values, or every combination of two fields' values.
     std::vector<TEjeBarrido> barrido;
     unsigned hilos = 0;  // the sweep's threads; 0: as many as the machine runs at once

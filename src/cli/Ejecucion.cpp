@@ -25,6 +25,7 @@
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/Traza.h"
 #include "modelo/Azar.h"
+#include "piramide/Instalacion.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
 
@@ -323,9 +324,14 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     const TAnalisisArgumentos analisis = analizarArgumentos(argumentos);
     if (analisis.error) return rechazar(errores, {*analisis.error});
     const TOpcionesCli& opciones = analisis.opciones;
-    if (opciones.ayuda) {
+    if (opciones.ayuda || opciones.version) {
         errno = 0;
-        salida << textoAyuda() << std::flush;
+        if (opciones.ayuda) {
+            salida << textoAyuda();
+        } else {
+            salida << "piramide-cli " << kVersionPiramide << '\n';
+        }
+        salida << std::flush;
         if (!salida) return rechazar(errores, {mensajeSalidaFallida(errno)});
         return kSalidaCorrecta;
     }

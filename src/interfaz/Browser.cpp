@@ -6,6 +6,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
+
+#include "configuracion/CarpetaDatos.h"
 
 namespace piramide {
 
@@ -43,7 +46,10 @@ TForm2::TForm2(QWidget* duenio, const QString& pagina)
 }
 
 QString TForm2::paginaAyuda() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("help/index.htm");
+    const std::filesystem::path programa = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path carpeta =
+        buscarCarpetaDatos(programa, "help").value_or(carpetaDatosInstalada(programa, "help"));
+    return QDir(QString::fromStdString(carpeta.string())).filePath("index.htm");
 }
 
 }  // namespace piramide

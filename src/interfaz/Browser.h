@@ -14,14 +14,16 @@ class TForm2 : public QWidget {
   public:
     // duenio (the main window) owns and destroys it; closing it only hides it. It starts at
     // 544 x 375 at screen position (194, 109). The caller sets the title ("Ayuda para el uso
-    // del simulador") and shows it. pagina is the page shown, the help page next to the
-    // executable unless told otherwise.
+    // del simulador") and shows it. pagina is the page shown, the program's help page unless
+    // told otherwise.
     explicit TForm2(QWidget* duenio, const QString& pagina = paginaAyuda());
 
     // The page view (objectName "WebBrowser1"), filling the window.
     QTextBrowser* WebBrowser1() const { return WebBrowser1_; }
 
-    // The help page: the executable's folder + "/help/index.htm".
+    // The help page, help/index.htm: beside the executable in a build tree, in the installed
+    // data folder (../share/piramide/help from the executable's folder) once installed. When
+    // neither exists, the installed place, which the window then names.
     static QString paginaAyuda();
 
   private:

@@ -1,17 +1,30 @@
 // piramide: the desktop program. One main window; closing it ends the program.
 #include <QApplication>
+#include <iostream>
+#include <string_view>
 
 #include "interfaz/Accesibilidad.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/Traduccion.h"
+#include "piramide/Instalacion.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before any window exists, so it works where there is no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--version") {
+            std::cout << "piramide " << piramide::kVersionPiramide << '\n';
+            return 0;
+        }
+    }
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("piramide"));
     // The settings (the recent configuration files) live in ~/.config/piramide/.
     QApplication::setOrganizationName(QStringLiteral("piramide"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pirámide"));
+    // Lets the desktop match the window to its installed entry (and its icon).
+    QApplication::setDesktopFileName(
+        QString::fromUtf8(piramide::kIdAplicacion.data(), piramide::kIdAplicacion.size()));
     piramide::cargarTraduccionesQt(aplicacion);
     piramide::instalarAccesibilidad();
 

@@ -8,12 +8,14 @@
 
 #include "Corridas.h"
 #include "cli/Ejecucion.h"
+#include "piramide/Instalacion.h"
 
 namespace piramide {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 using Json = nlohmann::json;
 
@@ -343,6 +345,21 @@ TEST(Cli, Ayuda) {
     EXPECT_THAT(c.salida, StartsWith("Uso: piramide-cli [opciones]\n"));
     EXPECT_THAT(c.salida, HasSubstr("--campo NOMBRE=TEXTO"));
     EXPECT_THAT(c.salida, HasSubstr("--clasificar-fallos"));
+}
+
+// The version answers alone, like the help; a bad option beside it is still refused.
+TEST(Cli, Version) {
+    const Corrida c = correr({"--version"});
+    EXPECT_EQ(c.estado, 0);
+    EXPECT_EQ(c.salida, "piramide-cli " + std::string(kVersionPiramide) + "\n");
+    EXPECT_THAT(c.salida, MatchesRegex("piramide-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_EQ(c.errores, "");
+    EXPECT_THAT(correr({"--ayuda"}).salida, HasSubstr("  --version "));
+
+    const Corrida mala = correr({"--version", "--generar", "-1"});
+    EXPECT_EQ(mala.estado, 2);
+    EXPECT_EQ(mala.salida, "");
+    EXPECT_THAT(mala.errores, HasSubstr("--generar"));
 }
 
 }  // namespace

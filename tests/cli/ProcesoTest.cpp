@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoProceso{"DiscoLlenoJsonl", "", "--salida jsonl --generar 3", ">/dev/full", "",
                     kSinEspacio},
         CasoProceso{"AyudaEnDiscoLleno", "", "--ayuda", ">/dev/full", "", kSinEspacio},
+        CasoProceso{"VersionEnDiscoLleno", "", "--version", ">/dev/full", "", kSinEspacio},
         CasoProceso{"SalidaCerrada", "", "--generar 3", ">&-", "", kSalidaCerrada},
         CasoProceso{"SalidaCerradaJsonl", "", "--salida jsonl --generar 3", ">&-", "",
                     kSalidaCerrada},
