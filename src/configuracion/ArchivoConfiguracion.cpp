@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
+#include "configuracion/LecturaArchivo.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 
@@ -221,18 +221,11 @@ std::variant<TArchivoConfiguracion, std::string> leerConfiguracion(std::string_v
 }
 
 std::variant<TArchivoConfiguracion, std::string> cargarConfiguracion(const std::string& ruta) {
-    std::ifstream archivo;
-    if (auto error = AbrirArchivoPedidos(ruta, archivo)) return *error;
     std::string texto;
-    std::array<char, 65536> trozo{};
-    while (archivo.read(trozo.data(), trozo.size()) || archivo.gcount() > 0) {
-        texto.append(trozo.data(), static_cast<size_t>(archivo.gcount()));
-        if (static_cast<int64_t>(texto.size()) > kTamanioMaximoConfiguracion) {
-            return alComienzo(NombreArchivo(ruta)) +
-                   " es demasiado grande para ser una configuración";
-        }
+    if (auto error =
+            leerArchivoLimitado(ruta, kTamanioMaximoConfiguracion, "una configuración", texto)) {
+        return *error;
     }
-    if (archivo.bad()) return "No se pudo leer " + NombreArchivo(ruta) + ": error de lectura";
     return leerConfiguracion(texto, NombreArchivo(ruta));
 }
 

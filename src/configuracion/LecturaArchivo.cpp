@@ -1,0 +1,28 @@
+#include "configuracion/LecturaArchivo.h"
+
+#include <array>
+#include <fstream>
+
+#include "configuracion/LectorPedidos.h"
+
+namespace piramide {
+
+std::optional<std::string> leerArchivoLimitado(const std::string& ruta, int64_t maximo,
+                                               std::string_view queEs, std::string& texto) {
+    std::ifstream archivo;
+    if (auto error = AbrirArchivoPedidos(ruta, archivo)) return error;
+    texto.clear();
+    std::array<char, 65536> trozo{};
+    while (archivo.read(trozo.data(), trozo.size()) || archivo.gcount() > 0) {
+        texto.append(trozo.data(), static_cast<size_t>(archivo.gcount()));
+        if (static_cast<int64_t>(texto.size()) > maximo) {
+            std::string nombre = NombreArchivo(ruta);
+            nombre[0] = 'E';
+            return nombre + " es demasiado grande para ser " + std::string(queEs);
+        }
+    }
+    if (archivo.bad()) return "No se pudo leer " + NombreArchivo(ruta) + ": error de lectura";
+    return std::nullopt;
+}
+
+}  // namespace piramide

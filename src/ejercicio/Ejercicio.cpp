@@ -1,0 +1,409 @@
+#include "ejercicio/Ejercicio.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "configuracion/Ensamblado.h"
+#include "configuracion/LectorPedidos.h"
+#include "configuracion/LecturaArchivo.h"
+#include "configuracion/LecturaNumeros.h"
+#include "configuracion/Verificacion.h"
+
+namespace piramide {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct TClaveTipo {
+    std::string_view clave;
+    TipoPregunta tipo;
+};
+constexpr std::array<TClaveTipo, 6> kTipos = {{
+    {"acierto", TipoPregunta::Acierto},
+    {"ubicacion", TipoPregunta::Ubicacion},
+    {"victima", TipoPregunta::Victima},
+    {"escritura", TipoPregunta::Escritura},
+    {"ciclos", TipoPregunta::Ciclos},
+    {"tiempoMedio", TipoPregunta::TiempoMedio},
+}};
+
+struct TClaveTipoPedido {
+    std::string_view clave;
+    int32_t tipo;
+};
+constexpr std::array<TClaveTipoPedido, 3> kTiposPedido = {{
+    {"instruccion", 1},
+    {"lectura", 2},
+    {"escritura", 3},
+}};
+
+constexpr std::string_view kClaves[] = {
+    "formato", "version",   "titulo",  "instrucciones", "configuracion",
+    "pedidos", "generador", "semilla", "preguntas",     "verContenido"};
+
+std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
+
+std::string alComienzo(std::string nombre) {
+    if (!nombre.empty()) nombre[0] = 'E';
+    return nombre;
+}
+
+std::string lineaDe(std::string_view texto, size_t byte) {
+    if (byte > 0) --byte;
+    size_t linea = 1;
+    size_t columna = 1;
+    for (size_t i = 0; i < byte && i < texto.size(); ++i) {
+        if (texto[i] == '\n') {
+            ++linea;
+            columna = 1;
+        } else {
+            ++columna;
+        }
+    }
+    return "línea " + std::to_string(linea) + ", columna " + std::to_string(columna);
+}
+
+// A whole number from 0 to maximo.
+std::optional<int64_t> natural(const Json& valor, int64_t maximo) {
+    if (!valor.is_number_integer()) return std::nullopt;
+    if (valor.is_number_unsigned()) {
+        const auto n = valor.get<uint64_t>();
+        if (n > static_cast<uint64_t>(maximo)) return std::nullopt;
+        return static_cast<int64_t>(n);
+    }
+    const auto n = valor.get<int64_t>();
+    if (n < 0 || n > maximo) return std::nullopt;
+    return n;
+}
+
+class TLectorEjercicio {
+  public:
+    TLectorEjercicio(const Json& raiz, const std::string& nombre) : raiz_(raiz), nombre_(nombre) {}
+
+    std::variant<TEjercicio, std::string> leer() {
+        if (!raiz_.is_object()) return error("no es un ejercicio de Pirámide");
+        const auto formato = raiz_.find("formato");
+        if (formato == raiz_.end() || !formato->is_string() ||
+            formato->get<std::string>() != kFormatoEjercicio) {
+            return error(std::string("no es un ejercicio de Pirámide (falta \"formato\": \"") +
+                         kFormatoEjercicio + "\")");
+        }
+        const auto version = raiz_.find("version");
+        if (version == raiz_.end()) return "En " + nombre_ + " falta la clave \"version\"";
+        const auto numero = natural(*version, std::numeric_limits<int32_t>::max());
+        if (!numero || *numero < 1) return tipo("version", "un número entero positivo");
+        if (*numero > kVersionEjercicio) {
+            return error("es de la versión " + std::to_string(*numero) +
+                         " del formato, y este programa lee hasta la versión " +
+                         std::to_string(kVersionEjercicio));
+        }
+        for (const auto& [clave, valor] : raiz_.items()) {
+            if (std::find(std::begin(kClaves), std::end(kClaves), clave) == std::end(kClaves)) {
+                return error("tiene una clave desconocida: " + comillas(clave) +
+                             " (un ejercicio no lleva respuestas: las calcula el simulador)");
+            }
+        }
+
+        TEjercicio ejercicio;
+        if (auto e = leerTexto("titulo", ejercicio.titulo)) return *e;
+        if (auto e = leerTexto("instrucciones", ejercicio.instrucciones)) return *e;
+        if (auto e = leerConfiguracionDelEjercicio(ejercicio.configuracion)) return *e;
+        if (auto e = leerPedidos(ejercicio)) return *e;
+        if (auto e = leerPreguntas(ejercicio.preguntas)) return *e;
+        if (const auto ver = raiz_.find("verContenido"); ver != raiz_.end()) {
+            if (!ver->is_boolean()) return tipo("verContenido", "true o false");
+            ejercicio.verContenido = ver->get<bool>();
+        }
+        return ejercicio;
+    }
+
+  private:
+    std::string error(const std::string& que) const { return alComienzo(nombre_) + " " + que; }
+    std::string tipo(std::string_view clave, std::string_view esperado) const {
+        return "En " + nombre_ + ", la clave " + comillas(clave) + " debe ser " +
+               std::string(esperado);
+    }
+
+    std::optional<std::string> leerTexto(std::string_view clave, std::string& destino) const {
+        const auto valor = raiz_.find(clave);
+        if (valor == raiz_.end()) return std::nullopt;
+        if (!valor->is_string()) return tipo(clave, "un texto");
+        destino = valor->get<std::string>();
+        return std::nullopt;
+    }
+
+    // The object of a configuration file; its "formato" and "version" may be left out, since
+    // the exercise's own say what the file is.
+    std::optional<std::string> leerConfiguracionDelEjercicio(TArchivoConfiguracion& destino) const {
+        const auto valor = raiz_.find("configuracion");
+        if (valor == raiz_.end()) return "En " + nombre_ + " falta la clave \"configuracion\"";
+        if (!valor->is_object()) return tipo("configuracion", "un objeto de configuración");
+        Json objeto = *valor;
+        if (!objeto.contains("formato")) objeto["formato"] = kFormatoConfiguracion;
+        if (!objeto.contains("version")) objeto["version"] = kVersionConfiguracion;
+        const std::string nombre = "la configuración de " + nombre_;
+        auto leido =
+            leerConfiguracion(objeto.dump(-1, ' ', false, Json::error_handler_t::replace), nombre);
+        if (auto* mensaje = std::get_if<std::string>(&leido)) return *mensaje;
+        destino = std::get<TArchivoConfiguracion>(std::move(leido));
+        const auto mensajes =
+            VerificarValores(destino.configuracion, destino.tamPalabra, destino.frecuencia);
+        if (!mensajes.empty()) {
+            std::string texto = alComienzo(nombre) + " no se puede armar:";
+            for (const std::string& m : mensajes) texto += "\n" + m;
+            return texto;
+        }
+        if (destino.configuracion.modo() == ModoGenerador::Archivo && raiz_.contains("generador")) {
+            return error(
+                "pide pedidos a un generador, y su configuración elige el de archivo: un "
+                "ejercicio da sus pedidos en \"pedidos\" o usa otro generador");
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> leerPedidos(TEjercicio& ejercicio) const {
+        const auto lista = raiz_.find("pedidos");
+        const auto generador = raiz_.find("generador");
+        if (lista != raiz_.end() && generador != raiz_.end()) {
+            return error("tiene \"pedidos\" y \"generador\": los pedidos se dan de una sola forma");
+        }
+        if (lista == raiz_.end() && generador == raiz_.end()) {
+            return error("no tiene pedidos: falta \"pedidos\" o \"generador\"");
+        }
+        const auto semilla = raiz_.find("semilla");
+        if (semilla != raiz_.end()) {
+            if (generador != raiz_.end()) {
+                return error(
+                    "tiene \"semilla\" fuera del generador: la semilla va en "
+                    "\"generador\"");
+            }
+            const auto n = natural(*semilla, std::numeric_limits<uint32_t>::max());
+            if (!n) return tipo("semilla", "un número entero entre 0 y 4294967295");
+            ejercicio.semilla = static_cast<uint32_t>(*n);
+        }
+        if (generador != raiz_.end()) return leerGenerador(*generador, ejercicio);
+        if (!lista->is_array()) return tipo("pedidos", "una lista de pedidos");
+        if (lista->empty()) return error("no tiene pedidos: la lista \"pedidos\" está vacía");
+        if (lista->size() > static_cast<size_t>(kPedidosMaximosEjercicio)) {
+            return error("tiene " + std::to_string(lista->size()) +
+                         " pedidos; un ejercicio tiene a lo sumo " +
+                         std::to_string(kPedidosMaximosEjercicio));
+        }
+        const TArchivoConfiguracion& c = ejercicio.configuracion;
+        const int32_t rango =
+            TSimulador::rangoDe(definicionDesde(c.configuracion, c.tamPalabra, c.frecuencia));
+        for (size_t i = 0; i < lista->size(); ++i) {
+            const std::string donde = "pedidos[" + std::to_string(i + 1) + "]";
+            const Json& p = (*lista)[i];
+            if (!p.is_object()) return tipo(donde, "un objeto {\"tipo\": ..., \"direccion\": ...}");
+            for (const auto& [clave, valor] : p.items()) {
+                if (clave != "tipo" && clave != "direccion") {
+                    return error("tiene en " + donde +
+                                 " una clave desconocida: " + comillas(clave) +
+                                 " (un ejercicio no lleva respuestas: las calcula el simulador)");
+                }
+            }
+            const auto t = p.find("tipo");
+            const auto tipoPedido = t != p.end() && t->is_string()
+                                        ? tipoPedidoDeClave(t->get<std::string>())
+                                        : std::nullopt;
+            if (!tipoPedido) {
+                return tipo(donde + ".tipo", "\"lectura\", \"escritura\" o \"instruccion\"");
+            }
+            const auto d = p.find("direccion");
+            const auto direccion =
+                d == p.end() ? std::nullopt : natural(*d, std::numeric_limits<int32_t>::max());
+            if (!direccion) return tipo(donde + ".direccion", "un número entero no negativo");
+            if (*direccion >= rango) {
+                return "En " + nombre_ + ", " + donde + ": la dirección " +
+                       std::to_string(*direccion) + " está fuera de rango (" +
+                       std::to_string(rango) + " palabras)";
+            }
+            ejercicio.pedidos.push_back(TPedido{*tipoPedido, static_cast<int32_t>(*direccion)});
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> leerGenerador(const Json& generador, TEjercicio& ejercicio) const {
+        if (!generador.is_object()) {
+            return tipo("generador", "un objeto {\"semilla\": ..., \"cantidad\": ...}");
+        }
+        for (const auto& [clave, valor] : generador.items()) {
+            if (clave != "semilla" && clave != "cantidad") {
+                return error("tiene en \"generador\" una clave desconocida: " + comillas(clave));
+            }
+        }
+        TGeneradorEjercicio g;
+        const auto semilla = generador.find("semilla");
+        if (semilla == generador.end()) return "En " + nombre_ + " falta \"generador.semilla\"";
+        const auto s = natural(*semilla, std::numeric_limits<uint32_t>::max());
+        if (!s) return tipo("generador.semilla", "un número entero entre 0 y 4294967295");
+        g.semilla = static_cast<uint32_t>(*s);
+        const auto cantidad = generador.find("cantidad");
+        if (cantidad == generador.end()) return "En " + nombre_ + " falta \"generador.cantidad\"";
+        const auto c = natural(*cantidad, std::numeric_limits<int32_t>::max());
+        if (!c || *c < 1) return tipo("generador.cantidad", "un número entero positivo");
+        if (*c > kPedidosMaximosEjercicio) {
+            return tipo("generador.cantidad", "a lo sumo " +
+                                                  std::to_string(kPedidosMaximosEjercicio) +
+                                                  " (un ejercicio se responde a mano)");
+        }
+        g.cantidad = static_cast<int32_t>(*c);
+        ejercicio.generador = g;
+        ejercicio.semilla = g.semilla;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> leerPreguntas(TTiposPregunta& tipos) const {
+        const auto lista = raiz_.find("preguntas");
+        if (lista == raiz_.end()) return std::nullopt;
+        if (!lista->is_array() || lista->empty()) {
+            return tipo("preguntas", "una lista no vacía de clases de pregunta");
+        }
+        TTiposPregunta elegidos{false, false, false, false, false, false};
+        for (const Json& p : *lista) {
+            const auto t = p.is_string() ? tipoDeClave(p.get<std::string>()) : std::nullopt;
+            if (!t) {
+                return error("pide una clase de pregunta desconocida: " +
+                             (p.is_string() ? comillas(p.get<std::string>()) : p.dump()) +
+                             " (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
+                             "\"ciclos\" y \"tiempoMedio\")");
+            }
+            marcar(elegidos, *t);
+        }
+        tipos = elegidos;
+        return std::nullopt;
+    }
+
+    static void marcar(TTiposPregunta& tipos, TipoPregunta tipo) {
+        switch (tipo) {
+            case TipoPregunta::Acierto:
+                tipos.acierto = true;
+                break;
+            case TipoPregunta::Ubicacion:
+                tipos.ubicacion = true;
+                break;
+            case TipoPregunta::Victima:
+                tipos.victima = true;
+                break;
+            case TipoPregunta::Escritura:
+                tipos.escritura = true;
+                break;
+            case TipoPregunta::Ciclos:
+                tipos.ciclos = true;
+                break;
+            case TipoPregunta::TiempoMedio:
+                tipos.tiempoMedio = true;
+                break;
+        }
+    }
+
+    const Json& raiz_;
+    const std::string& nombre_;
+};
+
+}  // namespace
+
+bool TTiposPregunta::pide(TipoPregunta tipo) const {
+    switch (tipo) {
+        case TipoPregunta::Acierto:
+            return acierto;
+        case TipoPregunta::Ubicacion:
+            return ubicacion;
+        case TipoPregunta::Victima:
+            return victima;
+        case TipoPregunta::Escritura:
+            return escritura;
+        case TipoPregunta::Ciclos:
+            return ciclos;
+        case TipoPregunta::TiempoMedio:
+            return tiempoMedio;
+    }
+    return false;
+}
+
+std::string_view claveDeTipo(TipoPregunta tipo) {
+    for (const TClaveTipo& t : kTipos) {
+        if (t.tipo == tipo) return t.clave;
+    }
+    return kTipos[0].clave;
+}
+
+std::optional<TipoPregunta> tipoDeClave(std::string_view clave) {
+    for (const TClaveTipo& t : kTipos) {
+        if (t.clave == clave) return t.tipo;
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> tipoPedidoDeClave(std::string_view clave) {
+    for (const TClaveTipoPedido& t : kTiposPedido) {
+        if (t.clave == clave) return t.tipo;
+    }
+    return std::nullopt;
+}
+
+std::string_view claveDeTipoPedido(int32_t tipo) {
+    if (tipo == 1) return kTiposPedido[0].clave;
+    if (tipo == 2) return kTiposPedido[1].clave;
+    return kTiposPedido[2].clave;
+}
+
+int32_t TEjercicio::cantidadPedidos() const {
+    return generador ? generador->cantidad : static_cast<int32_t>(pedidos.size());
+}
+
+std::variant<TEjercicio, std::string> leerEjercicioTexto(std::string_view texto,
+                                                         const std::string& nombre) {
+    Json raiz;
+    try {
+        raiz = Json::parse(texto.begin(), texto.end());
+    } catch (const Json::parse_error& e) {
+        return alComienzo(nombre) + " no es JSON válido (" + lineaDe(texto, e.byte) + ")";
+    } catch (const Json::out_of_range&) {
+        return alComienzo(nombre) + " no es JSON válido (tiene un número fuera de rango)";
+    } catch (const Json::exception&) {
+        return alComienzo(nombre) + " no es JSON válido";
+    }
+    return TLectorEjercicio(raiz, nombre).leer();
+}
+
+std::variant<TEjercicio, std::string> leerEjercicio(const std::string& ruta) {
+    std::string texto;
+    if (auto error = leerArchivoLimitado(ruta, kTamanioMaximoEjercicio, "un ejercicio", texto)) {
+        return *error;
+    }
+    return leerEjercicioTexto(texto, NombreArchivo(ruta));
+}
+
+std::string escribirEjercicio(const TEjercicio& ejercicio) {
+    Json raiz;
+    raiz["formato"] = kFormatoEjercicio;
+    raiz["version"] = kVersionEjercicio;
+    if (!ejercicio.titulo.empty()) raiz["titulo"] = ejercicio.titulo;
+    if (!ejercicio.instrucciones.empty()) raiz["instrucciones"] = ejercicio.instrucciones;
+    raiz["configuracion"] = Json::parse(escribirConfiguracion(ejercicio.configuracion));
+    if (ejercicio.generador) {
+        raiz["generador"] = {{"semilla", ejercicio.generador->semilla},
+                             {"cantidad", ejercicio.generador->cantidad}};
+    } else {
+        Json pedidos = Json::array();
+        for (const TPedido& p : ejercicio.pedidos) {
+            pedidos.push_back({{"tipo", claveDeTipoPedido(p.tipo)}, {"direccion", p.direccion}});
+        }
+        raiz["pedidos"] = std::move(pedidos);
+        raiz["semilla"] = ejercicio.semilla;
+    }
+    Json preguntas = Json::array();
+    for (const TClaveTipo& t : kTipos) {
+        if (ejercicio.preguntas.pide(t.tipo)) preguntas.push_back(t.clave);
+    }
+    raiz["preguntas"] = std::move(preguntas);
+    raiz["verContenido"] = ejercicio.verContenido;
+    return raiz.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace piramide

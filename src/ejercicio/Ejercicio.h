@@ -1,0 +1,108 @@
+// TEjercicio: an exercise as a teacher hands it out. A JSON file, versioned like the configuration
+// files, that holds a configuration, the requests (a list, or a generator with a fixed seed and a
+// count), which kinds of question to ask and whether the contents views may be opened. It holds
+// no answers: the simulator computes them, so a file can neither leak them nor be wrong.
+//
+//   {"formato": "piramide-ejercicio", "version": 1,
+//    "titulo": "...", "instrucciones": "...",
+//    "configuracion": {...the object of a configuration file...},
+//    "pedidos": [{"tipo": "lectura", "direccion": 1000}, ...]
+//       or "generador": {"semilla": 7, "cantidad": 10},
+//    "semilla": 7,
+//    "preguntas": ["acierto", "ubicacion", "victima", "escritura", "ciclos"],
+//    "verContenido": false}
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "configuracion/ArchivoConfiguracion.h"
+#include "configuracion/Pedidos.h"
+
+namespace piramide {
+
+inline constexpr const char* kFormatoEjercicio = "piramide-ejercicio";
+inline constexpr int32_t kVersionEjercicio = 1;
+// An exercise is a few kilobytes; anything much larger is not one.
+inline constexpr int64_t kTamanioMaximoEjercicio = 1 << 20;
+// A student answers each request by hand: more than this is not an exercise.
+inline constexpr int32_t kPedidosMaximosEjercicio = 1000;
+
+// The kinds of question an exercise may ask, each by its key in the file's "preguntas" list.
+enum class TipoPregunta {
+    Acierto,      // "acierto": hit, miss, or not reached, per level
+    Ubicacion,    // "ubicacion": the set and way, the line, or the page and frame of the block
+    Victima,      // "victima": the block or page displaced, or none
+    Escritura,    // "escritura": whether a write goes down to the next level
+    Ciclos,       // "ciclos": the request's total cycles
+    TiempoMedio,  // "tiempoMedio": the mean access time once the request is counted
+};
+
+// Which kinds an exercise asks. A file that names none asks every kind but the mean time.
+struct TTiposPregunta {
+    bool acierto = true;
+    bool ubicacion = true;
+    bool victima = true;
+    bool escritura = true;
+    bool ciclos = true;
+    bool tiempoMedio = false;
+
+    bool pide(TipoPregunta tipo) const;
+    bool operator==(const TTiposPregunta&) const = default;
+};
+
+// The key of a kind in the file ("acierto", ...), and back; nullopt for an unknown key.
+std::string_view claveDeTipo(TipoPregunta tipo);
+std::optional<TipoPregunta> tipoDeClave(std::string_view clave);
+
+// Requests drawn from the configuration's generator (random, sequential or with repetition)
+// right after the seed is set.
+struct TGeneradorEjercicio {
+    uint32_t semilla = 0;
+    int32_t cantidad = 0;
+
+    bool operator==(const TGeneradorEjercicio&) const = default;
+};
+
+struct TEjercicio {
+    std::string titulo;
+    std::string instrucciones;
+    TArchivoConfiguracion configuracion;
+    std::vector<TPedido> pedidos;                  // empty when a generator gives them
+    std::optional<TGeneradorEjercicio> generador;  // the requests, when no list is given
+    // Set after the assembly, before any request, so random victims repeat. A generator's
+    // seed is this one; with a list and no "semilla" key it is 0.
+    uint32_t semilla = 0;
+    TTiposPregunta preguntas;
+    bool verContenido = true;  // whether the contents views may be opened while playing
+
+    // The requests the exercise plays: the list, or as many as the generator draws.
+    int32_t cantidadPedidos() const;
+    bool operator==(const TEjercicio&) const = default;
+};
+
+// The request kinds as the file writes them: "lectura" (data), "escritura" (data) and
+// "instruccion" (code); nullopt for another text.
+std::optional<int32_t> tipoPedidoDeClave(std::string_view clave);
+std::string_view claveDeTipoPedido(int32_t tipo);
+
+// The exercise a text holds, or a Spanish message naming the file (nombre, as the user knows
+// it), the line and column, or the key at fault: not JSON, another format, a newer version, an
+// unknown key (answers included: a file never holds them), a configuration that its reader or
+// the validation refuses (with their messages), a bad request, no requests, an unknown kind of
+// question, a count too large.
+std::variant<TEjercicio, std::string> leerEjercicioTexto(std::string_view texto,
+                                                         const std::string& nombre);
+
+// The same from a path; a file that cannot be opened or read, or over 1 MiB, gets a message
+// naming it.
+std::variant<TEjercicio, std::string> leerEjercicio(const std::string& ruta);
+
+// The file's text, ending with a newline; reading it back gives the same exercise.
+std::string escribirEjercicio(const TEjercicio& ejercicio);
+
+}  // namespace piramide
