@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaArchivo.h"
+#include "configuracion/LecturaJson.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 
@@ -16,8 +16,7 @@ namespace piramide {
 
 namespace {
 
-// Insertion order is the file's order: the keys never move between two saves.
-using Json = nlohmann::ordered_json;
+using Json = JsonOrdenado;
 
 struct TBotonModo {
     std::string_view boton;
@@ -33,42 +32,11 @@ constexpr std::array<TBotonModo, 4> kBotonesModo = {{
 constexpr std::string_view kClaves[] = {"formato",    "version",    "titulo",    "descripcion",
                                         "tamPalabra", "frecuencia", "generador", "campos"};
 
-std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
-
-// "el archivo ..." at the start of a message.
-std::string alComienzo(std::string nombre) {
-    if (!nombre.empty()) nombre[0] = 'E';
-    return nombre;
-}
-
-// Line and column of the byte-th byte of the text (the parser counts from 1; so do lines and
-// columns), for the parser's messages.
-std::string lineaDe(std::string_view texto, size_t byte) {
-    if (byte > 0) --byte;
-    size_t linea = 1;
-    size_t columna = 1;
-    for (size_t i = 0; i < byte && i < texto.size(); ++i) {
-        if (texto[i] == '\n') {
-            ++linea;
-            columna = 1;
-        } else {
-            ++columna;
-        }
-    }
-    return "línea " + std::to_string(linea) + ", columna " + std::to_string(columna);
-}
-
 // A whole number from 0 to 2^31 - 1, as the settings' boxes take it.
 std::optional<int32_t> ajuste(const Json& valor) {
-    if (!valor.is_number_integer()) return std::nullopt;
-    if (valor.is_number_unsigned()) {
-        const auto n = valor.get<uint64_t>();
-        if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-        return static_cast<int32_t>(n);
-    }
-    const auto n = valor.get<int64_t>();
-    if (n < 0 || n > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(n);
+    const auto n = naturalJson(valor, std::numeric_limits<int32_t>::max());
+    if (!n) return std::nullopt;
+    return static_cast<int32_t>(*n);
 }
 
 class TLector {
@@ -207,17 +175,9 @@ std::string escribirConfiguracion(const TArchivoConfiguracion& archivo) {
 
 std::variant<TArchivoConfiguracion, std::string> leerConfiguracion(std::string_view texto,
                                                                    const std::string& nombre) {
-    Json raiz;
-    try {
-        raiz = Json::parse(texto.begin(), texto.end());
-    } catch (const Json::parse_error& e) {
-        return alComienzo(nombre) + " no es JSON válido (" + lineaDe(texto, e.byte) + ")";
-    } catch (const Json::out_of_range&) {
-        return alComienzo(nombre) + " no es JSON válido (tiene un número fuera de rango)";
-    } catch (const Json::exception&) {
-        return alComienzo(nombre) + " no es JSON válido";
-    }
-    return TLector(raiz, nombre).leer();
+    auto raiz = analizarJson(texto, nombre);
+    if (auto* mensaje = std::get_if<std::string>(&raiz)) return *mensaje;
+    return TLector(std::get<Json>(raiz), nombre).leer();
 }
 
 std::variant<TArchivoConfiguracion, std::string> cargarConfiguracion(const std::string& ruta) {

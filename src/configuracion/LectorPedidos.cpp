@@ -200,6 +200,11 @@ std::string NombreArchivo(const std::string& ruta) {
     return "el archivo \"" + textoVisible(ruta, 200) + "\"";
 }
 
+std::string alComienzo(std::string nombre) {
+    if (!nombre.empty() && nombre[0] >= 'a' && nombre[0] <= 'z') nombre[0] = nombre[0] - 'a' + 'A';
+    return nombre;
+}
+
 std::optional<std::string> AbrirArchivoPedidos(const std::string& ruta, std::ifstream& archivo) {
     const std::string nombre = NombreArchivo(ruta);
     std::error_code error;

@@ -75,4 +75,7 @@ std::optional<std::string> AbrirArchivoPedidos(const std::string& ruta, std::ifs
 // The file as a message names it: el archivo "ruta", made safe to show.
 std::string NombreArchivo(const std::string& ruta);
 
+// A name that starts a message: "el archivo ..." becomes "El archivo ...", "la ..." "La ...".
+std::string alComienzo(std::string nombre);
+
 }  // namespace piramide

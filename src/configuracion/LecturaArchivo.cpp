@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "configuracion/LectorPedidos.h"
+#include "configuracion/LecturaJson.h"
 
 namespace piramide {
 
@@ -16,9 +17,8 @@ std::optional<std::string> leerArchivoLimitado(const std::string& ruta, int64_t 
     while (archivo.read(trozo.data(), trozo.size()) || archivo.gcount() > 0) {
         texto.append(trozo.data(), static_cast<size_t>(archivo.gcount()));
         if (static_cast<int64_t>(texto.size()) > maximo) {
-            std::string nombre = NombreArchivo(ruta);
-            nombre[0] = 'E';
-            return nombre + " es demasiado grande para ser " + std::string(queEs);
+            return alComienzo(NombreArchivo(ruta)) + " es demasiado grande para ser " +
+                   std::string(queEs);
         }
     }
     if (archivo.bad()) return "No se pudo leer " + NombreArchivo(ruta) + ": error de lectura";

@@ -16,17 +16,6 @@ namespace piramide {
 
 namespace {
 
-const TCache& cacheDe(const TSimulador& simulador, Nivel nivel) {
-    switch (nivel) {
-        case Nivel::CacheCodigo:
-            return simulador.cacheCodigo();
-        case Nivel::CacheDatos:
-            return simulador.cacheDatos();
-        default:
-            return simulador.cacheL2();
-    }
-}
-
 // The request's own access of a level in the record: the first step for its block or page
 // (found, placed or written around), and the block that left to make room for it.
 struct TPasoPedido {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "configuracion/Ensamblado.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaArchivo.h"
+#include "configuracion/LecturaJson.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/Verificacion.h"
 
@@ -15,7 +15,7 @@ namespace piramide {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonOrdenado;
 
 struct TClaveTipo {
     std::string_view clave;
@@ -44,41 +44,6 @@ constexpr std::string_view kClaves[] = {
     "formato", "version",   "titulo",  "instrucciones", "configuracion",
     "pedidos", "generador", "semilla", "preguntas",     "verContenido"};
 
-std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
-
-std::string alComienzo(std::string nombre) {
-    if (!nombre.empty()) nombre[0] = 'E';
-    return nombre;
-}
-
-std::string lineaDe(std::string_view texto, size_t byte) {
-    if (byte > 0) --byte;
-    size_t linea = 1;
-    size_t columna = 1;
-    for (size_t i = 0; i < byte && i < texto.size(); ++i) {
-        if (texto[i] == '\n') {
-            ++linea;
-            columna = 1;
-        } else {
-            ++columna;
-        }
-    }
-    return "línea " + std::to_string(linea) + ", columna " + std::to_string(columna);
-}
-
-// A whole number from 0 to maximo.
-std::optional<int64_t> natural(const Json& valor, int64_t maximo) {
-    if (!valor.is_number_integer()) return std::nullopt;
-    if (valor.is_number_unsigned()) {
-        const auto n = valor.get<uint64_t>();
-        if (n > static_cast<uint64_t>(maximo)) return std::nullopt;
-        return static_cast<int64_t>(n);
-    }
-    const auto n = valor.get<int64_t>();
-    if (n < 0 || n > maximo) return std::nullopt;
-    return n;
-}
-
 class TLectorEjercicio {
   public:
     TLectorEjercicio(const Json& raiz, const std::string& nombre) : raiz_(raiz), nombre_(nombre) {}
@@ -93,7 +58,7 @@ class TLectorEjercicio {
         }
         const auto version = raiz_.find("version");
         if (version == raiz_.end()) return "En " + nombre_ + " falta la clave \"version\"";
-        const auto numero = natural(*version, std::numeric_limits<int32_t>::max());
+        const auto numero = naturalJson(*version, std::numeric_limits<int32_t>::max());
         if (!numero || *numero < 1) return tipo("version", "un número entero positivo");
         if (*numero > kVersionEjercicio) {
             return error("es de la versión " + std::to_string(*numero) +
@@ -144,7 +109,9 @@ class TLectorEjercicio {
         Json objeto = *valor;
         if (!objeto.contains("formato")) objeto["formato"] = kFormatoConfiguracion;
         if (!objeto.contains("version")) objeto["version"] = kVersionConfiguracion;
-        const std::string nombre = "la configuración de " + nombre_;
+        const std::string nombre = nombre_.rfind("el ", 0) == 0
+                                       ? "la configuración del " + nombre_.substr(3)
+                                       : "la configuración de " + nombre_;
         auto leido =
             leerConfiguracion(objeto.dump(-1, ' ', false, Json::error_handler_t::replace), nombre);
         if (auto* mensaje = std::get_if<std::string>(&leido)) return *mensaje;
@@ -180,7 +147,7 @@ class TLectorEjercicio {
                     "tiene \"semilla\" fuera del generador: la semilla va en "
                     "\"generador\"");
             }
-            const auto n = natural(*semilla, std::numeric_limits<uint32_t>::max());
+            const auto n = naturalJson(*semilla, std::numeric_limits<uint32_t>::max());
             if (!n) return tipo("semilla", "un número entero entre 0 y 4294967295");
             ejercicio.semilla = static_cast<uint32_t>(*n);
         }
@@ -215,7 +182,7 @@ class TLectorEjercicio {
             }
             const auto d = p.find("direccion");
             const auto direccion =
-                d == p.end() ? std::nullopt : natural(*d, std::numeric_limits<int32_t>::max());
+                d == p.end() ? std::nullopt : naturalJson(*d, std::numeric_limits<int32_t>::max());
             if (!direccion) return tipo(donde + ".direccion", "un número entero no negativo");
             if (*direccion >= rango) {
                 return "En " + nombre_ + ", " + donde + ": la dirección " +
@@ -239,12 +206,12 @@ class TLectorEjercicio {
         TGeneradorEjercicio g;
         const auto semilla = generador.find("semilla");
         if (semilla == generador.end()) return "En " + nombre_ + " falta \"generador.semilla\"";
-        const auto s = natural(*semilla, std::numeric_limits<uint32_t>::max());
+        const auto s = naturalJson(*semilla, std::numeric_limits<uint32_t>::max());
         if (!s) return tipo("generador.semilla", "un número entero entre 0 y 4294967295");
         g.semilla = static_cast<uint32_t>(*s);
         const auto cantidad = generador.find("cantidad");
         if (cantidad == generador.end()) return "En " + nombre_ + " falta \"generador.cantidad\"";
-        const auto c = natural(*cantidad, std::numeric_limits<int32_t>::max());
+        const auto c = naturalJson(*cantidad, std::numeric_limits<int32_t>::max());
         if (!c || *c < 1) return tipo("generador.cantidad", "un número entero positivo");
         if (*c > kPedidosMaximosEjercicio) {
             return tipo("generador.cantidad", "a lo sumo " +
@@ -358,17 +325,9 @@ int32_t TEjercicio::cantidadPedidos() const {
 
 std::variant<TEjercicio, std::string> leerEjercicioTexto(std::string_view texto,
                                                          const std::string& nombre) {
-    Json raiz;
-    try {
-        raiz = Json::parse(texto.begin(), texto.end());
-    } catch (const Json::parse_error& e) {
-        return alComienzo(nombre) + " no es JSON válido (" + lineaDe(texto, e.byte) + ")";
-    } catch (const Json::out_of_range&) {
-        return alComienzo(nombre) + " no es JSON válido (tiene un número fuera de rango)";
-    } catch (const Json::exception&) {
-        return alComienzo(nombre) + " no es JSON válido";
-    }
-    return TLectorEjercicio(raiz, nombre).leer();
+    auto raiz = analizarJson(texto, nombre);
+    if (auto* mensaje = std::get_if<std::string>(&raiz)) return *mensaje;
+    return TLectorEjercicio(std::get<Json>(raiz), nombre).leer();
 }
 
 std::variant<TEjercicio, std::string> leerEjercicio(const std::string& ruta) {

@@ -19,11 +19,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kColumnas = {
     "pedido", "pregunta", "texto", "respuesta dada", "respuesta correcta", "resultado"};
 
-std::string alComienzo(std::string nombre) {
-    if (!nombre.empty()) nombre[0] = 'E';
-    return nombre;
-}
-
 // A sheet saved by a spreadsheet in a Spanish locale separates with ';': the header says which.
 char separadorDe(std::string_view texto) {
     const std::string_view cabecera = texto.substr(0, texto.find_first_of("\r\n"));

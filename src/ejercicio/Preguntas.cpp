@@ -1,23 +1,13 @@
 #include "ejercicio/Preguntas.h"
 
+#include <utility>
+
 #include "modelo/Catalogo.h"
 #include "modelo/Escritura.h"
-#include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
 
 namespace {
-
-const TCache& cacheDe(const TSimulador& simulador, Nivel nivel) {
-    switch (nivel) {
-        case Nivel::CacheCodigo:
-            return simulador.cacheCodigo();
-        case Nivel::CacheDatos:
-            return simulador.cacheDatos();
-        default:
-            return simulador.cacheL2();
-    }
-}
 
 bool esPostescritura(const TCache& cache) {
     return cache.organizacion().escritAcierto().nombre() == TPostescritura::kNombre;
@@ -34,6 +24,18 @@ std::string textoPedido(const TPedido& pedido) {
     return "la escritura de la dirección " + direccion;
 }
 
+// How a question is answered: by choosing one of its options, by typing a number, or either.
+struct TForma {
+    std::vector<std::string> opciones;
+    bool numero = false;
+};
+const TForma kAcierto{{"acierto", "fallo"}, false};
+const TForma kAciertoOLlega{{"acierto", "fallo", "no llega"}, false};
+const TForma kNumero{{}, true};
+const TForma kNumeroONinguna{{"ninguna"}, true};
+const TForma kNumeroONinguno{{"ninguno"}, true};
+const TForma kSiNo{{"sí", "no"}, false};
+
 // Builds the questions of one request, level by level.
 class TArmado {
   public:
@@ -42,12 +44,12 @@ class TArmado {
 
     std::vector<TPregunta> armar() {
         const Nivel primero = pedido_.tipo == 1 ? Nivel::CacheCodigo : Nivel::CacheDatos;
-        // Whether the first level may send a write to L2 in this request.
-        const TCache& n1 = cacheDe(simulador_, primero);
         const bool escribe = pedido_.tipo != 1 && pedido_.tipo != 2;
         cache(primero, true, escribe);
-        const bool l2RecibeEscritura =
-            primero == Nivel::CacheDatos && (escribe || esPostescritura(n1));
+        // L2 gets a write when the request writes, or when the data cache writes a modified
+        // block back to it.
+        const bool l2RecibeEscritura = primero == Nivel::CacheDatos &&
+                                       (escribe || esPostescritura(cacheDe(simulador_, primero)));
         cache(Nivel::CacheL2, false, l2RecibeEscritura);
         ram();
         delPedido();
@@ -55,16 +57,23 @@ class TArmado {
     }
 
   private:
-    TPregunta base(Nivel nivel, std::string_view aspecto, AspectoPregunta tipo) const {
+    void preguntar(std::optional<Nivel> nivel, std::string_view aspecto, AspectoPregunta tipo,
+                   std::string texto, const TForma& forma, TAntesPregunta antes) {
         TPregunta p;
-        p.clave = claveNivel(nivel) + "." + std::string(aspecto);
+        p.clave = (nivel ? claveNivel(*nivel) : std::string("pedido")) + "." + std::string(aspecto);
+        p.texto = std::move(texto);
+        p.opciones = forma.opciones;
+        p.admiteNumero = forma.numero;
         p.aspecto = tipo;
         p.nivel = nivel;
-        p.antes.pedido = pedido_;
-        p.antes.escriturasAntes = simulador_.estadisticas(nivel).escriturasAlInferior +
-                                  simulador_.estadisticas(nivel).escriturasDirectas;
-        p.antes.pedidosAntes = simulador_.cantPedidos();
-        return p;
+        antes.pedido = pedido_;
+        antes.pedidosAntes = simulador_.cantPedidos();
+        if (nivel) {
+            const EstadisticasNivel& e = simulador_.estadisticas(*nivel);
+            antes.escriturasAntes = e.escriturasAlInferior + e.escriturasDirectas;
+        }
+        p.antes = antes;
+        preguntas_.push_back(std::move(p));
     }
 
     // recibeEscritura: whether a write may reach this cache in this request.
@@ -73,7 +82,6 @@ class TArmado {
         const TStrategyOrganize& org = c.organizacion();
         const TMapeo mapeo = org.Mapear(pedido_.direccion);
         TAntesPregunta antes;
-        antes.pedido = pedido_;
         antes.bloque = mapeo.bloque;
         antes.etiqueta = mapeo.etiqueta;
         antes.conjunto = mapeo.conjunto;
@@ -92,57 +100,47 @@ class TArmado {
         }
         antes.libres = mapeo.candidatas - ocupadas;
         const std::string nombre = nombreNivel(nivel);
+        const std::string direccion = std::to_string(pedido_.direccion);
         const std::string_view tipoOrg = org.nombre();
 
         if (tipos_.acierto) {
-            TPregunta p = base(nivel, "acierto", AspectoPregunta::Acierto);
-            p.texto = nombre + ": ¿" + textoPedido(pedido_) + " acierta o falla" +
-                      (primerNivel ? "?" : ", o no llega a este nivel?");
-            p.opciones = {"acierto", "fallo"};
-            if (!primerNivel) p.opciones.push_back("no llega");
-            agregar(std::move(p), antes);
+            preguntar(nivel, "acierto", AspectoPregunta::Acierto,
+                      nombre + ": ¿" + textoPedido(pedido_) + " acierta o falla" +
+                          (primerNivel ? "?" : ", o no llega a este nivel?"),
+                      primerNivel ? kAcierto : kAciertoOLlega, antes);
         }
         if (tipos_.ubicacion) {
             if (tipoOrg == kAsociativaConjuntos) {
-                TPregunta p = base(nivel, "conjunto", AspectoPregunta::Conjunto);
-                p.texto = nombre + " (" + std::to_string(org.cantConjuntos()) + " conjuntos de " +
-                          std::to_string(c.vias()) + " vías): ¿a qué conjunto va la dirección " +
-                          std::to_string(pedido_.direccion) + "?";
-                p.admiteNumero = true;
-                agregar(std::move(p), antes);
-                TPregunta v = base(nivel, "via", AspectoPregunta::Via);
-                v.texto = nombre +
-                          ": ¿en qué vía de su conjunto queda el bloque tras el pedido? "
-                          "(«ninguna» si no llega o no se ubica)";
-                v.admiteNumero = true;
-                v.opciones = {"ninguna"};
-                agregar(std::move(v), antes);
+                preguntar(nivel, "conjunto", AspectoPregunta::Conjunto,
+                          nombre + " (" + std::to_string(org.cantConjuntos()) + " conjuntos de " +
+                              std::to_string(c.vias()) +
+                              " vías): ¿a qué conjunto va la dirección " + direccion + "?",
+                          kNumero, antes);
+                preguntar(nivel, "via", AspectoPregunta::Via,
+                          nombre +
+                              ": ¿en qué vía de su conjunto queda el bloque tras el pedido? "
+                              "(«ninguna» si no llega o no se ubica)",
+                          kNumeroONinguna, antes);
             } else if (tipoOrg == kMapeoDirecto) {
-                TPregunta p = base(nivel, "linea", AspectoPregunta::Linea);
-                p.texto = nombre + " (mapeo directo, " + std::to_string(org.cantLineas()) +
-                          " líneas): ¿a qué línea va la dirección " +
-                          std::to_string(pedido_.direccion) + "?";
-                p.admiteNumero = true;
-                agregar(std::move(p), antes);
+                preguntar(nivel, "linea", AspectoPregunta::Linea,
+                          nombre + " (mapeo directo, " + std::to_string(org.cantLineas()) +
+                              " líneas): ¿a qué línea va la dirección " + direccion + "?",
+                          kNumero, antes);
             } else {
-                TPregunta p = base(nivel, "linea", AspectoPregunta::Linea);
-                p.texto = nombre + " (asociativa total, " + std::to_string(org.cantLineas()) +
-                          " líneas): ¿en qué línea queda el bloque tras el pedido? "
-                          "(«ninguna» si no llega o no se ubica)";
-                p.admiteNumero = true;
-                p.opciones = {"ninguna"};
-                agregar(std::move(p), antes);
+                preguntar(nivel, "linea", AspectoPregunta::Linea,
+                          nombre + " (asociativa total, " + std::to_string(org.cantLineas()) +
+                              " líneas): ¿en qué línea queda el bloque tras el pedido? "
+                              "(«ninguna» si no llega o no se ubica)",
+                          kNumeroONinguna, antes);
             }
         }
         // A victim only when the block's place is full: no free way, line or slot.
         if (tipos_.victima && antes.libres == 0) {
-            TPregunta p = base(nivel, "victima", AspectoPregunta::Victima);
-            p.texto = nombre +
-                      ": si hay que ubicar el bloque, ¿qué bloque sale? (su número de "
-                      "bloque, o «ninguno»)";
-            p.admiteNumero = true;
-            p.opciones = {"ninguno"};
-            agregar(std::move(p), antes);
+            preguntar(nivel, "victima", AspectoPregunta::Victima,
+                      nombre +
+                          ": si hay que ubicar el bloque, ¿qué bloque sale? (su número de "
+                          "bloque, o «ninguno»)",
+                      kNumeroONinguno, antes);
         }
         // A write goes down with write-through or a write miss that places nothing, or as a
         // modified block leaving under write-back: from the block's full place or, in L2, from
@@ -154,17 +152,15 @@ class TArmado {
             ((recibeEscritura && (!esPostescritura(c) || !ubicaEnEscritura(c))) ||
              desalojaModificado);
         if (tipos_.escritura && puedeEscribir) {
-            TPregunta p = base(nivel, "escritura", AspectoPregunta::Escritura);
-            p.texto = nombre + ": ¿escribe algo en el nivel de abajo durante este pedido?";
-            p.opciones = {"sí", "no"};
-            agregar(std::move(p), antes);
+            preguntar(nivel, "escritura", AspectoPregunta::Escritura,
+                      nombre + ": ¿escribe algo en el nivel de abajo durante este pedido?", kSiNo,
+                      antes);
         }
     }
 
     void ram() {
         const TRAM& r = simulador_.ram();
         TAntesPregunta antes;
-        antes.pedido = pedido_;
         antes.bloque = r.NumeroPagina(pedido_.direccion);
         antes.cantLineas = r.cantPaginas();
         antes.lugarAntes = r.MarcoDePagina(antes.bloque);
@@ -172,78 +168,50 @@ class TArmado {
         antes.libres = r.cantPaginas() - r.marcosOcupados();
         const std::string nombre = nombreNivel(Nivel::RAM);
         if (tipos_.acierto) {
-            TPregunta p = base(Nivel::RAM, "acierto", AspectoPregunta::Acierto);
-            p.texto = nombre + ": ¿la página de " + textoPedido(pedido_) +
-                      " está en la RAM (acierto), hay un fallo de página, o el pedido no llega?";
-            p.opciones = {"acierto", "fallo", "no llega"};
-            agregar(std::move(p), antes);
+            preguntar(Nivel::RAM, "acierto", AspectoPregunta::Acierto,
+                      nombre + ": ¿la página de " + textoPedido(pedido_) +
+                          " está en la RAM (acierto), hay un fallo de página, o el pedido no "
+                          "llega?",
+                      kAciertoOLlega, antes);
         }
         if (tipos_.ubicacion) {
-            TPregunta p = base(Nivel::RAM, "pagina", AspectoPregunta::Pagina);
-            p.texto = nombre + " (páginas de " + std::to_string(r.tamBloqueVirtual()) +
-                      " palabras): ¿en qué página está la dirección " +
-                      std::to_string(pedido_.direccion) + "?";
-            p.admiteNumero = true;
-            agregar(std::move(p), antes);
-            TPregunta m = base(Nivel::RAM, "marco", AspectoPregunta::Marco);
-            m.texto = nombre + " (" + std::to_string(r.cantPaginas()) +
-                      " marcos): ¿en qué marco queda la página tras el pedido? («ninguno» si el "
-                      "pedido no llega)";
-            m.admiteNumero = true;
-            m.opciones = {"ninguno"};
-            agregar(std::move(m), antes);
+            preguntar(Nivel::RAM, "pagina", AspectoPregunta::Pagina,
+                      nombre + " (páginas de " + std::to_string(r.tamBloqueVirtual()) +
+                          " palabras): ¿en qué página está la dirección " +
+                          std::to_string(pedido_.direccion) + "?",
+                      kNumero, antes);
+            preguntar(Nivel::RAM, "marco", AspectoPregunta::Marco,
+                      nombre + " (" + std::to_string(r.cantPaginas()) +
+                          " marcos): ¿en qué marco queda la página tras el pedido? («ninguno» si "
+                          "el pedido no llega)",
+                      kNumeroONinguno, antes);
         }
         if (antes.libres > 0) return;  // no page leaves, so none is written to the disk
         if (tipos_.victima) {
-            TPregunta p = base(Nivel::RAM, "victima", AspectoPregunta::Victima);
-            p.texto = nombre +
-                      ": si hay que traer la página, ¿qué página sale? (su número, o "
-                      "«ninguno»)";
-            p.admiteNumero = true;
-            p.opciones = {"ninguno"};
-            agregar(std::move(p), antes);
+            preguntar(Nivel::RAM, "victima", AspectoPregunta::Victima,
+                      nombre +
+                          ": si hay que traer la página, ¿qué página sale? (su número, o "
+                          "«ninguno»)",
+                      kNumeroONinguno, antes);
         }
         if (tipos_.escritura) {
-            TPregunta p = base(Nivel::RAM, "escritura", AspectoPregunta::Escritura);
-            p.texto = nombre + ": ¿escribe una página en el disco durante este pedido?";
-            p.opciones = {"sí", "no"};
-            agregar(std::move(p), antes);
+            preguntar(Nivel::RAM, "escritura", AspectoPregunta::Escritura,
+                      nombre + ": ¿escribe una página en el disco durante este pedido?", kSiNo,
+                      antes);
         }
     }
 
     void delPedido() {
-        TAntesPregunta antes;
-        antes.pedido = pedido_;
-        antes.pedidosAntes = simulador_.cantPedidos();
         if (tipos_.ciclos) {
-            TPregunta p;
-            p.clave = "pedido.ciclos";
-            p.texto = "¿Cuántos ciclos dura " + textoPedido(pedido_) + " en total?";
-            p.admiteNumero = true;
-            p.aspecto = AspectoPregunta::Ciclos;
-            p.antes = antes;
-            preguntas_.push_back(std::move(p));
+            preguntar(std::nullopt, "ciclos", AspectoPregunta::Ciclos,
+                      "¿Cuántos ciclos dura " + textoPedido(pedido_) + " en total?", kNumero, {});
         }
         if (tipos_.tiempoMedio) {
-            TPregunta p;
-            p.clave = "pedido.tiempoMedio";
-            p.texto =
-                "¿Cuál es el tiempo medio de acceso, en ciclos, contando este pedido? (con "
-                "dos decimales)";
-            p.admiteNumero = true;
-            p.aspecto = AspectoPregunta::TiempoMedio;
-            p.antes = antes;
-            preguntas_.push_back(std::move(p));
+            preguntar(std::nullopt, "tiempoMedio", AspectoPregunta::TiempoMedio,
+                      "¿Cuál es el tiempo medio de acceso, en ciclos, contando este pedido? (con "
+                      "dos decimales)",
+                      kNumero, {});
         }
-    }
-
-    void agregar(TPregunta pregunta, const TAntesPregunta& antes) {
-        const int64_t escrituras = pregunta.antes.escriturasAntes;
-        const int64_t pedidos = pregunta.antes.pedidosAntes;
-        pregunta.antes = antes;
-        pregunta.antes.escriturasAntes = escrituras;
-        pregunta.antes.pedidosAntes = pedidos;
-        preguntas_.push_back(std::move(pregunta));
     }
 
     const TSimulador& simulador_;
@@ -253,24 +221,6 @@ class TArmado {
 };
 
 }  // namespace
-
-std::string nombreNivel(Nivel nivel) { return kNivelesVisibles[static_cast<size_t>(nivel)].nombre; }
-
-std::string claveNivel(Nivel nivel) {
-    switch (nivel) {
-        case Nivel::CacheCodigo:
-            return "CacheCodigo";
-        case Nivel::CacheDatos:
-            return "CacheDatos";
-        case Nivel::CacheL2:
-            return "CacheL2";
-        case Nivel::RAM:
-            return "RAM";
-        case Nivel::Disco:
-            return "Disco";
-    }
-    return "";
-}
 
 std::vector<TPregunta> preguntasDelPedido(const TSimulador& simulador, const TPedido& pedido,
                                           const TTiposPregunta& tipos) {

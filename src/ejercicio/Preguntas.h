@@ -13,6 +13,7 @@
 
 #include "configuracion/Pedidos.h"
 #include "ejercicio/Ejercicio.h"
+#include "ejercicio/NivelesEjercicio.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -64,10 +65,5 @@ struct TPregunta {
 // over the simulator as it is before the request. Changes nothing.
 std::vector<TPregunta> preguntasDelPedido(const TSimulador& simulador, const TPedido& pedido,
                                           const TTiposPregunta& tipos);
-
-// The level's name as the program shows it ("Caché de datos", "Caché L2", "RAM" ...), and the
-// key prefix of its questions ("CacheDatos", "CacheL2", "RAM" ...).
-std::string nombreNivel(Nivel nivel);
-std::string claveNivel(Nivel nivel);
 
 }  // namespace piramide
