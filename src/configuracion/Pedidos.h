@@ -16,6 +16,8 @@ namespace piramide {
 struct TPedido {
     int32_t tipo = 1;       // 1 read of code, 2 read of data, anything else a write of data
     int32_t direccion = 0;  // word address
+
+    bool operator==(const TPedido&) const = default;
 };
 
 // The request-kind list of the main page, in its order; kind 1, 2 and 3 are its positions.

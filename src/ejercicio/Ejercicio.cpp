@@ -116,17 +116,17 @@ class TLectorEjercicio {
             leerConfiguracion(objeto.dump(-1, ' ', false, Json::error_handler_t::replace), nombre);
         if (auto* mensaje = std::get_if<std::string>(&leido)) return *mensaje;
         destino = std::get<TArchivoConfiguracion>(std::move(leido));
+        if (destino.configuracion.modo() == ModoGenerador::Archivo && raiz_.contains("generador")) {
+            return error(
+                "pide pedidos a un generador, y su configuración elige el de archivo: un "
+                "ejercicio da sus pedidos en \"pedidos\" o usa otro generador");
+        }
         const auto mensajes =
             VerificarValores(destino.configuracion, destino.tamPalabra, destino.frecuencia);
         if (!mensajes.empty()) {
             std::string texto = alComienzo(nombre) + " no se puede armar:";
             for (const std::string& m : mensajes) texto += "\n" + m;
             return texto;
-        }
-        if (destino.configuracion.modo() == ModoGenerador::Archivo && raiz_.contains("generador")) {
-            return error(
-                "pide pedidos a un generador, y su configuración elige el de archivo: un "
-                "ejercicio da sus pedidos en \"pedidos\" o usa otro generador");
         }
         return std::nullopt;
     }

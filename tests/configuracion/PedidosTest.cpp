@@ -6,10 +6,6 @@
 namespace piramide {
 namespace {
 
-bool operator==(const TPedido& a, const TPedido& b) {
-    return a.tipo == b.tipo && a.direccion == b.direccion;
-}
-
 // No time of day in milliseconds reaches this value: a constructor that seeds from the clock
 // always leaves semilla below it.
 constexpr uint32_t kSinSembrar = 0xFFFFFFFFu;
