@@ -5,8 +5,9 @@
 // Input: the arguments separated by NUL bytes; after a byte 0x01, the standard input. Runs that
 // would be slow or touch the machine's files are skipped: more than kMaximoGenerados generated
 // requests, an address file other than the standard input, a configuration file to read or one
-// to write, a statistics file to write, or a sweep (up to 10000 points on every core would make
-// one input run for minutes; the sweep's options are still parsed).
+// to write, a statistics file to write, an exercise or an answer sheet to read, or a sweep (up to
+// 10000 points on every core would make one input run for minutes; the sweep's options are still
+// parsed).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ bool vale(const TOpcionesCli& o) {
     if (o.generar > kMaximoGenerados) return false;
     if (o.pedidos && *o.pedidos != "-") return false;
     if (o.config || o.guardarConfig || o.estadisticasCsv) return false;
+    if (o.ejercicio || o.respuestas) return false;
     if (!o.barrido.empty()) return false;
     for (const auto& [nombre, texto] : o.campos) {
         if (nombre == "EGArchivo" && !texto.empty()) return false;

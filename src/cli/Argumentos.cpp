@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/Ejecucion.h"
+#include "cli/Ejercicio.h"
 #include "configuracion/EscrituraPedidos.h"
 #include "configuracion/LecturaNumeros.h"
 
@@ -65,9 +66,12 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
     }
     if (opcion == "--tam-palabra") return leerAjuste(opcion, valor, o.tamPalabra);
     if (opcion == "--frecuencia") return leerAjuste(opcion, valor, o.frecuencia);
-    if (opcion == "--config" || opcion == "--guardar-config" || opcion == "--estadisticas-csv") {
+    if (opcion == "--config" || opcion == "--guardar-config" || opcion == "--estadisticas-csv" ||
+        opcion == "--ejercicio" || opcion == "--respuestas") {
         std::optional<std::string>& destino = opcion == "--config"           ? o.config
                                               : opcion == "--guardar-config" ? o.guardarConfig
+                                              : opcion == "--ejercicio"      ? o.ejercicio
+                                              : opcion == "--respuestas"     ? o.respuestas
                                                                              : o.estadisticasCsv;
         if (valor.empty()) return std::string(opcion) + " espera el nombre de un archivo";
         if (destino) return std::string(opcion) + " se da una sola vez";
@@ -180,8 +184,8 @@ bool llevaValor(std::string_view opcion) {
     for (const std::string_view o :
          {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
           "--formato", "--exportar-pedidos", "--formato-exportar", "--generar", "--semilla",
-          "--salida", "--guardar-config", "--estadisticas-csv", "--barrido", "--hilos",
-          "--punto"}) {
+          "--salida", "--guardar-config", "--estadisticas-csv", "--barrido", "--hilos", "--punto",
+          "--ejercicio", "--respuestas"}) {
         if (o == opcion) return true;
     }
     return false;
@@ -255,6 +259,8 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
         analisis.error = "--formato solo se usa con --pedidos";
     } else if (analisis.opciones.formatoExportar && !analisis.opciones.exportar) {
         analisis.error = "--formato-exportar solo se usa con --exportar-pedidos";
+    } else if (auto error = revisarEjercicio(analisis.opciones)) {
+        analisis.error = std::move(error);
     } else {
         analisis.error = revisarBarrido(analisis.opciones);
     }
@@ -342,6 +348,13 @@ const std::string& textoAyuda() {
         "  --hilos N             hilos que corren los puntos (los de la máquina)\n"
         "  --punto K/N           corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
         "                        repartir un barrido entre máquinas\n"
+        "  --ejercicio ARCHIVO   escribe la clave de un archivo de ejercicio: por cada\n"
+        "                        pedido sus preguntas, las respuestas correctas y por\n"
+        "                        qué (con jsonl, una línea por pedido)\n"
+        "  --respuestas ARCHIVO  con --ejercicio, corrige la hoja de respuestas de un\n"
+        "                        alumno (CSV con las columnas pedido, pregunta y\n"
+        "                        respuesta dada) y escribe el puntaje por pedido y el\n"
+        "                        total\n"
         "  --ayuda               muestra esta ayuda\n"
         "  --version             muestra la versión del programa\n"
         "\n"
@@ -363,7 +376,7 @@ const std::string& textoAyuda() {
         "\n"
         "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
         "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"
-        "escribir la salida.\n";
+        "escribir la salida; 3 si la hoja de --respuestas está mal formada.\n";
     return texto;
 }
 

@@ -49,6 +49,8 @@ struct TOpcionesCli {
         uint32_t cada = 1;
     };
     std::optional<Reparto> punto;
+    std::optional<std::string> ejercicio;   // an exercise file: its key, or with respuestas
+    std::optional<std::string> respuestas;  // a student's answer sheet (CSV) to grade
 };
 
 struct TAnalisisArgumentos {

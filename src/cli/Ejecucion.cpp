@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "cli/Barrido.h"
+#include "cli/Ejercicio.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoConfiguracion.h"
@@ -335,6 +336,8 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         if (!salida) return rechazar(errores, {mensajeSalidaFallida(errno)});
         return kSalidaCorrecta;
     }
+
+    if (opciones.ejercicio) return EjecutarEjercicio(opciones, salida, errores);
 
     TArchivoConfiguracion archivo;
     if (opciones.config) {

@@ -1,0 +1,149 @@
+// --ejercicio and --respuestas: an exercise's key as JSON lines and as a readable text, a
+// student's sheet graded, and the refusals with their exit status.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Corridas.h"
+#include "cli/Ejercicio.h"
+
+namespace piramide {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::correr;
+using ::testing::HasSubstr;
+
+const std::string kEjercicio = R"({"formato": "piramide-ejercicio", "version": 1,
+    "titulo": "Dos lecturas", "instrucciones": "Responda.",
+    "configuracion": {"campos": {"CDatosTipo": "Mapeo directo"}},
+    "pedidos": [{"tipo": "lectura", "direccion": 1000}, {"tipo": "lectura", "direccion": 1001}],
+    "preguntas": ["acierto", "ciclos"]})";
+
+class EjercicioCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("piramide-ejercicio-cli-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(carpeta_);
+        escribir("clase.json", kEjercicio);
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    std::string ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+    void escribir(const std::string& nombre, const std::string& texto) const {
+        std::ofstream(ruta(nombre)) << texto;
+    }
+
+    fs::path carpeta_;
+};
+
+TEST_F(EjercicioCli, LaClaveEnJsonlTieneUnaLineaPorPedido) {
+    const auto c = correr({"--ejercicio", ruta("clase.json"), "--salida", "jsonl"});
+    ASSERT_EQ(c.estado, kSalidaCorrecta) << c.errores;
+    const auto objetos = c.objetos();
+    ASSERT_EQ(objetos.size(), 2u);
+    EXPECT_EQ(objetos[0]["pedido"], 1);
+    EXPECT_EQ(objetos[0]["tipo"], "lectura");
+    EXPECT_EQ(objetos[0]["direccion"], 1000);
+    const auto& preguntas = objetos[1]["preguntas"];
+    ASSERT_EQ(preguntas.size(), 4u);  // the data cache, L2, the RAM and the cycles
+    EXPECT_EQ(preguntas[0]["clave"], "CacheDatos.acierto");
+    EXPECT_EQ(preguntas[0]["respuesta"], "acierto");
+    EXPECT_EQ(preguntas[0]["opciones"], nlohmann::json::array({"acierto", "fallo"}));
+    EXPECT_THAT(preguntas[0]["explicacion"].get<std::string>(), HasSubstr("bloque 125"));
+    EXPECT_EQ(preguntas[3]["clave"], "pedido.ciclos");
+    EXPECT_EQ(preguntas[3]["respuesta"], std::to_string(objetos[1]["ciclos"].get<int64_t>()));
+}
+
+TEST_F(EjercicioCli, LaClaveResumidaSeLee) {
+    const auto c = correr({"--ejercicio", ruta("clase.json")});
+    ASSERT_EQ(c.estado, kSalidaCorrecta) << c.errores;
+    EXPECT_THAT(c.salida, HasSubstr("Dos lecturas\nResponda.\n"));
+    EXPECT_THAT(c.salida, HasSubstr("Pedido 2: Lectura a Cache Datos, dirección 1001\n"));
+    EXPECT_THAT(c.salida, HasSubstr("    acierto: La dirección 1001 es el bloque 125"));
+}
+
+TEST_F(EjercicioCli, CorrigeLaHojaDeUnAlumno) {
+    escribir("hoja.csv",
+             "pedido,pregunta,respuesta dada\n"
+             "1,CacheDatos.acierto,Fallo\n"
+             "1,CacheL2.acierto,fallo\n"
+             "1,RAM.acierto,acierto\n"
+             "2,CacheDatos.acierto,si\n");
+    const auto c = correr({"--ejercicio", ruta("clase.json"), "--respuestas", ruta("hoja.csv")});
+    ASSERT_EQ(c.estado, kSalidaCorrecta) << c.errores;
+    EXPECT_THAT(c.salida, HasSubstr("Pedido 1: 2 de 4 (50 %)\n"));
+    EXPECT_THAT(c.salida, HasSubstr("  mal RAM.acierto: dada \"acierto\", correcta \"fallo\"."));
+    EXPECT_THAT(c.salida, HasSubstr("Pedido 2: 0 de 4 (0 %)\n"));
+    EXPECT_THAT(c.salida, HasSubstr("Total: 2 de 8 (25 %)\n"));
+
+    const auto j = correr(
+        {"--ejercicio", ruta("clase.json"), "--respuestas", ruta("hoja.csv"), "--salida", "jsonl"});
+    ASSERT_EQ(j.estado, kSalidaCorrecta) << j.errores;
+    const auto objetos = j.objetos();
+    ASSERT_EQ(objetos.size(), 3u);
+    EXPECT_EQ(objetos[0]["puntos"], 2);
+    EXPECT_EQ(objetos[0]["respuestas"][0]["dada"], "Fallo");
+    EXPECT_EQ(objetos[0]["respuestas"][0]["bien"], true);
+    EXPECT_EQ(objetos[2]["puntaje"], nlohmann::json({{"puntos", 2}, {"total", 8}}));
+}
+
+TEST_F(EjercicioCli, UnaHojaMalFormadaTieneSuPropioEstado) {
+    escribir("hoja.csv", "pedido,pregunta,respuesta dada\n1,CacheDatos.acierto\n");
+    const auto c = correr({"--ejercicio", ruta("clase.json"), "--respuestas", ruta("hoja.csv")});
+    EXPECT_EQ(c.estado, kSalidaHojaMala);
+    EXPECT_EQ(c.salida, "");
+    EXPECT_THAT(c.errores, HasSubstr("línea 2: tiene 2 campos y la cabecera nombra 3"));
+    const auto falta = correr({"--ejercicio", ruta("clase.json"), "--respuestas", ruta("no.csv")});
+    EXPECT_EQ(falta.estado, kSalidaHojaMala);
+    EXPECT_THAT(falta.errores, HasSubstr("No se puede abrir el archivo"));
+}
+
+TEST_F(EjercicioCli, UnEjercicioMaloSeRechaza) {
+    escribir("malo.json", R"({"formato": "piramide-ejercicio", "version": 1, "configuracion": {},
+        "pedidos": [{"tipo": "lectura", "direccion": 8}], "respuestas": {}})");
+    const auto c = correr({"--ejercicio", ruta("malo.json")});
+    EXPECT_EQ(c.estado, kSalidaRechazo);
+    EXPECT_THAT(c.errores, HasSubstr("tiene una clave desconocida: \"respuestas\""));
+}
+
+struct CasoOpciones {
+    std::vector<std::string> argumentos;
+    std::string mensaje;
+};
+
+class OpcionesEjercicio : public ::testing::TestWithParam<CasoOpciones> {};
+
+TEST_P(OpcionesEjercicio, SeRechazanSinLeerNada) {
+    const auto c = correr(GetParam().argumentos);
+    EXPECT_EQ(c.estado, kSalidaRechazo);
+    EXPECT_EQ(c.salida, "");
+    EXPECT_EQ(c.errores, GetParam().mensaje + "\n");
+}
+
+const std::string kTrae =
+    " no se usa con --ejercicio: el ejercicio trae su configuración y sus pedidos";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OpcionesEjercicio,
+    ::testing::Values(
+        CasoOpciones{{"--respuestas", "hoja.csv"}, "--respuestas solo se usa con --ejercicio"},
+        CasoOpciones{{"--ejercicio", "a.json", "--config", "b.json"}, "--config" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--campo", "EL2Vias=2"}, "--campo" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--generar", "5"}, "--generar" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--pedidos", "-"}, "--pedidos" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--semilla", "3"}, "--semilla" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--salida", "csv"}, "--salida csv" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--ejercicio", "b.json"},
+                     "--ejercicio se da una sola vez"},
+        CasoOpciones{{"--ejercicio"}, "Falta el valor de --ejercicio"}));
+
+}  // namespace
+}  // namespace piramide
