@@ -156,8 +156,8 @@ TRespuestaPedido rechazado(std::string mensaje) {
 
 }  // namespace
 
-TRespuestaPedido TSesion::ProcesarPedido(std::string_view textoDireccion,
-                                         std::string_view textoTipo) {
+TRespuestaPedido TSesion::LeerPedido(std::string_view textoDireccion,
+                                     std::string_view textoTipo) const {
     const auto direccion = leerEntero(textoDireccion);
     if (!direccion) return rechazado(mensajeConversion(textoDireccion));
     if (auto rechazo = revisarDireccion(*direccion)) return rechazado(std::move(*rechazo));
@@ -165,7 +165,17 @@ TRespuestaPedido TSesion::ProcesarPedido(std::string_view textoDireccion,
     if (!tipo) {
         return rechazado("Tipo de pedido desconocido: \"" + textoVisible(textoTipo) + "\"");
     }
-    return simular(TPedido{*tipo, *direccion}, Camino::LineaDeTiempo);
+    TRespuestaPedido respuesta;
+    respuesta.hecho = true;
+    respuesta.pedido = TPedido{*tipo, *direccion};
+    return respuesta;
+}
+
+TRespuestaPedido TSesion::ProcesarPedido(std::string_view textoDireccion,
+                                         std::string_view textoTipo) {
+    TRespuestaPedido leido = LeerPedido(textoDireccion, textoTipo);
+    if (!leido.hecho) return leido;
+    return simular(*leido.pedido, Camino::LineaDeTiempo);
 }
 
 TRespuestaPedido TSesion::ProcesarPedido(const TPedido& pedido) {
@@ -191,11 +201,20 @@ TRespuestaPedido TSesion::dado(const TPedido& pedido, Camino camino) {
     return simular(pedido, camino);
 }
 
-// The generator's requests are inside the range by construction: no check.
-TRespuestaPedido TSesion::generado(Camino camino) {
+TRespuestaPedido TSesion::ObtenerPedido() {
     const auto pedido = generador_->ObtenerPedido();
     if (!pedido) return rechazado("Fin de archivo");
-    return simular(*pedido, camino);
+    TRespuestaPedido respuesta;
+    respuesta.hecho = true;
+    respuesta.pedido = pedido;
+    return respuesta;
+}
+
+// The generator's requests are inside the range by construction: no check.
+TRespuestaPedido TSesion::generado(Camino camino) {
+    const TRespuestaPedido obtenido = ObtenerPedido();
+    if (!obtenido.hecho) return obtenido;
+    return simular(*obtenido.pedido, camino);
 }
 
 TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {

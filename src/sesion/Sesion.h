@@ -143,6 +143,16 @@ class TSesion {
     // message is "Fin de archivo" and nothing else changes.
     TRespuestaPedido ObtenerYProcesarPedido();
 
+    // The two steps above apart, for whoever must look at a request before it is processed
+    // (the exercise mode asks its questions first). LeerPedido makes the checks of
+    // ProcesarPedido over the two texts and returns the request, processing nothing.
+    // ObtenerPedido draws the generator's next request without processing it ("Fin de
+    // archivo" when there is none); ProcesarPedido(pedido) then does what
+    // ObtenerYProcesarPedido would have done, since a generated address always lies inside
+    // the range.
+    TRespuestaPedido LeerPedido(std::string_view textoDireccion, std::string_view textoTipo) const;
+    TRespuestaPedido ObtenerPedido();
+
     // The batch forms of the two above, for the headless command's summary: the same checks
     // and the same changes to the levels and the statistics, through the engine's counting
     // path. No timeline is built (lineaTiempo() stays as it was) and the three per-request

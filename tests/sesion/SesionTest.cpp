@@ -171,7 +171,56 @@ TEST_F(SesionConComa, UnPedidoMalEscritoSeRechazaSinCambiarNada) {
         EXPECT_THAT(r.mensajes, ElementsAre(c.mensaje)) << c.direccion;
         EXPECT_EQ(sesion.lineaTiempo(), linea);
         EXPECT_EQ(sesion.simulador().cantPedidos(), 1);
+        // Reading the request alone refuses it in the same words.
+        const auto leido = sesion.LeerPedido(c.direccion, c.tipo);
+        EXPECT_FALSE(leido.hecho);
+        EXPECT_THAT(leido.mensajes, ElementsAre(c.mensaje)) << c.direccion;
     }
+}
+
+TEST_F(SesionConComa, LeerUnPedidoNoLoProcesa) {
+    const auto leido = sesion.LeerPedido("1000", kEscritura);
+    ASSERT_TRUE(leido.hecho);
+    EXPECT_EQ(leido.pedido->tipo, 3);
+    EXPECT_EQ(leido.pedido->direccion, 1000);
+    EXPECT_EQ(sesion.lineaTiempo(), nullptr);
+    EXPECT_EQ(sesion.simulador().cantPedidos(), 0);
+}
+
+// Drawing the generator's request and processing it afterwards gives the run that "Obtener y
+// procesar pedido" gives: the same requests, victims and cycles from the same seed.
+TEST_F(SesionConComa, ObtenerYLuegoProcesarEsObtenerYProcesar) {
+    configuracion.asignar("CDatosTipo", "Asociativa por conjuntos");
+    configuracion.asignar("EDatosVias", "4");
+    configuracion.asignar("CDatosPolReemplazo", "Aleatoria");
+    TSesion juntos{','};
+    ASSERT_TRUE(sesion.Aplicar(configuracion).hecho);
+    ASSERT_TRUE(juntos.Aplicar(configuracion).hecho);
+    std::vector<int64_t> ciclosApartes;
+    std::vector<int64_t> ciclosJuntos;
+    semilla = 77;
+    for (int i = 0; i < 40; ++i) {
+        const auto obtenido = sesion.ObtenerPedido();
+        ASSERT_TRUE(obtenido.hecho);
+        const auto procesado = sesion.ProcesarPedido(*obtenido.pedido);
+        ASSERT_TRUE(procesado.hecho);
+        ciclosApartes.push_back(sesion.lineaTiempo()->totalCiclos());
+    }
+    semilla = 77;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(juntos.ObtenerYProcesarPedido().hecho);
+        ciclosJuntos.push_back(juntos.lineaTiempo()->totalCiclos());
+    }
+    EXPECT_EQ(ciclosApartes, ciclosJuntos);
+    ASSERT_EQ(sesion.pedidosProcesados().size(), juntos.pedidosProcesados().size());
+    for (size_t i = 0; i < juntos.pedidosProcesados().size(); ++i) {
+        EXPECT_EQ(sesion.pedidosProcesados()[i].tipo, juntos.pedidosProcesados()[i].tipo);
+        EXPECT_EQ(sesion.pedidosProcesados()[i].direccion, juntos.pedidosProcesados()[i].direccion);
+    }
+    // Random victims were drawn between the requests.
+    EXPECT_GT(juntos.simulador().estadisticas(Nivel::CacheDatos).reemplazos, 0);
+    EXPECT_EQ(sesion.simulador().estadisticas(Nivel::CacheDatos).reemplazos,
+              juntos.simulador().estadisticas(Nivel::CacheDatos).reemplazos);
 }
 
 TEST_F(SesionConComa, UnPedidoEnNumerosConTipoFueraDeLaListaEsUnaEscritura) {
