@@ -24,13 +24,17 @@ TInicioEjercicio iniciarEjercicio(TSesion& sesion, const TEjercicio& ejercicio) 
     const TArchivoConfiguracion& c = ejercicio.configuracion;
     TRespuesta armado = sesion.AplicarConAjustes(c.configuracion, c.tamPalabra, c.frecuencia);
     if (!armado.hecho) return {false, std::move(armado.mensajes), {}};
+    return sembrarEjercicio(ejercicio, sesion.rangoDirecciones());
+}
+
+TInicioEjercicio sembrarEjercicio(const TEjercicio& ejercicio, int32_t rangoDirecciones) {
+    const TArchivoConfiguracion& c = ejercicio.configuracion;
     TInicioEjercicio inicio{true, {}, ejercicio.pedidos};
     if (ejercicio.generador) {
         std::unique_ptr<TGeneradorPedidos> generador;
         try {
-            generador =
-                CrearGenerador(parametrosGeneradorDesde(c.configuracion), sesion.rangoDirecciones(),
-                               std::make_shared<std::vector<TPedido>>());
+            generador = CrearGenerador(parametrosGeneradorDesde(c.configuracion), rangoDirecciones,
+                                       std::make_shared<std::vector<TPedido>>());
         } catch (const std::exception& e) {
             return {false, {e.what()}, {}};
         }

@@ -51,6 +51,10 @@ struct TInicioEjercicio {
 // requests from a generator of the configuration right then. The same exercise on any session
 // thus plays the same requests with the same random victims.
 TInicioEjercicio iniciarEjercicio(TSesion& sesion, const TEjercicio& ejercicio);
+// Its second half, for a caller that builds the exercise's configuration its own way (the
+// desktop program fills its pages with it): right after that assembly, the seed and the
+// requests, over the hierarchy's address range.
+TInicioEjercicio sembrarEjercicio(const TEjercicio& ejercicio, int32_t rangoDirecciones);
 
 class TPartida {
   public:
