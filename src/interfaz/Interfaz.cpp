@@ -19,6 +19,7 @@
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/AccionesConfiguracion.h"
+#include "interfaz/AccionesEjercicio.h"
 #include "interfaz/AccionesExportacion.h"
 #include "interfaz/Browser.h"
 #include "interfaz/Campos.h"
@@ -31,6 +32,7 @@
 #include "interfaz/PaginaRAM.h"
 #include "interfaz/Textos.h"
 #include "interfaz/VentanaContenido.h"
+#include "interfaz/VentanaEjercicio.h"
 #include "interfaz/VentanaEstadisticas.h"
 #include "interfaz/VentanaEventos.h"
 #include "interfaz/VentanaExperimentos.h"
@@ -97,6 +99,7 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
 TForm1::~TForm1() {
     // A run still going works on the session: the window stops it and waits for it.
     delete experimentos_;
+    delete ejercicio_;
     delete contenido_;
     delete estadisticas_;
     delete eventos_;
@@ -156,6 +159,9 @@ void TForm1::crearMenu() {
     // The files the program writes for use elsewhere, beside its own; the windows come last.
     exportaciones_ = new TAccionesExportacion(*this, *menu);
     menu->addSeparator();
+    // The exercise mode changes what the processing buttons do, so it stands apart.
+    ejercicios_ = new TAccionesEjercicio(*this, *menu);
+    menu->addSeparator();
     const auto agregar = [this, menu](const char* objeto, const char* texto, const char* atajo,
                                       void (TForm1::*mostrar)()) {
         QAction* accion = menu->addAction(QString::fromUtf8(texto));
@@ -205,6 +211,10 @@ void mostrarVentana(Ventana*& ventana, TForm1& principal) {
 }  // namespace
 
 void TForm1::mostrarContenido() { mostrarVentana(contenido_, *this); }
+TVentanaEjercicio& TForm1::ventanaEjercicio() {
+    if (ejercicio_ == nullptr) ejercicio_ = new TVentanaEjercicio(*this);
+    return *ejercicio_;
+}
 void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
 void TForm1::mostrarEventos() { mostrarVentana(eventos_, *this); }
 void TForm1::mostrarExperimentos() { mostrarVentana(experimentos_, *this); }
@@ -303,19 +313,59 @@ void TForm1::BAbrirClick() {
 // --- Main page ---------------------------------------------------------------------------------
 
 void TForm1::Button1Click() {
-    const TRespuestaPedido respuesta = sesion_->ProcesarPedido(
-        deQt(principal_->EDir->text()), deQt(principal_->CTipoPedido->currentText()));
+    const std::string direccion = deQt(principal_->EDir->text());
+    const std::string tipo = deQt(principal_->CTipoPedido->currentText());
+    if (destinoPedidos_) {
+        const TRespuestaPedido leido = sesion_->LeerPedido(direccion, tipo);
+        mostrarMensajes(leido.mensajes);
+        if (leido.hecho) destinoPedidos_(*leido.pedido);
+        return;
+    }
+    const TRespuestaPedido respuesta = sesion_->ProcesarPedido(direccion, tipo);
     mostrarMensajes(respuesta.mensajes);
     if (respuesta.hecho) pedidoProcesado();
 }
 
 void TForm1::BObtenerDirClick() {
+    if (destinoPedidos_) {
+        if (const auto pedido = obtenerPedido()) destinoPedidos_(*pedido);
+        return;
+    }
     const TRespuestaPedido respuesta = sesion_->ObtenerYProcesarPedido();
     mostrarMensajes(respuesta.mensajes);
     if (!respuesta.hecho || !respuesta.pedido) return;
-    principal_->EDir->setText(QString::number(respuesta.pedido->direccion));
-    mostrarEnLista(principal_->CTipoPedido, aQt(textoTipoPedido(respuesta.pedido->tipo)));
+    mostrarPedido(*respuesta.pedido);
     pedidoProcesado();
+}
+
+void TForm1::mostrarPedido(const TPedido& pedido) {
+    principal_->EDir->setText(QString::number(pedido.direccion));
+    mostrarEnLista(principal_->CTipoPedido, aQt(textoTipoPedido(pedido.tipo)));
+}
+
+void TForm1::desviarPedidos(TDestinoPedidos destino) { destinoPedidos_ = std::move(destino); }
+
+bool TForm1::procesarPedido(const TPedido& pedido) {
+    const TRespuestaPedido respuesta = sesion_->ProcesarPedido(pedido);
+    mostrarMensajes(respuesta.mensajes);
+    if (!respuesta.hecho) return false;
+    mostrarPedido(pedido);
+    pedidoProcesado();
+    return true;
+}
+
+std::optional<TPedido> TForm1::obtenerPedido() {
+    const TRespuestaPedido respuesta = sesion_->ObtenerPedido();
+    mostrarMensajes(respuesta.mensajes);
+    if (!respuesta.hecho) return std::nullopt;
+    return respuesta.pedido;
+}
+
+void TForm1::permitirContenido(bool permitido) {
+    if (auto* accion = findChild<QAction*>(QStringLiteral("AContenido"))) {
+        accion->setEnabled(permitido);
+    }
+    if (!permitido && contenido_ != nullptr) contenido_->hide();
 }
 
 void TForm1::pedidoProcesado() {

@@ -8,12 +8,15 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "configuracion/Configuracion.h"
+#include "configuracion/Pedidos.h"
 #include "interfaz/Imagen.h"
 
 class QAction;
@@ -23,6 +26,7 @@ class QToolButton;
 namespace piramide {
 
 class TAccionesConfiguracion;
+class TAccionesEjercicio;
 class TAccionesExportacion;
 class TDiagrama;
 class TDialogos;
@@ -35,6 +39,7 @@ class TPaginaPrincipal;
 class TPaginaRAM;
 class TSesion;
 class TVentanaContenido;
+class TVentanaEjercicio;
 class TVentanaEstadisticas;
 class TVentanaEventos;
 class TVentanaExperimentos;
@@ -94,6 +99,28 @@ class TForm1 final : public QWidget {
     void devolverSesion();
     bool sesionTomada() const { return sesionTomada_; }
 
+    // The exercise window, made the first time it is asked for (nullptr before); the menu's
+    // exercise actions show it and tell it what to play.
+    TVentanaEjercicio& ventanaEjercicio();
+    TAccionesEjercicio& accionesEjercicio() { return *ejercicios_; }
+
+    // The exercise mode's hold on "Procesar pedido" and "Obtener y procesar pedido". While a
+    // destination is set, the request either button would process (checked as "Procesar
+    // pedido" checks it, or drawn from the generator) goes to it unprocessed, to be processed
+    // later through procesarPedido(); an empty destination gives the buttons back, and with
+    // none set they are exactly as they always were.
+    using TDestinoPedidos = std::function<void(const TPedido&)>;
+    void desviarPedidos(TDestinoPedidos destino);
+    // Processes a request as "Procesar pedido" does (its kind and address shown in the request
+    // fields, a new stepper, the results, pedidoHecho); a refusal's messages are shown and
+    // nothing changes. Whether it was processed.
+    bool procesarPedido(const TPedido& pedido);
+    // The generator's next request, drawn but not processed; after its last one, the box
+    // "Fin de archivo" and nullopt.
+    std::optional<TPedido> obtenerPedido();
+    // Whether the contents action may open its window (an exercise may forbid it).
+    void permitirContenido(bool permitido);
+
     // Moves the stepper to the first cycle of event indice of the current request, as if the
     // user had stepped there; an index without event changes nothing, and no warning is shown.
     void irAEvento(int64_t indice);
@@ -144,6 +171,8 @@ class TForm1 final : public QWidget {
     void BSalirClick();
 
     void mostrarMensajes(const std::vector<std::string>& mensajes);
+    // The request in EDir and CTipoPedido, as the generator's requests are shown.
+    void mostrarPedido(const TPedido& pedido);
     void mostrarResultados();
     // The window's side of a processed request: diagram erased, description emptied, a new
     // stepper over the session's new timeline, results.
@@ -166,10 +195,13 @@ class TForm1 final : public QWidget {
     QToolButton* BMenu = nullptr;
     TAccionesConfiguracion* configuraciones_ = nullptr;  // owned by the menu
     TAccionesExportacion* exportaciones_ = nullptr;      // owned by the menu
+    TAccionesEjercicio* ejercicios_ = nullptr;           // owned by the menu
+    TDestinoPedidos destinoPedidos_;
     TVentanaContenido* contenido_ = nullptr;
     TVentanaEstadisticas* estadisticas_ = nullptr;
     TVentanaEventos* eventos_ = nullptr;
     TVentanaExperimentos* experimentos_ = nullptr;
+    TVentanaEjercicio* ejercicio_ = nullptr;
     // While a run has the session: what tomarSesion() hid and disabled, to undo it.
     bool sesionTomada_ = false;
     std::vector<QWidget*> ocultas_;

@@ -99,6 +99,11 @@ void MenuTest::cadaAtajoAbreSuVentana_data() {
                                   << "VentanaExperimentos"
                                   << "Experimentos"
                                   << "Experimentos…";
+    // Checkable: closing its window switches the mode off, and the item shows it.
+    QTest::newRow("ejercicio") << "AModoEjercicio"
+                               << "Ctrl+K"
+                               << "VentanaEjercicio"
+                               << "Modo ejercicio" << QString();
 }
 
 void MenuTest::cadaAtajoAbreSuVentana() {
