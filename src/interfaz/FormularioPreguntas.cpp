@@ -31,6 +31,8 @@ const QString kColorMal = QStringLiteral("#c62828");
 // A spin box below its range: nothing answered yet.
 constexpr int kSinRespuesta = -1;
 constexpr const char* kSinResponder = "sin responder";
+// The verdict sits a little in from its question, so each pair reads as one.
+constexpr int kSangria = 16;
 
 QString nombreDe(const char* prefijo, const TPregunta& pregunta) {
     return QLatin1String(prefijo) + aQt(pregunta.clave);
@@ -57,7 +59,8 @@ void unaParadaDeTabulacion(const QList<QAbstractButton*>& opciones) {
 TFormularioPreguntas::TFormularioPreguntas(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("FormularioPreguntas"));
     grilla_ = new QGridLayout(this);
-    grilla_->setColumnStretch(3, 1);
+    // The question takes the room; the control and the correct answer what they need.
+    grilla_->setColumnStretch(0, 1);
 }
 
 void TFormularioPreguntas::preguntar(const std::vector<TPregunta>& preguntas) {
@@ -77,11 +80,13 @@ void TFormularioPreguntas::preguntar(const std::vector<TPregunta>& preguntas) {
     marcas_.clear();
     for (size_t i = 0; i < preguntas_.size(); ++i) {
         const TPregunta& p = preguntas_[i];
-        const int fila = static_cast<int>(i);
+        // Two rows a question: the question, its control and the correct answer; under them,
+        // once checked, the verdict with its explanation across the form.
+        const int fila = 2 * static_cast<int>(i);
         auto* texto = new QLabel(aQt(p.texto));
         texto->setObjectName(nombreDe("LPregunta:", p));
         texto->setWordWrap(true);
-        grilla_->addWidget(texto, fila, 0);
+        grilla_->addWidget(texto, fila, 0, Qt::AlignTop);
         QWidget* control = controlPara(p);
         texto->setBuddy(control);
         grilla_->addWidget(control, fila, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -94,10 +99,12 @@ void TFormularioPreguntas::preguntar(const std::vector<TPregunta>& preguntas) {
         auto* marca = new QLabel;
         marca->setObjectName(nombreDe("Marca:", p));
         marca->setWordWrap(true);
-        grilla_->addWidget(marca, fila, 3, Qt::AlignTop);
+        marca->setContentsMargins(kSangria, 0, 0, 0);
+        marca->hide();
+        grilla_->addWidget(marca, fila + 1, 0, 1, 3);
         marcas_.push_back(marca);
     }
-    grilla_->setRowStretch(static_cast<int>(preguntas_.size()), 1);
+    grilla_->setRowStretch(2 * static_cast<int>(preguntas_.size()), 1);
     for (size_t i = 1; i < controles_.size(); ++i) setTabOrder(controles_[i - 1], controles_[i]);
 }
 
@@ -196,6 +203,7 @@ void TFormularioPreguntas::mostrarCorreccion(const TCorreccion& correccion) {
         marcas_[i]->setText(veredicto + QStringLiteral(": ") + aQt(r.explicacion));
         marcas_[i]->setStyleSheet(
             QStringLiteral("color: %1;").arg(r.bien ? kColorBien : kColorMal));
+        marcas_[i]->show();
         // A screen reader on the control hears the verdict with the question.
         controles_[i]->setAccessibleDescription(correctas_[i]->text() + QStringLiteral(". ") +
                                                 marcas_[i]->text());

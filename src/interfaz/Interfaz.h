@@ -99,8 +99,8 @@ class TForm1 final : public QWidget {
     void devolverSesion();
     bool sesionTomada() const { return sesionTomada_; }
 
-    // The exercise window, made the first time it is asked for (nullptr before); the menu's
-    // exercise actions show it and tell it what to play.
+    // The exercise window, made the first time it is asked for and kept; the menu's exercise
+    // items show it and tell it what to play.
     TVentanaEjercicio& ventanaEjercicio();
     TAccionesEjercicio& accionesEjercicio() { return *ejercicios_; }
 
@@ -118,7 +118,8 @@ class TForm1 final : public QWidget {
     // The generator's next request, drawn but not processed; after its last one, the box
     // "Fin de archivo" and nullopt.
     std::optional<TPedido> obtenerPedido();
-    // Whether the contents action may open its window (an exercise may forbid it).
+    // Whether the contents item may open its window: an exercise may forbid it while it is
+    // played, and the window, if open, is closed meanwhile.
     void permitirContenido(bool permitido);
 
     // Moves the stepper to the first cycle of event indice of the current request, as if the

@@ -75,6 +75,7 @@ void TVentanaEjercicio::crearControles() {
     marco->addWidget(desplazable_, 1);
 
     aviso_ = rotulo("LAvisoEjercicio");
+    aviso_->setFont(negrita);
     marco->addWidget(aviso_);
     auto* puntajes = new QHBoxLayout;
     puntajePedido_ = rotulo("LPuntajePedido");
@@ -225,7 +226,8 @@ void TVentanaEjercicio::pedidoDesviado(const TPedido& pedido) {
         principal_.dialogos().mensaje(
             this, QStringLiteral("Durante un ejercicio los pedidos los da el ejercicio: responda "
                                  "sus preguntas en la ventana «Modo ejercicio» y pulse "
-                                 "«Comprobar»."));
+                                 "«Comprobar». Para procesar otros pedidos, apague «Modo "
+                                 "ejercicio» en el menú."));
         show();
         raise();
         return;
