@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <variant>
 
+#include "ejercicio/EjemplosEjercicio.h"
 #include "ejercicio/Ejercicio.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Interfaz.h"
@@ -27,6 +28,19 @@ TAccionesEjercicio::TAccionesEjercicio(TForm1& principal, QMenu& menu)
     QAction* abrir = menu.addAction(QStringLiteral("Abrir ejercicio…"));
     abrir->setObjectName(QStringLiteral("AAbrirEjercicio"));
     connect(abrir, &QAction::triggered, this, &TAccionesEjercicio::abrir);
+
+    QMenu* ejemplos = menu.addMenu(QStringLiteral("Ejercicios de ejemplo"));
+    ejemplos->setObjectName(QStringLiteral("MenuEjerciciosEjemplo"));
+    for (const TEjemplo& e : ejemplosEjercicio()) {
+        const auto ejercicio = ejemploEjercicio(e.nombre);
+        if (!ejercicio) continue;
+        QAction* accion = ejemplos->addAction(aQt(ejercicio->titulo));
+        const QString nombre = aQt(e.nombre);
+        accion->setObjectName(QStringLiteral("AEjercicio-") + nombre);
+        accion->setToolTip(aQt(ejercicio->instrucciones));
+        connect(accion, &QAction::triggered, this, [this, nombre] { abrirEjemplo(nombre); });
+    }
+    ejemplos->setToolTipsVisible(true);
 }
 
 TVentanaEjercicio& TAccionesEjercicio::ventana() {
@@ -65,6 +79,11 @@ bool TAccionesEjercicio::abrirArchivo(const QString& ruta) {
         return false;
     }
     return jugar(std::get<TEjercicio>(leido));
+}
+
+bool TAccionesEjercicio::abrirEjemplo(const QString& nombre) {
+    const auto ejercicio = ejemploEjercicio(deQt(nombre));
+    return ejercicio && jugar(*ejercicio);
 }
 
 bool TAccionesEjercicio::jugar(const TEjercicio& ejercicio) { return ventana().empezar(ejercicio); }

@@ -30,6 +30,8 @@ class TAccionesEjercicio final : public QObject {
     void abrir();
     // Plays exactly that file. Whether it started.
     bool abrirArchivo(const QString& ruta);
+    // The example exercise of that name (ejercicio/EjemplosEjercicio.h).
+    bool abrirEjemplo(const QString& nombre);
 
   private:
     bool jugar(const TEjercicio& ejercicio);

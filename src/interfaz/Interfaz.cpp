@@ -228,7 +228,9 @@ TSesion& TForm1::tomarSesion() {
             deshabilitadas_.push_back(accion);
         }
     }
-    for (QWidget* ventana : std::initializer_list<QWidget*>{contenido_, estadisticas_, eventos_}) {
+    // The exercise window too: its buttons process requests.
+    for (QWidget* ventana :
+         std::initializer_list<QWidget*>{contenido_, estadisticas_, eventos_, ejercicio_}) {
         if (ventana != nullptr && ventana->isVisible()) {
             ventana->hide();
             ocultas_.push_back(ventana);

@@ -40,7 +40,9 @@ TVentanaEjercicio::TVentanaEjercicio(TForm1& principal)
     setWindowTitle(QString::fromUtf8(kTituloEjercicio));
     setAccessibleName(QString::fromUtf8(kTituloEjercicio));
     crearControles();
-    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEjercicio::jerarquiaArmada);
+    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEjercicio::sesionCambiada);
+    // The experiments' runs process requests on the session, then say so with this signal.
+    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEjercicio::sesionCambiada);
     resize(760, 560);
 }
 
@@ -185,7 +187,7 @@ void TVentanaEjercicio::reiniciar() {
     puntaje_ = {};
     hoja_.clear();
     pendiente_.reset();
-    simulador_ = &principal_.sesion().simulador();
+    seguirSesion();
     mostrarEncabezado();
     mostrarPuntajes(nullptr);
     aviso_->clear();
@@ -240,7 +242,7 @@ void TVentanaEjercicio::pedidoDesviado(const TPedido& pedido) {
 
 void TVentanaEjercicio::preguntarPor(const TPedido& pedido) {
     pendiente_ = pedido;
-    simulador_ = &principal_.sesion().simulador();
+    seguirSesion();
     // The free exercise asks every kind the configuration allows.
     const TTiposPregunta tipos = ejercicio_ ? ejercicio_->preguntas : TTiposPregunta{};
     preguntas_ = preguntasDelPedido(*simulador_, pedido, tipos);
@@ -265,8 +267,11 @@ void TVentanaEjercicio::comprobar() {
     const TPedido pedido = *pendiente_;
     const std::vector<std::string> dadas = formulario_->respuestas();
     // Processed the main window's way: the stepper, the diagram and the other windows follow.
-    if (!principal_.procesarPedido(pedido)) return;
-    simulador_ = &principal_.sesion().simulador();
+    cargando_ = true;
+    const bool procesado = principal_.procesarPedido(pedido);
+    cargando_ = false;
+    if (!procesado) return;
+    seguirSesion();
     const TCorreccion correccion =
         corregir(preguntas_, *simulador_, *principal_.sesion().lineaTiempo(), dadas);
     formulario_->mostrarCorreccion(correccion);
@@ -307,23 +312,32 @@ void TVentanaEjercicio::exportar() {
     }
 }
 
-void TVentanaEjercicio::jerarquiaArmada() {
-    if (!activo_ || cargando_ || &principal_.sesion().simulador() == simulador_) return;
+void TVentanaEjercicio::sesionCambiada() {
+    const TSimulador& ahora = principal_.sesion().simulador();
+    if (!activo_ || cargando_ || (&ahora == simulador_ && ahora.cantPedidos() == pedidosVistos_)) {
+        return;
+    }
     if (ejercicio_) {
         // The answers so far were for the exercise's own hierarchy: it starts over on it.
         principal_.dialogos().mensaje(
-            this, QStringLiteral("La jerarquía se volvió a armar: el ejercicio vuelve a empezar "
-                                 "desde el primer pedido, con su configuración."));
+            this, QStringLiteral("La jerarquía se volvió a armar o procesó otros pedidos: el "
+                                 "ejercicio vuelve a empezar desde el primer pedido, con su "
+                                 "configuración."));
         const TEjercicio ejercicio = *ejercicio_;
         if (!empezar(ejercicio)) empezarLibre();
         return;
     }
-    simulador_ = &principal_.sesion().simulador();
+    seguirSesion();
     if (pendiente_) {
         sinPedido(
-            QStringLiteral("La jerarquía se volvió a armar: las preguntas del pedido ya "
-                           "no valen. Pida otro pedido."));
+            QStringLiteral("La jerarquía cambió: las preguntas del pedido ya no valen. "
+                           "Pida otro pedido."));
     }
+}
+
+void TVentanaEjercicio::seguirSesion() {
+    simulador_ = &principal_.sesion().simulador();
+    pedidosVistos_ = simulador_->cantPedidos();
 }
 
 void TVentanaEjercicio::mostrarPuntajes(const TCorreccion* delPedido) {

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,8 +85,11 @@ class TVentanaEjercicio final : public QWidget {
     void comprobar();
     void siguiente();
     void exportar();
-    // An assembly from the main window: the questions asked no longer fit the new hierarchy.
-    void jerarquiaArmada();
+    // An assembly, or requests processed by someone else (the experiments' runs): the
+    // questions asked no longer fit the hierarchy.
+    void sesionCambiada();
+    // What the questions are asked on from now: this hierarchy with this many requests.
+    void seguirSesion();
     void mostrarEncabezado();
     void mostrarPuntajes(const TCorreccion* delPedido);
     // The first request of the exercise, or in free mode none yet, with a fresh score.
@@ -108,6 +112,8 @@ class TVentanaEjercicio final : public QWidget {
     std::optional<TEjercicio> ejercicio_;
     // The hierarchy the questions were asked on: another one means an assembly came between.
     const TSimulador* simulador_ = nullptr;
+    int64_t pedidosVistos_ = 0;
+    // The window itself is assembling or processing: the main window's signals are its own.
     bool cargando_ = false;
     // The exercise's requests, drawn when it started.
     std::vector<TPedido> pedidos_;

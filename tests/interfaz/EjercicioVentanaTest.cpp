@@ -17,6 +17,7 @@
 
 #include "Ventana.h"
 #include "ejercicio/Clave.h"
+#include "ejercicio/EjemplosEjercicio.h"
 #include "ejercicio/HojaRespuestas.h"
 #include "interfaz/Textos.h"
 #include "interfaz/VentanaContenido.h"
@@ -74,6 +75,7 @@ class EjercicioVentanaTest : public PruebaVentana {
     }
 
   private slots:
+    void unEjercicioConRespuestasBienYMal_data();
     void unEjercicioConRespuestasBienYMal();
     void laHojaExportadaSeCorrigeIgual();
     void lasRespuestasSonLasDeLaClave_data();
@@ -153,18 +155,31 @@ QStringList EjercicioVentanaTest::estado() {
 // Question j of request i is answered right when i + j is even: every request has right and
 // wrong answers, each marked beside the correct one in colour and in words, and the scores add
 // them up. Each check processes its request in the main window.
+void EjercicioVentanaTest::unEjercicioConRespuestasBienYMal_data() {
+    QTest::addColumn<QString>("ejemplo");  // none: the file above, opened with its dialog
+    QTest::newRow("archivo") << QString();
+    for (const TEjemplo& e : ejemplosEjercicio()) QTest::newRow(e.nombre.data()) << aQt(e.nombre);
+}
+
 void EjercicioVentanaTest::unEjercicioConRespuestasBienYMal() {
-    const TEjercicio esperado = leido(kEjercicioConjuntos);
+    QFETCH(QString, ejemplo);
+    const TEjercicio esperado =
+        ejemplo.isEmpty() ? leido(kEjercicioConjuntos) : *ejemploEjercicio(deQt(ejemplo));
     const auto clave = std::get<std::vector<TPedidoClave>>(claveEjercicio(esperado));
-    abrir(kEjercicioConjuntos);
+    if (ejemplo.isEmpty()) {
+        abrir(kEjercicioConjuntos);
+        QCOMPARE(dialogos_->filtros.last(), QStringLiteral("Ejercicios (*.json)"));
+    } else {
+        QAction* a = accion(QStringLiteral("AEjercicio-") + ejemplo);
+        QVERIFY(a);
+        QCOMPARE(a->text(), aQt(esperado.titulo));
+        a->trigger();
+    }
     QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join('\n')));
-    QCOMPARE(dialogos_->filtros.last(), QStringLiteral("Ejercicios (*.json)"));
     QVERIFY(ejercicio()->isVisible());
     QVERIFY(accion(QStringLiteral("AModoEjercicio"))->isChecked());
-    QCOMPARE(textoDeEjercicio("LTituloEjercicio"),
-             QStringLiteral("Víctimas en una caché de dos vías"));
-    QCOMPARE(textoDeEjercicio("LInstrucciones"),
-             QStringLiteral("Siga cada bloque del conjunto 0."));
+    QCOMPARE(textoDeEjercicio("LTituloEjercicio"), aQt(esperado.titulo));
+    QCOMPARE(textoDeEjercicio("LInstrucciones"), aQt(esperado.instrucciones));
     QCOMPARE(ventana_->configuracion(), esperado.configuracion.configuracion);
 
     int64_t puntos = 0;
@@ -174,8 +189,9 @@ void EjercicioVentanaTest::unEjercicioConRespuestasBienYMal() {
     for (size_t i = 0; i < clave.size(); ++i) {
         const TPedidoClave& pedido = clave[i];
         QCOMPARE(textoDeEjercicio("LPedidoEjercicio"),
-                 QStringLiteral("Pedido %1 de 6: %2, dirección %3")
+                 QStringLiteral("Pedido %1 de %2: %3, dirección %4")
                      .arg(i + 1)
+                     .arg(clave.size())
                      .arg(aQt(textoTipoPedido(pedido.pedido.tipo)))
                      .arg(pedido.pedido.direccion));
         QCOMPARE(ventana_->sesion().simulador().cantPedidos(), static_cast<int64_t>(i));
@@ -220,8 +236,11 @@ void EjercicioVentanaTest::unEjercicioConRespuestasBienYMal() {
         QVERIFY(!e(QStringLiteral("BComprobar"))->isEnabled());
         if (i + 1 < clave.size()) pulsar(QStringLiteral("BSiguiente"));
     }
-    QVERIFY(victima);
-    QVERIFY(escritura);
+    // The file above asks every kind of question there is for a cache.
+    if (ejemplo.isEmpty()) {
+        QVERIFY(victima);
+        QVERIFY(escritura);
+    }
     QVERIFY(!e(QStringLiteral("BSiguiente"))->isEnabled());
     QCOMPARE(textoDeEjercicio("LAvisoEjercicio"),
              QStringLiteral("Ejercicio terminado. Puntaje final: ") +
