@@ -410,7 +410,10 @@ void EjercicioVentanaTest::elModoLibreTomaLosPedidos() {
              QStringLiteral("Pedido 1: Lectura a Cache Datos, dirección 40"));
     QVERIFY(e(QStringLiteral("Pregunta:CacheDatos.acierto")));
     QVERIFY(e(QStringLiteral("Pregunta:pedido.ciclos")));
-    responder(TPregunta{"CacheDatos.acierto", "", {"acierto", "fallo"}}, QStringLiteral("fallo"));
+    TPregunta acierto;
+    acierto.clave = "CacheDatos.acierto";
+    acierto.opciones = {"acierto", "fallo"};
+    responder(acierto, QStringLiteral("fallo"));
     pulsar(QStringLiteral("BComprobar"));
     QCOMPARE(ventana_->sesion().simulador().cantPedidos(), int64_t{1});
     QVERIFY(textoDe(e(QStringLiteral("Marca:CacheDatos.acierto")))
