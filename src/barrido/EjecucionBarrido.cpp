@@ -51,7 +51,8 @@ TResultadoPunto correrPunto(const TPuntoBarrido& punto, const std::vector<TPedid
     }
     if (contados) sesion.actualizarResultados();
     resultado.corrido = true;
-    resultado.resumen = resumir(sesion);
+    resultado.medidas = medirSesion(sesion);
+    if (resumir) resultado.resumen = resumir(sesion);
     return resultado;
 }
 
@@ -71,7 +72,11 @@ std::vector<TResultadoPunto> correrBarrido(const std::vector<TPuntoBarrido>& pun
             if (cancelado(control)) return;
             const auto* pedidos = i < corrida.pedidos.size() ? corrida.pedidos[i] : nullptr;
             resultados[i] = correrPunto(puntos[i], pedidos, corrida, resumir, control);
-            if (control != nullptr && !cancelado(control)) ++control->hechos;
+            // A point cut short has neither its counts nor a message.
+            const bool terminado = resultados[i].corrido || !resultados[i].errores.empty();
+            if (control == nullptr || !terminado) continue;
+            if (control->terminado) control->terminado(i, resultados[i]);
+            ++control->hechos;
         }
     };
     std::vector<std::thread> trabajadores;

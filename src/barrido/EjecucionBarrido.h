@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "barrido/MedidasPunto.h"
 #include "barrido/PuntosBarrido.h"
 #include "configuracion/Pedidos.h"
 #include "sesion/Sesion.h"
@@ -31,14 +32,19 @@ struct TResultadoPunto {
     bool corrido = false;              // false: refused, or cancelled before it ran
     std::vector<std::string> errores;  // the point's own, or its assembly's
     std::string resumen;               // what resumir wrote of its session
+    TMedidasPunto medidas;             // its session's counts, when it ran
 };
 
-// How a finished point's session is told, on the thread that ran it.
+// How a finished point's session is told, on the thread that ran it; empty: not told.
 using TResumirPunto = std::function<std::string(const TSesion&)>;
 
 struct TControlBarrido {
     std::atomic<size_t> hechos{0};      // points finished (run or refused)
     std::atomic<bool> cancelar{false};  // checked between requests; finished points stay
+    // Each finished point by its index, before hechos counts it, on the thread that ran it:
+    // several threads call it at once. A point cut short by cancelar is not finished (neither
+    // run nor refused).
+    std::function<void(size_t, const TResultadoPunto&)> terminado;
 };
 
 // hilos 0: std::thread::hardware_concurrency. Results come in the points' order; a point is

@@ -2,16 +2,15 @@
 
 #include <cerrno>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "barrido/EjecucionBarrido.h"
+#include "barrido/TrazasBarrido.h"
 #include "cli/Ejecucion.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/CausaSistema.h"
-#include "configuracion/Ensamblado.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/Traza.h"
 #include "simulacion/NivelesVisibles.h"
@@ -22,20 +21,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The range a point's byte addresses (din, lackey) are reduced into; 1 for a point that
-// cannot be built, which reads none since it never runs.
-int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
-    try {
-        return TSimulador::rangoDe(definicionDesde(
-            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
-    } catch (const std::exception&) {
-        return 1;
-    }
-}
-
 // The whole trace, read before any point runs and shared read-only by every point with the
-// same range. The standard input can be read only once: its requests are reduced into the
-// first point's range.
+// same range.
 std::optional<std::string> leerTraza(const TOpcionesCli& opciones, int32_t tamPalabra,
                                      int32_t rango, std::istream& entrada,
                                      std::vector<TPedido>& pedidos) {
@@ -112,21 +99,13 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
         puntos.push_back(std::move(todos.puntos[i]));
     }
     TCorridaBarrido corrida;
-    std::map<int32_t, std::vector<TPedido>> trazas;  // by range
+    TTrazasBarrido trazas;
     if (opciones.pedidos) {
-        for (const TPuntoBarrido& punto : puntos) {
-            const int32_t rango = *opciones.pedidos == "-" && !trazas.empty()
-                                      ? trazas.begin()->first
-                                      : rangoDe(punto.configuracion);
-            auto [traza, nueva] = trazas.try_emplace(rango);
-            if (nueva) {
-                if (auto error =
-                        leerTraza(opciones, base.tamPalabra, rango, entrada, traza->second)) {
-                    return rechazar(*error);
-                }
-            }
-            corrida.pedidos.push_back(&traza->second);
-        }
+        const auto leer = [&](int32_t rango, std::vector<TPedido>& pedidos) {
+            return leerTraza(opciones, base.tamPalabra, rango, entrada, pedidos);
+        };
+        if (auto error = leerTrazasBarrido(puntos, leer, *opciones.pedidos == "-", trazas, corrida))
+            return rechazar(*error);
     }
     corrida.generar = opciones.generar;
     corrida.semilla = opciones.semilla;
