@@ -17,9 +17,8 @@ void agregarCampo(std::string& texto, std::string_view campo) {
     texto += '"';
 }
 
-}  // namespace
-
-void agregarFilaCsv(std::string& texto, std::initializer_list<std::string_view> campos) {
+template <typename Campos>
+void agregarFila(std::string& texto, const Campos& campos) {
     bool primero = true;
     for (const std::string_view campo : campos) {
         if (!primero) texto += ',';
@@ -27,6 +26,16 @@ void agregarFilaCsv(std::string& texto, std::initializer_list<std::string_view> 
         agregarCampo(texto, campo);
     }
     texto += '\n';
+}
+
+}  // namespace
+
+void agregarFilaCsv(std::string& texto, std::initializer_list<std::string_view> campos) {
+    agregarFila(texto, campos);
+}
+
+void agregarFilaCsv(std::string& texto, const std::vector<std::string>& campos) {
+    agregarFila(texto, campos);
 }
 
 }  // namespace piramide

@@ -13,6 +13,8 @@ namespace piramide {
 
 // Appends one record of the fields, in order, to texto.
 void agregarFilaCsv(std::string& texto, std::initializer_list<std::string_view> campos);
+// The same for a row whose number of fields is known only when it runs.
+void agregarFilaCsv(std::string& texto, const std::vector<std::string>& campos);
 
 // One record read back, with the line it starts on (from 1).
 struct TRegistroCsv {

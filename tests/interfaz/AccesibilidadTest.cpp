@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 
 #include "Accesible.h"
 #include "Ventana.h"
 #include "interfaz/AccionesConfiguracion.h"
+#include "interfaz/PestanaBarrido.h"
 #include "interfaz/Traduccion.h"
 
 using namespace piramide;
@@ -48,6 +50,7 @@ class AccesibilidadTest : public PruebaVentana {
     void soloLecturaSinEditable();
     void elResultadoSeLeeLetraPorLetra();
     void elRecorridoVeLasFaltas();
+    void laPestanaBarridoSeDejaRecorrer();
     void dialogosDeArchivo_data();
     void dialogosDeArchivo();
 };
@@ -198,6 +201,31 @@ void AccesibilidadTest::elResultadoSeLeeLetraPorLetra() {
     QCOMPARE(texto->selectionCount(), 0);
     QCOMPARE(texto->textAtOffset(4, QAccessible::WordBoundary, &desde, &hasta),
              QStringLiteral("ciclos"));
+}
+
+// The sweep tab, before any sweep and with the rows and the plot of one, the second field on.
+void AccesibilidadTest::laPestanaBarridoSeDejaRecorrer() {
+    auto* pestana = new TPestanaBarrido(*ventana_, ventana_.get());
+    pestana->setWindowFlag(Qt::Window);
+    pestana->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pestana));
+    QStringList faltas = faltasDeAccesibilidad(pestana);
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+
+    pestana->findChild<QAbstractButton*>(QStringLiteral("CHSegundoCampo"))->setChecked(true);
+    pestana->findChild<QLineEdit*>(QStringLiteral("EValoresBarrido1"))->setText("64,128");
+    pestana->findChild<QLineEdit*>(QStringLiteral("EValoresBarrido2"))->setText("4,8");
+    pestana->findChild<QLineEdit*>(QStringLiteral("ECantidadBarrido"))->setText("50");
+    QSignalSpy cerrado(pestana, &TPestanaBarrido::barridoCerrado);
+    QVERIFY(pestana->iniciar());
+    QVERIFY(cerrado.wait(60000));
+    faltas = faltasDeAccesibilidad(pestana);
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+    const QStringList encabezados =
+        encabezadosAccesibles(pestana->findChild<QTableView*>(QStringLiteral("TablaBarrido")));
+    QCOMPARE(encabezados.value(0), QStringLiteral("Cache L2: Tamaño (Palabras)"));
+    QCOMPARE(encabezados.value(1), QStringLiteral("Cache L2: Tamaño de bloque (Palabras)"));
+    QCOMPARE(encabezados.value(2), QStringLiteral("Tiempo medio de acceso"));
 }
 
 // The walk finds what it looks for: a box that Qt calls editable and read-only at once (what it

@@ -1,5 +1,6 @@
 #include "Ventana.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,26 +82,31 @@ void PruebaVentana::cleanup() {
     dialogos_.reset();
 }
 
-void PruebaVentana::cambiar(const QString& cambios) {
+void cambiarControles(QWidget& raiz, const QString& cambios) {
     for (const QString& cambio : cambios.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype igual = cambio.indexOf(QLatin1Char('='));
         const QString nombre = cambio.left(igual);
         const QString valor = igual < 0 ? QString() : cambio.mid(igual + 1);
-        QWidget* w = c(nombre);
+        QWidget* w = raiz.findChild<QWidget*>(nombre);
         QVERIFY2(w, qPrintable(nombre));
         if (auto* caja = qobject_cast<QLineEdit*>(w)) {
             caja->setText(valor);
         } else if (auto* lista = qobject_cast<QComboBox*>(w)) {
-            const int i = lista->findText(valor);
+            int i = lista->findText(valor);
+            if (i < 0) i = lista->findData(valor);
             QVERIFY2(i >= 0, qPrintable(cambio));
             lista->setCurrentIndex(i);
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             radio->click();
+        } else if (auto* casilla = qobject_cast<QCheckBox*>(w)) {
+            casilla->setChecked(valor != QLatin1String("0"));
         } else {
             QFAIL(qPrintable(QStringLiteral("no se sabe cambiar ") + nombre));
         }
     }
 }
+
+void PruebaVentana::cambiar(const QString& cambios) { cambiarControles(*ventana_, cambios); }
 
 void PruebaVentana::mostrarPagina(QWidget* control) {
     auto* paginas = c<QTabWidget>(QStringLiteral("Paginas"));

@@ -79,6 +79,11 @@ inline const QString kReglaSector = QStringLiteral(
     "Error general: tamaño de sector de disco debe ser múltiplo de tamaño de palabra del "
     "sistema");
 
+// The user's choices among raiz's controls, as "control=texto;control=texto": a box gets the
+// text, a list shows the item with that text (or that data), a radio button is clicked, a check
+// box is checked unless the text is "0".
+void cambiarControles(QWidget& raiz, const QString& cambios);
+
 // Each test function starts from a new main window, shown and exposed.
 class PruebaVentana : public QObject {
     Q_OBJECT
@@ -93,8 +98,7 @@ class PruebaVentana : public QObject {
     T* c(const QString& nombre) const {
         return ventana_->findChild<T*>(nombre);
     }
-    // The user's choices, as "control=texto;control=texto": a box gets the text, a list shows
-    // that item, a radio button is clicked.
+    // cambiarControles over the main window.
     void cambiar(const QString& cambios);
     void pulsar(const QString& boton);
     void mostrarPagina(QWidget* control);
