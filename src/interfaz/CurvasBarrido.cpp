@@ -23,6 +23,9 @@ std::optional<double> valorMedida(const TMedidasPunto& medidas, MedidaBarrido me
         case MedidaBarrido::TasaAciertos:
             if (const auto tasa = medidas.de(nivel).tasaAciertos()) return 100.0 * *tasa;
             return std::nullopt;
+        case MedidaBarrido::TasaFallos:
+            if (const auto tasa = medidas.de(nivel).tasaAciertos()) return 100.0 * (1.0 - *tasa);
+            return std::nullopt;
         case MedidaBarrido::Fallos:
             return static_cast<double>(medidas.de(nivel).fallos);
     }

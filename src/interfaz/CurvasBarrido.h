@@ -14,6 +14,7 @@ namespace piramide {
 enum class MedidaBarrido {
     TiempoMedio,   // ciclos
     TasaAciertos,  // percent, of the chosen level
+    TasaFallos,    // percent, of the chosen level
     Fallos,        // of the chosen level
 };
 

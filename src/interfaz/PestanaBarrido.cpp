@@ -65,6 +65,7 @@ struct TMedidaVisible {
 constexpr TMedidaVisible kMedidas[] = {
     {MedidaBarrido::TiempoMedio, "Tiempo medio de acceso", false},
     {MedidaBarrido::TasaAciertos, "Tasa de aciertos", true},
+    {MedidaBarrido::TasaFallos, "Tasa de fallos", true},
     {MedidaBarrido::Fallos, "Fallos", true},
 };
 
@@ -464,22 +465,25 @@ void TPestanaBarrido::actualizarGrafico() {
     const QString titulo1 = modelo_->headerData(0, Qt::Horizontal).toString();
     const TCampoBarrido* primero = campoBarrido(filas.front().campos[0].first.c_str());
     const bool log2 = (primero != nullptr && primero->tamanio) || potenciasDeDos(filas);
-    QString tituloY = QString::fromUtf8(medida.nombre);
-    if (medida.porNivel) tituloY += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
+    QString nombreMedida = QString::fromUtf8(medida.nombre);
+    if (medida.porNivel) nombreMedida += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
+    QString tituloY = nombreMedida;
     if (medida.medida == MedidaBarrido::TiempoMedio) tituloY += QStringLiteral(" (ciclos)");
-    if (medida.medida == MedidaBarrido::TasaAciertos) tituloY += QStringLiteral(" (%)");
+    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos)
+        tituloY += QStringLiteral(" (%)");
     const QString titulo2 = filas.front().campos.size() > 1
                                 ? modelo_->headerData(1, Qt::Horizontal).toString()
                                 : QString();
     std::vector<SerieGrafico> series;
     for (const TCurvaBarrido& curva : curvasBarrido(filas, medida.medida, nivel.nivel)) {
         SerieGrafico serie;
-        serie.nombre =
-            titulo2.isEmpty() ? tituloY : titulo2 + QStringLiteral(" = ") + aQt(curva.segundoValor);
+        serie.nombre = titulo2.isEmpty()
+                           ? nombreMedida
+                           : titulo2 + QStringLiteral(" = ") + aQt(curva.segundoValor);
         for (const auto& [x, y] : curva.puntos) serie.puntos.emplace_back(x, y);
         series.push_back(std::move(serie));
     }
-    grafico_->mostrarLineas(tituloY + QStringLiteral(" según ") + titulo1,
+    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1,
                             EjesGrafico(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal),
                             std::move(series));
 }

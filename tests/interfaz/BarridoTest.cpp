@@ -1,5 +1,6 @@
 // The "Barrido" tab over the main window: its rows against the sweep library's run of the same
 // points, refused points, cancelling, and the values and requests it refuses before starting.
+#include <QAbstractAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXYSeries>
 
 #include "Ventana.h"
 #include "barrido/EjecucionBarrido.h"
@@ -37,6 +39,8 @@ class BarridoTest : public PruebaVentana {
     void loMalEscritoNoEmpiezaNada_data();
     void loMalEscritoNoEmpiezaNada();
     void laTablaSeExportaComoCsv();
+    void elGraficoDibujaLaMedidaElegida_data();
+    void elGraficoDibujaLaMedidaElegida();
 
   private:
     template <typename T = QWidget>
@@ -294,6 +298,58 @@ void BarridoTest::laTablaSeExportaComoCsv() {
     QVERIFY2(lineas[2].startsWith(QStringLiteral("100,,,")) &&
                  lineas[2].contains(QStringLiteral("Rechazado: ")),
              qPrintable(lineas[2]));
+}
+
+void BarridoTest::elGraficoDibujaLaMedidaElegida_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valores");
+    QTest::addColumn<QString>("medida");
+    QTest::addColumn<bool>("log2");
+    // A size reads on a log2 axis even when its values do not double.
+    QTest::newRow("tasa de fallos por tamaño") << "EL2Tamanio"
+                                               << "64,128,384"
+                                               << "Tasa de fallos" << true;
+    QTest::newRow("aciertos por vías potencias de dos") << "EL2Vias"
+                                                        << "1,2,4"
+                                                        << "Tasa de aciertos" << true;
+    QTest::newRow("tiempo por velocidad") << "EL2Velocidad"
+                                          << "1,3,5"
+                                          << "Tiempo medio de acceso" << false;
+}
+
+// One line (no second field) through every point run, x the first field's value, y the measure
+// of the level chosen; the level list only counts for per-level measures.
+void BarridoTest::elGraficoDibujaLaMedidaElegida() {
+    QFETCH(QString, campo);
+    QFETCH(QString, valores);
+    QFETCH(QString, medida);
+    QFETCH(bool, log2);
+    cambiar(QStringLiteral("CL2Tipo=Asociativa por conjuntos"));
+    abrir();
+    elegir(QStringLiteral("CCampoBarrido1=%1;EValoresBarrido1=%2;ECantidadBarrido=300;"
+                          "CMedidaBarrido=%3;CNivelBarrido=Cache L2")
+               .arg(campo, valores, medida));
+    QVERIFY(correr());
+    QCOMPARE(p(QStringLiteral("CNivelBarrido"))->isEnabled(), medida != "Tiempo medio de acceso");
+    const auto series = pestana_->grafico().grafico().series();
+    QCOMPARE(series.size(), 1);
+    const auto* linea = qobject_cast<const QXYSeries*>(series[0]);
+    QVERIFY(linea);
+    const auto& filas = pestana_->modelo().filas();
+    QCOMPARE(linea->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TFilaBarrido& fila = filas[static_cast<size_t>(i)];
+        const TMedidasNivel& l2 = fila.medidas.de(Nivel::CacheL2);
+        const double tasa = 100.0 * static_cast<double>(l2.aciertos) / l2.accesos;
+        const double esperado = medida == "Tasa de fallos"     ? 100.0 - tasa
+                                : medida == "Tasa de aciertos" ? tasa
+                                                               : fila.medidas.tiempoMedio;
+        QCOMPARE(linea->at(i).x(), valores.split(',')[i].toDouble());
+        QVERIFY2(qAbs(linea->at(i).y() - esperado) < 1e-9, qPrintable(QString::number(i)));
+    }
+    const auto horizontales = pestana_->grafico().grafico().axes(Qt::Horizontal);
+    QCOMPARE(horizontales.size(), 1);
+    QCOMPARE(horizontales[0]->type() == QAbstractAxis::AxisTypeLogValue, log2);
 }
 
 QTEST_MAIN(BarridoTest)
