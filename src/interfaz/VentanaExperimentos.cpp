@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/Interfaz.h"
+#include "interfaz/PestanaBarrido.h"
 #include "interfaz/PestanaCorrida.h"
 
 namespace piramide {
@@ -25,6 +26,7 @@ TVentanaExperimentos::TVentanaExperimentos(TForm1& principal) : QWidget(&princip
     pestanas_->setAccessibleName(QStringLiteral("Experimentos"));
     corrida_ = new TPestanaCorrida(principal);
     pestanas_->addTab(corrida_, QStringLiteral("Corrida"));
+    pestanas_->addTab(new TPestanaBarrido(principal), QString::fromUtf8(kTituloBarrido));
     // The other experiments, one tab each, in this order: "Barrido", "Comparación".
 
     auto* marco = new QVBoxLayout(this);

@@ -203,12 +203,15 @@ void AccesibilidadTest::elResultadoSeLeeLetraPorLetra() {
              QStringLiteral("ciclos"));
 }
 
-// The sweep tab, before any sweep and with the rows and the plot of one, the second field on.
+// The sweep tab of the experiments window, before any sweep and with the rows and the plot of
+// one, the second field on.
 void AccesibilidadTest::laPestanaBarridoSeDejaRecorrer() {
-    auto* pestana = new TPestanaBarrido(*ventana_, ventana_.get());
-    pestana->setWindowFlag(Qt::Window);
-    pestana->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pestana));
+    ventana_->findChild<QAction*>(QStringLiteral("AExperimentos"))->trigger();
+    auto* pestana = ventana_->findChild<TPestanaBarrido*>(QStringLiteral("PestanaBarrido"));
+    QVERIFY(pestana);
+    auto* pestanas = ventana_->findChild<QTabWidget*>(QStringLiteral("PaginasExperimentos"));
+    pestanas->setCurrentWidget(pestana);
+    QCOMPARE(pestanas->tabText(pestanas->currentIndex()), QStringLiteral("Barrido"));
     QStringList faltas = faltasDeAccesibilidad(pestana);
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
 
