@@ -151,7 +151,9 @@ TPestanaBarrido::TPestanaBarrido(TForm1& principal, QWidget* padre)
     eleccion->addStretch(1);
     graficoMarco->addLayout(eleccion);
     grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoBarrido"));
-    grafico_->setMinimumHeight(260);
+    // Room for the axis titles and the legend, and for a few rows of the table above.
+    grafico_->setMinimumHeight(340);
+    tabla_->setMinimumHeight(6 * tabla_->verticalHeader()->defaultSectionSize());
     graficoMarco->addWidget(grafico_, 1);
     division->addWidget(abajo);
     division->setStretchFactor(0, 1);
@@ -467,7 +469,8 @@ void TPestanaBarrido::actualizarGrafico() {
     const bool log2 = (primero != nullptr && primero->tamanio) || potenciasDeDos(filas);
     QString nombreMedida = QString::fromUtf8(medida.nombre);
     if (medida.porNivel) nombreMedida += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
-    QString tituloY = nombreMedida;
+    // The level is in the title: the axis keeps only the measure, short enough to be read whole.
+    QString tituloY = QString::fromUtf8(medida.nombre);
     if (medida.medida == MedidaBarrido::TiempoMedio) tituloY += QStringLiteral(" (ciclos)");
     if (medida.porNivel && medida.medida != MedidaBarrido::Fallos)
         tituloY += QStringLiteral(" (%)");
