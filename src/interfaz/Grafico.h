@@ -87,7 +87,7 @@ class TGrafico final : public QWidget {
     bool exportarCsv(QWidget* padre);
 
   private:
-    // The new chart replaces the one shown (the view owns it and deletes the old one).
+    // The new chart replaces the one shown: the view owns it, and the old one is deleted.
     void reemplazar(QChart* nuevo, const QString& titulo);
     // The file to write to, once the plot is known to have something to export.
     std::optional<QString> pedirArchivo(QWidget* padre, const char* filtro, const char* sufijo);

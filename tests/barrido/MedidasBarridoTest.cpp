@@ -101,7 +101,9 @@ TEST_P(MedidasBarrido, CadaPuntoMideLoQueSuCorridaSola) {
     }
     // The trace comes back to its addresses, so the direct-mapped points conflict; the random
     // generator's addresses spread over the whole range and hardly repeat.
-    if (GetParam().traza) EXPECT_GT(conflictos, 0);
+    if (GetParam().traza) {
+        EXPECT_GT(conflictos, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, MedidasBarrido,
