@@ -168,7 +168,6 @@ std::optional<std::string> revisarBarrido(const TOpcionesCli& o) {
     const auto noSeUsa = [](const char* opcion) {
         return std::string(opcion) + " no se usa con --barrido";
     };
-    if (o.salida == FormatoSalida::Csv) return noSeUsa("--salida csv");
     if (o.tramos) return noSeUsa("--tramos");
     if (o.exportar) return noSeUsa("--exportar-pedidos");
     if (o.guardarConfig) return noSeUsa("--guardar-config");
@@ -343,11 +342,15 @@ const std::string& textoAyuda() {
         "                        cada combinación. Cada punto es una corrida con los\n"
         "                        mismos pedidos y la misma --semilla; con jsonl, una\n"
         "                        línea por punto: {\"punto\":{...},\"resumen\":{...}} o\n"
-        "                        {\"punto\":{...},\"errores\":[...]}; con resumen, una\n"
-        "                        línea legible por punto\n"
+        "                        {\"punto\":{...},\"errores\":[...]}; con csv, una\n"
+        "                        cabecera (los campos, las medidas del resumen jsonl y\n"
+        "                        errores) y una fila por punto; con resumen, una línea\n"
+        "                        legible por punto\n"
         "  --hilos N             hilos que corren los puntos (los de la máquina)\n"
         "  --punto K/N           corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
-        "                        repartir un barrido entre máquinas\n"
+        "                        repartir un barrido entre máquinas; con csv, solo la\n"
+        "                        parte 0 lleva la cabecera, y las partes concatenadas\n"
+        "                        desde la 0 forman un solo CSV\n"
         "  --ejercicio ARCHIVO   escribe la clave de un archivo de ejercicio: por cada\n"
         "                        pedido sus preguntas, las respuestas correctas y por\n"
         "                        qué (con jsonl, una línea por pedido)\n"

@@ -8,11 +8,13 @@
 #include "barrido/EjecucionBarrido.h"
 #include "barrido/TrazasBarrido.h"
 #include "cli/Ejecucion.h"
+#include "cli/MedidasCsv.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoDirecciones.h"
 #include "configuracion/CausaSistema.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/Traza.h"
+#include "sesion/Csv.h"
 #include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
@@ -69,6 +71,39 @@ std::string lineaResumen(const TPuntoBarrido& punto, const TResultadoPunto& resu
     return linea + resultado.resumen;
 }
 
+// The sweep's CSV header: the fields of the axes, the summary's columns and "errores".
+std::string cabeceraCsv(const TOpcionesCli& opciones) {
+    std::vector<std::string> columnas;
+    for (const TEjeBarrido& eje : opciones.barrido) columnas.push_back(eje.campo);
+    for (std::string& c : columnasMedidas(opciones.clasificarFallos))
+        columnas.push_back(std::move(c));
+    columnas.emplace_back("errores");
+    std::string texto;
+    agregarFilaCsv(texto, columnas);
+    return texto;
+}
+
+// A point's row: its values, then its summary's (written by the thread that ran it, as a record
+// of its own) or, when refused, empty cells and its messages.
+std::string filaCsv(const TPuntoBarrido& punto, const TResultadoPunto& resultado, size_t medidas) {
+    std::vector<std::string> celdas;
+    for (const auto& [campo, valor] : punto.campos) celdas.push_back(valor);
+    std::string fila;
+    if (!resultado.corrido) {
+        celdas.resize(celdas.size() + medidas);
+        std::string errores;
+        for (const std::string& m : resultado.errores) errores += (errores.empty() ? "" : "; ") + m;
+        celdas.push_back(std::move(errores));
+        agregarFilaCsv(fila, celdas);
+        return fila;
+    }
+    agregarFilaCsv(fila, celdas);
+    fila.back() = ',';
+    fila += resultado.resumen;
+    fila.back() = ',';  // the empty "errores"
+    return fila + '\n';
+}
+
 // The readable summary of a point, on one line: the main results and each level's counts.
 std::string resumenLegible(const TSesion& sesion) {
     const TSimulador& s = sesion.simulador();
@@ -111,21 +146,39 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     corrida.semilla = opciones.semilla;
     corrida.separador = opciones.separador.value_or(separadorDelEntorno());
     corrida.clasificarFallos = opciones.clasificarFallos;
-    const bool jsonl = opciones.salida == FormatoSalida::Jsonl;
+    const FormatoSalida formato = opciones.salida;
     // The single run's own summary writer, so a point's line has exactly its keys and values.
-    const TResumirPunto resumir = [jsonl](const TSesion& sesion) {
-        if (!jsonl) return resumenLegible(sesion);
-        std::ostringstream texto;
-        crearSalidaJsonl(texto)->resumen(sesion);
-        return texto.str();
+    const TResumirPunto resumir = [formato](const TSesion& sesion) {
+        if (formato == FormatoSalida::Resumen) return resumenLegible(sesion);
+        std::string texto;
+        if (formato == FormatoSalida::Csv) {
+            agregarFilaCsv(texto, valoresMedidas(sesion.simulador()));
+            return texto;
+        }
+        std::ostringstream jsonl;
+        crearSalidaJsonl(jsonl)->resumen(sesion);
+        return jsonl.str();
     };
     const auto resultados = correrBarrido(puntos, corrida, resumir, opciones.hilos);
     bool rechazados = false;
     errno = 0;
+    // Only the first part of a split sweep has the header, so its parts put together, part 0
+    // first, are one CSV.
+    if (formato == FormatoSalida::Csv && reparto.desde == 0) salida << cabeceraCsv(opciones);
+    const size_t medidas = columnasMedidas(opciones.clasificarFallos).size();
     for (size_t i = 0; i < puntos.size(); ++i) {
         rechazados |= !resultados[i].corrido;
-        salida << (jsonl ? lineaJsonl(puntos[i], resultados[i])
-                         : lineaResumen(puntos[i], resultados[i]));
+        switch (formato) {
+            case FormatoSalida::Jsonl:
+                salida << lineaJsonl(puntos[i], resultados[i]);
+                break;
+            case FormatoSalida::Csv:
+                salida << filaCsv(puntos[i], resultados[i], medidas);
+                break;
+            case FormatoSalida::Resumen:
+                salida << lineaResumen(puntos[i], resultados[i]);
+                break;
+        }
     }
     salida.flush();
     if (!salida) return rechazar(mensajeSalidaFallida(errno));

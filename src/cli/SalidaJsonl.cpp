@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CuentasNivel.h"
 #include "cli/Salida.h"
 
 namespace piramide {
@@ -14,18 +15,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kTrozo = size_t{1} << 16;  // bytes of output gathered before each write
-
-struct NivelNombrado {
-    Nivel nivel;
-    const char* nombre;
-};
-constexpr NivelNombrado kNiveles[] = {
-    {Nivel::CacheCodigo, kCacheCodigo},
-    {Nivel::CacheDatos, kCacheDatos},
-    {Nivel::CacheL2, kCacheL2},
-    {Nivel::RAM, kRAM},
-    {Nivel::Disco, kDisco},
-};
 
 Json arreglo(const TDescriptor& e) {
     return Json::array({e.solicitante, e.nivel, e.operacion, e.descripcion, e.accion, e.ciclos});
@@ -165,20 +154,11 @@ class TSalidaJsonl final : public TSalida {
         datos["accesosRAM"] = s.accesosRAM();
         datos["tiempoMedio"] = s.tiempoMedio();
         Json niveles = Json::object();
-        for (const auto& [nivel, nombre] : kNiveles) {
+        for (const auto& [nivel, nombre] : kNivelesSalida) {
             const EstadisticasNivel& e = s.estadisticas(nivel);
-            Json cuentas{{"accesos", e.accesos},
-                         {"aciertos", e.aciertos},
-                         {"fallos", e.fallos},
-                         {"lecturas", e.lecturas},
-                         {"escrituras", e.escrituras},
-                         {"reemplazos", e.reemplazos},
-                         {"escriturasAlInferior", e.escriturasAlInferior},
-                         {"escriturasDirectas", e.escriturasDirectas}};
-            if (s.clasificaFallos() && esCache(nivel)) {
-                cuentas["fallosObligatorios"] = e.fallosObligatorios;
-                cuentas["fallosCapacidad"] = e.fallosCapacidad;
-                cuentas["fallosConflicto"] = e.fallosConflicto;
+            Json cuentas = Json::object();
+            for (const TCuentaNivel& c : kCuentasNivel) {
+                if (seInforma(c, nivel, s.clasificaFallos())) cuentas[c.clave] = e.*c.cuenta;
             }
             niveles[nombre] = std::move(cuentas);
         }

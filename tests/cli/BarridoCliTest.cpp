@@ -158,8 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "--barrido se da a lo sumo dos veces"},
         CasoOpcion{{"--barrido", "EL2Tamanio=1", "--barrido", "EL2Tamanio=2"},
                    "--barrido da dos veces el campo EL2Tamanio"},
-        CasoOpcion{{"--barrido", "EL2Tamanio=512", "--salida", "csv"},
-                   "--salida csv no se usa con --barrido"},
         CasoOpcion{{"--barrido", "EL2Tamanio=512", "--exportar-pedidos", "x.txt"},
                    "--exportar-pedidos no se usa con --barrido"},
         CasoOpcion{{"--hilos", "2"}, "--hilos solo se usa con --barrido"},
