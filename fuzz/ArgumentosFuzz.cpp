@@ -35,6 +35,7 @@ bool vale(const TOpcionesCli& o) {
     if (o.pedidos && *o.pedidos != "-") return false;
     if (o.config || o.guardarConfig || o.estadisticasCsv) return false;
     if (o.ejercicio || o.respuestas) return false;
+    if (!o.comparar.empty()) return false;  // configuration files to read
     if (!o.barrido.empty()) return false;
     for (const auto& [nombre, texto] : o.campos) {
         if (nombre == "EGArchivo" && !texto.empty()) return false;

@@ -7,6 +7,7 @@
 #include "cli/Ejercicio.h"
 #include "configuracion/EscrituraPedidos.h"
 #include "configuracion/LecturaNumeros.h"
+#include "sesion/Comparacion.h"
 
 namespace piramide {
 
@@ -179,6 +180,31 @@ std::optional<std::string> revisarBarrido(const TOpcionesCli& o) {
     return std::nullopt;
 }
 
+// A comparison runs 2 to 4 configurations over one set of requests and writes only its table.
+std::optional<std::string> revisarComparacion(const TOpcionesCli& o) {
+    if (!o.comparando) return std::nullopt;
+    const size_t archivos = o.comparar.size();
+    if (archivos < kMinimoComparadas || archivos > kMaximoComparadas) {
+        return "--comparar espera de " + std::to_string(kMinimoComparadas) + " a " +
+               std::to_string(kMaximoComparadas) + " archivos de configuración: se dieron " +
+               std::to_string(archivos);
+    }
+    const auto noSeUsa = [](const char* opcion) {
+        return std::string(opcion) + " no se usa con --comparar";
+    };
+    if (!o.barrido.empty()) return noSeUsa("--barrido");
+    if (o.config) return noSeUsa("--config");
+    if (o.tramos) return noSeUsa("--tramos");
+    if (o.exportar) return noSeUsa("--exportar-pedidos");
+    if (o.guardarConfig) return noSeUsa("--guardar-config");
+    if (o.estadisticasCsv) return noSeUsa("--estadisticas-csv");
+    if (o.progreso != ModoProgreso::No) return noSeUsa("--progreso");
+    if (!o.pedidos && o.generar == 0) {
+        return std::string("--comparar necesita pedidos: --pedidos o --generar");
+    }
+    return std::nullopt;
+}
+
 bool llevaValor(std::string_view opcion) {
     for (const std::string_view o :
          {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
@@ -236,6 +262,15 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             }
             continue;
         }
+        if (opcion == "--comparar") {
+            // Every argument up to the next option is one of its files.
+            analisis.opciones.comparando = true;
+            if (valor) analisis.opciones.comparar.emplace_back(*valor);
+            while (i + 1 < argumentos.size() && !argumentos[i + 1].starts_with("--")) {
+                analisis.opciones.comparar.push_back(argumentos[++i]);
+            }
+            continue;
+        }
         if (!llevaValor(opcion)) {
             analisis.error = "Opción desconocida: \"" + textoVisible(opcion) + "\"";
             return analisis;
@@ -259,6 +294,8 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
     } else if (analisis.opciones.formatoExportar && !analisis.opciones.exportar) {
         analisis.error = "--formato-exportar solo se usa con --exportar-pedidos";
     } else if (auto error = revisarEjercicio(analisis.opciones)) {
+        analisis.error = std::move(error);
+    } else if (auto error = revisarComparacion(analisis.opciones)) {
         analisis.error = std::move(error);
     } else {
         analisis.error = revisarBarrido(analisis.opciones);
@@ -358,6 +395,17 @@ const std::string& textoAyuda() {
         "                        alumno (CSV con las columnas pedido, pregunta y\n"
         "                        respuesta dada) y escribe el puntaje por pedido y el\n"
         "                        total\n"
+        "  --comparar A.json B.json [C.json D.json]\n"
+        "                        corre de 2 a 4 archivos de configuración (con los\n"
+        "                        --campo, --tam-palabra y --frecuencia sobre cada uno)\n"
+        "                        con los mismos pedidos: la traza de --pedidos, leída\n"
+        "                        una vez, y luego --generar N pedidos que genera una\n"
+        "                        sola vez el generador de la primera, tras --semilla.\n"
+        "                        Escribe una tabla: una fila por medida, una columna\n"
+        "                        por configuración, y el mejor valor de cada fila\n"
+        "                        marcado con *; con csv, una columna criterio (menor o\n"
+        "                        mayor es mejor) y otra mejor con los nombres; con\n"
+        "                        jsonl, una línea por fila\n"
         "  --ayuda               muestra esta ayuda\n"
         "  --version             muestra la versión del programa\n"
         "\n"

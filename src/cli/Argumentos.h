@@ -51,6 +51,9 @@ struct TOpcionesCli {
     std::optional<Reparto> punto;
     std::optional<std::string> ejercicio;   // an exercise file: its key, or with respuestas
     std::optional<std::string> respuestas;  // a student's answer sheet (CSV) to grade
+    // Configuration files run side by side over the same requests, each a column of one table.
+    std::vector<std::string> comparar;
+    bool comparando = false;  // --comparar was given, even with no files after it
 };
 
 struct TAnalisisArgumentos {

@@ -1,7 +1,6 @@
 #include "cli/Barrido.h"
 
 #include <cerrno>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -10,10 +9,8 @@
 #include "cli/Ejecucion.h"
 #include "cli/MedidasCsv.h"
 #include "cli/Salida.h"
-#include "configuracion/ArchivoDirecciones.h"
+#include "cli/TrazasPorRango.h"
 #include "configuracion/CausaSistema.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/Traza.h"
 #include "sesion/Csv.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -22,22 +19,6 @@ namespace piramide {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The whole trace, read before any point runs and shared read-only by every point with the
-// same range.
-std::optional<std::string> leerTraza(const TOpcionesCli& opciones, int32_t tamPalabra,
-                                     int32_t rango, std::istream& entrada,
-                                     std::vector<TPedido>& pedidos) {
-    TOpcionesTraza lectura;
-    lectura.formato = opciones.formato;
-    lectura.tamPalabra = tamPalabra;
-    lectura.rango = rango;
-    if (*opciones.pedidos != "-") return LeerArchivoTraza(*opciones.pedidos, lectura, pedidos);
-    TTraza traza(entrada, "la entrada estándar", lectura);
-    TPedidoAPedido uno(traza);
-    for (TPedido p; uno.siguiente(p);) pedidos.push_back(p);
-    return traza.error();
-}
 
 std::string volcar(const Json& valor) {
     return valor.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -137,7 +118,7 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     TTrazasBarrido trazas;
     if (opciones.pedidos) {
         const auto leer = [&](int32_t rango, std::vector<TPedido>& pedidos) {
-            return leerTraza(opciones, base.tamPalabra, rango, entrada, pedidos);
+            return leerTrazaEnRango(opciones, base.tamPalabra, rango, entrada, pedidos);
         };
         if (auto error = leerTrazasBarrido(puntos, leer, *opciones.pedidos == "-", trazas, corrida))
             return rechazar(*error);

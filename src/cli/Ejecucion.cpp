@@ -11,6 +11,7 @@
 
 #include "cli/Barrido.h"
 #include "cli/Ejercicio.h"
+#include "cli/Comparar.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoConfiguracion.h"
@@ -338,6 +339,10 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     }
 
     if (opciones.ejercicio) return EjecutarEjercicio(opciones, salida, errores);
+    if (opciones.comparando) {
+        if (opciones.pedidos) leyendo = *opciones.pedidos;
+        return EjecutarComparacion(opciones, entrada, salida, errores);
+    }
 
     TArchivoConfiguracion archivo;
     if (opciones.config) {

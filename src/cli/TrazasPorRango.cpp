@@ -1,0 +1,54 @@
+#include "cli/TrazasPorRango.h"
+
+#include "configuracion/ArchivoDirecciones.h"
+#include "configuracion/Ensamblado.h"
+#include "configuracion/LectorPedidos.h"
+#include "configuracion/Traza.h"
+#include "simulacion/Simulador.h"
+
+namespace piramide {
+
+std::optional<std::string> leerTrazaEnRango(const TOpcionesCli& opciones, int32_t tamPalabra,
+                                            int32_t rango, std::istream& entrada,
+                                            std::vector<TPedido>& pedidos) {
+    TOpcionesTraza lectura;
+    lectura.formato = opciones.formato;
+    lectura.tamPalabra = tamPalabra;
+    lectura.rango = rango;
+    if (*opciones.pedidos != "-") return LeerArchivoTraza(*opciones.pedidos, lectura, pedidos);
+    TTraza traza(entrada, "la entrada estándar", lectura);
+    TPedidoAPedido uno(traza);
+    for (TPedido p; uno.siguiente(p);) pedidos.push_back(p);
+    return traza.error();
+}
+
+int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
+    try {
+        return TSimulador::rangoDe(definicionDesde(
+            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+std::optional<std::string> leerTrazasPorRango(
+    const TOpcionesCli& opciones, const std::vector<const TArchivoConfiguracion*>& configuraciones,
+    std::istream& entrada, TTrazasPorRango& trazas,
+    std::vector<const std::vector<TPedido>*>& porConfiguracion) {
+    for (const TArchivoConfiguracion* configuracion : configuraciones) {
+        const auto clave = *opciones.pedidos == "-" && !trazas.empty()
+                               ? trazas.begin()->first
+                               : std::pair(configuracion->tamPalabra, rangoDe(*configuracion));
+        auto [traza, nueva] = trazas.try_emplace(clave);
+        if (nueva) {
+            if (auto error =
+                    leerTrazaEnRango(opciones, clave.first, clave.second, entrada, traza->second)) {
+                return error;
+            }
+        }
+        porConfiguracion.push_back(&traza->second);
+    }
+    return std::nullopt;
+}
+
+}  // namespace piramide

@@ -1,0 +1,39 @@
+// The trace of --pedidos read once before several runs, for every run that reduces its byte
+// addresses alike, and shared read-only by them.
+#pragma once
+
+#include <istream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/Argumentos.h"
+#include "configuracion/ArchivoConfiguracion.h"
+#include "configuracion/Pedidos.h"
+
+namespace piramide {
+
+// The whole trace of --pedidos (the standard input for "-"), its byte addresses reduced with
+// tamPalabra into rango; the message when it cannot be read.
+std::optional<std::string> leerTrazaEnRango(const TOpcionesCli& opciones, int32_t tamPalabra,
+                                            int32_t rango, std::istream& entrada,
+                                            std::vector<TPedido>& pedidos);
+
+// By word size and address range: what a din or lackey trace's byte addresses are reduced with.
+using TTrazasPorRango = std::map<std::pair<int32_t, int32_t>, std::vector<TPedido>>;
+
+// The range a configuration's byte addresses are reduced into; 1 for one that cannot be built,
+// which reads none since it never runs.
+int32_t rangoDe(const TArchivoConfiguracion& configuracion);
+
+// Fills porConfiguracion with each configuration's list in trazas, reading the file once for
+// each distinct word size and range. The standard input can be read only once: its requests are
+// reduced as the first configuration's. The message of a file that cannot be read.
+std::optional<std::string> leerTrazasPorRango(
+    const TOpcionesCli& opciones, const std::vector<const TArchivoConfiguracion*>& configuraciones,
+    std::istream& entrada, TTrazasPorRango& trazas,
+    std::vector<const std::vector<TPedido>*>& porConfiguracion);
+
+}  // namespace piramide
