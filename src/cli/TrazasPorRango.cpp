@@ -1,10 +1,8 @@
 #include "cli/TrazasPorRango.h"
 
 #include "configuracion/ArchivoDirecciones.h"
-#include "configuracion/Ensamblado.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/Traza.h"
-#include "simulacion/Simulador.h"
 
 namespace piramide {
 
@@ -20,15 +18,6 @@ std::optional<std::string> leerTrazaEnRango(const TOpcionesCli& opciones, int32_
     TPedidoAPedido uno(traza);
     for (TPedido p; uno.siguiente(p);) pedidos.push_back(p);
     return traza.error();
-}
-
-int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
-    try {
-        return TSimulador::rangoDe(definicionDesde(
-            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
-    } catch (const std::exception&) {
-        return 1;
-    }
 }
 
 std::optional<std::string> leerTrazasPorRango(

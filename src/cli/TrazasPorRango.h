@@ -12,6 +12,7 @@
 #include "cli/Argumentos.h"
 #include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/Pedidos.h"
+#include "sesion/CorridaComparacion.h"
 
 namespace piramide {
 
@@ -23,10 +24,6 @@ std::optional<std::string> leerTrazaEnRango(const TOpcionesCli& opciones, int32_
 
 // By word size and address range: what a din or lackey trace's byte addresses are reduced with.
 using TTrazasPorRango = std::map<std::pair<int32_t, int32_t>, std::vector<TPedido>>;
-
-// The range a configuration's byte addresses are reduced into; 1 for one that cannot be built,
-// which reads none since it never runs.
-int32_t rangoDe(const TArchivoConfiguracion& configuracion);
 
 // Fills porConfiguracion with each configuration's list in trazas, reading the file once for
 // each distinct word size and range. The standard input can be read only once: its requests are

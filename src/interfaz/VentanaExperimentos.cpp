@@ -5,6 +5,7 @@
 
 #include "interfaz/Interfaz.h"
 #include "interfaz/PestanaBarrido.h"
+#include "interfaz/PestanaComparacion.h"
 #include "interfaz/PestanaCorrida.h"
 
 namespace piramide {
@@ -27,7 +28,7 @@ TVentanaExperimentos::TVentanaExperimentos(TForm1& principal) : QWidget(&princip
     corrida_ = new TPestanaCorrida(principal);
     pestanas_->addTab(corrida_, QStringLiteral("Corrida"));
     pestanas_->addTab(new TPestanaBarrido(principal), QString::fromUtf8(kTituloBarrido));
-    // The other experiments, one tab each, in this order: "Barrido", "Comparación".
+    pestanas_->addTab(new TPestanaComparacion(principal), QStringLiteral("Comparación"));
 
     auto* marco = new QVBoxLayout(this);
     marco->addWidget(pestanas_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "configuracion/Ensamblado.h"
 #include "modelo/Azar.h"
 
 namespace piramide {
@@ -65,6 +66,7 @@ struct TRechazos {
 bool correrUna(TSesion& sesion, const std::vector<TPedido>& pedidos,
                const TOpcionesComparacion& opciones, TControlComparacion* control,
                TSeriesCorrida& series, TRechazos& rechazos) {
+    if (cancelado(control)) return false;  // even with no requests to check it between
     if (opciones.semilla) semilla = *opciones.semilla;
     const size_t paso =
         std::max<size_t>(1, pedidos.size() / std::max<size_t>(1, opciones.muestras));
@@ -82,6 +84,28 @@ bool correrUna(TSesion& sesion, const std::vector<TPedido>& pedidos,
 }
 
 }  // namespace
+
+int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
+    try {
+        return TSimulador::rangoDe(definicionDesde(
+            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+std::vector<std::vector<TPedido>> pedidosPorConfiguracion(
+    const std::vector<TConfiguracionComparada>& configuraciones,
+    const std::vector<TPedido>& pedidos) {
+    std::vector<std::vector<TPedido>> listas;
+    for (const TConfiguracionComparada& c : configuraciones) {
+        const int32_t rango = rangoDe(c.archivo);
+        std::vector<TPedido>& lista = listas.emplace_back();
+        lista.reserve(pedidos.size());
+        for (const TPedido& p : pedidos) lista.push_back({p.tipo, p.direccion % rango});
+    }
+    return listas;
+}
 
 std::vector<std::string> verificarConfiguraciones(
     const std::vector<TConfiguracionComparada>& configuraciones,
@@ -143,13 +167,13 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
 
 std::variant<std::vector<TPedido>, std::vector<std::string>> generarPedidos(
     const TConfiguracionComparada& configuracion, int32_t cantidad,
-    const TOpcionesComparacion& opciones) {
+    const TOpcionesComparacion& opciones, TControlComparacion* control) {
     auto armado = armar(configuracion, opciones, true);
     if (auto* mensajes = std::get_if<std::vector<std::string>>(&armado)) return *mensajes;
     TSesion& sesion = *std::get<std::unique_ptr<TSesion>>(armado);
     if (opciones.semilla) semilla = *opciones.semilla;
     std::vector<TPedido> pedidos;
-    for (int32_t i = 0; i < cantidad; ++i) {
+    for (int32_t i = 0; i < cantidad && !cancelado(control); ++i) {
         const TRespuestaPedido r = sesion.ObtenerYContarPedido();
         if (!r.hecho) break;
         pedidos.push_back(*r.pedido);

@@ -53,6 +53,16 @@ struct TResultadoComparacion {
     std::vector<TSeriesCorrida> series;
 };
 
+// The address range of a configuration's hierarchy, into which the requests it is given are
+// reduced; 1 for one that cannot be built, which never runs.
+int32_t rangoDe(const TArchivoConfiguracion& configuracion);
+
+// The same requests for every configuration, each list with its addresses reduced modulo the
+// configuration's range, as the generator reduces those of an address file.
+std::vector<std::vector<TPedido>> pedidosPorConfiguracion(
+    const std::vector<TConfiguracionComparada>& configuraciones,
+    const std::vector<TPedido>& pedidos);
+
 // The messages of every configuration that cannot be built, after its name; empty when all can.
 std::vector<std::string> verificarConfiguraciones(
     const std::vector<TConfiguracionComparada>& configuraciones,
@@ -67,9 +77,10 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
 
 // N requests of a configuration's own generator, after its assembly and the seed, so every
 // configuration can be given the same ones; fewer when a file generator reaches its end. The
-// messages when it cannot be built (after its name) or its file cannot be read.
+// messages when it cannot be built (after its name) or its file cannot be read. A cancel stops
+// it too, with the requests generated so far.
 std::variant<std::vector<TPedido>, std::vector<std::string>> generarPedidos(
     const TConfiguracionComparada& configuracion, int32_t cantidad,
-    const TOpcionesComparacion& opciones);
+    const TOpcionesComparacion& opciones, TControlComparacion* control = nullptr);
 
 }  // namespace piramide
