@@ -46,10 +46,13 @@ QValueAxis* ejeValores(const QString& titulo, std::pair<double, double> limites)
     eje->setTitleText(titulo);
     eje->setRange(limites.first, limites.second);
     eje->applyNiceNumbers();
-    // Whole numbers written out (a run's 10000000 requests, not 1e+07); small ranges as short
-    // as they read.
-    eje->setLabelFormat(eje->max() - eje->min() >= 100.0 ? QStringLiteral("%.0f")
-                                                         : QStringLiteral("%g"));
+    // Written out, never as 1e+07 (a run's 10000000 requests), with just the decimals that tell
+    // one tick from the next: a sweep whose times differ in the fourth decimal shows them.
+    const double paso = (eje->max() - eje->min()) / std::max(1, eje->tickCount() - 1);
+    const int decimales = paso >= 1.0 || !(paso > 0.0)
+                              ? 0
+                              : std::min(9, static_cast<int>(std::ceil(-std::log10(paso))));
+    eje->setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
     return eje;
 }
 
