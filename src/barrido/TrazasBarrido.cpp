@@ -1,25 +1,8 @@
 #include "barrido/TrazasBarrido.h"
 
-#include <exception>
-
-#include "configuracion/Ensamblado.h"
+#include "configuracion/ArchivoConfiguracion.h"
 
 namespace piramide {
-
-namespace {
-
-// The range a point's byte addresses are reduced into; 1 for a point that cannot be built,
-// which reads none since it never runs.
-int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
-    try {
-        return TSimulador::rangoDe(definicionDesde(
-            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
-    } catch (const std::exception&) {
-        return 1;
-    }
-}
-
-}  // namespace
 
 std::optional<std::string> leerTrazasBarrido(const std::vector<TPuntoBarrido>& puntos,
                                              const TLeerTrazaBarrido& leer, bool unaLectura,

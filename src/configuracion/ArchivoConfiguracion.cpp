@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <limits>
 #include <sstream>
 
+#include "configuracion/Ensamblado.h"
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaArchivo.h"
 #include "configuracion/LecturaJson.h"
 #include "configuracion/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
+#include "simulacion/Simulador.h"
 
 namespace piramide {
 
@@ -39,31 +42,14 @@ std::optional<int32_t> ajuste(const Json& valor) {
     return static_cast<int32_t>(*n);
 }
 
-class TLector {
+class TLector : TObjetoJson {
   public:
-    TLector(const Json& raiz, const std::string& nombre) : raiz_(raiz), nombre_(nombre) {}
+    using TObjetoJson::TObjetoJson;
 
     std::variant<TArchivoConfiguracion, std::string> leer() {
-        if (!raiz_.is_object()) return error("no es una configuración de Pirámide");
-        const auto formato = raiz_.find("formato");
-        if (formato == raiz_.end() || !formato->is_string() ||
-            formato->get<std::string>() != kFormatoConfiguracion) {
-            return error(std::string("no es una configuración de Pirámide (falta \"formato\": \"") +
-                         kFormatoConfiguracion + "\")");
-        }
-        const auto version = raiz_.find("version");
-        if (version == raiz_.end()) return "En " + nombre_ + " falta la clave \"version\"";
-        const auto numero = ajuste(*version);
-        if (!numero || *numero < 1) return tipo("version", "un número entero positivo");
-        if (*numero > kVersionConfiguracion) {
-            return error("es de la versión " + std::to_string(*numero) +
-                         " del formato, y este programa lee hasta la versión " +
-                         std::to_string(kVersionConfiguracion));
-        }
-        for (const auto& [clave, valor] : raiz_.items()) {
-            if (std::find(std::begin(kClaves), std::end(kClaves), clave) == std::end(kClaves)) {
-                return error("tiene una clave desconocida: " + comillas(clave));
-            }
+        if (auto e = revisarEncabezado(kFormatoConfiguracion, "una configuración de Pirámide",
+                                       kVersionConfiguracion, kClaves)) {
+            return *e;
         }
 
         TArchivoConfiguracion archivo;
@@ -86,20 +72,6 @@ class TLector {
     }
 
   private:
-    std::string error(const std::string& que) const { return alComienzo(nombre_) + " " + que; }
-    std::string tipo(std::string_view clave, std::string_view esperado) const {
-        return "En " + nombre_ + ", la clave " + comillas(clave) + " debe ser " +
-               std::string(esperado);
-    }
-
-    std::optional<std::string> leerTexto(std::string_view clave, std::string& destino) const {
-        const auto valor = raiz_.find(clave);
-        if (valor == raiz_.end()) return std::nullopt;
-        if (!valor->is_string()) return tipo(clave, "un texto");
-        destino = valor->get<std::string>();
-        return std::nullopt;
-    }
-
     std::optional<std::string> leerAjuste(std::string_view clave, int32_t& destino) const {
         const auto valor = raiz_.find(clave);
         if (valor == raiz_.end()) return std::nullopt;
@@ -133,9 +105,6 @@ class TLector {
         }
         return std::nullopt;
     }
-
-    const Json& raiz_;
-    const std::string& nombre_;
 };
 
 }  // namespace
@@ -192,6 +161,15 @@ std::variant<TArchivoConfiguracion, std::string> cargarConfiguracion(const std::
 std::optional<std::string> guardarConfiguracion(const std::string& ruta,
                                                 const TArchivoConfiguracion& archivo) {
     return escribirArchivoSeguro(ruta, escribirConfiguracion(archivo));
+}
+
+int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
+    try {
+        return TSimulador::rangoDe(definicionDesde(
+            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
+    } catch (const std::exception&) {
+        return 1;
+    }
 }
 
 }  // namespace piramide

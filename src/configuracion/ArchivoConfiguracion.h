@@ -62,4 +62,9 @@ std::variant<TArchivoConfiguracion, std::string> cargarConfiguracion(const std::
 std::optional<std::string> guardarConfiguracion(const std::string& ruta,
                                                 const TArchivoConfiguracion& archivo);
 
+// The address range of the hierarchy built from the file, into which the requests it is given
+// are reduced (a trace's byte addresses among them); 1 for one that cannot be built, which never
+// runs.
+int32_t rangoDe(const TArchivoConfiguracion& configuracion);
+
 }  // namespace piramide

@@ -1,5 +1,8 @@
 #include "configuracion/LecturaJson.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "configuracion/LectorPedidos.h"
 #include "configuracion/LecturaNumeros.h"
 
@@ -52,5 +55,49 @@ std::optional<int64_t> naturalJson(const JsonOrdenado& valor, int64_t maximo) {
 }
 
 std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
+
+std::optional<std::string> TObjetoJson::revisarEncabezado(
+    std::string_view formato, std::string_view que, int64_t versionMaxima,
+    std::span<const std::string_view> claves, std::string_view porQueDesconocida) const {
+    const std::string noEs = "no es " + std::string(que);
+    if (!raiz_.is_object()) return error(noEs);
+    const auto dado = raiz_.find("formato");
+    if (dado == raiz_.end() || !dado->is_string() || dado->get<std::string>() != formato) {
+        return error(noEs + " (falta \"formato\": \"" + std::string(formato) + "\")");
+    }
+    const auto version = raiz_.find("version");
+    if (version == raiz_.end()) return "En " + nombre_ + " falta la clave \"version\"";
+    const auto numero = naturalJson(*version, std::numeric_limits<int32_t>::max());
+    if (!numero || *numero < 1) return tipo("version", "un número entero positivo");
+    if (*numero > versionMaxima) {
+        return error("es de la versión " + std::to_string(*numero) +
+                     " del formato, y este programa lee hasta la versión " +
+                     std::to_string(versionMaxima));
+    }
+    for (const auto& [clave, valor] : raiz_.items()) {
+        if (std::find(claves.begin(), claves.end(), clave) == claves.end()) {
+            return error("tiene una clave desconocida: " + comillas(clave) +
+                         std::string(porQueDesconocida));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TObjetoJson::error(const std::string& que) const {
+    return alComienzo(nombre_) + " " + que;
+}
+
+std::string TObjetoJson::tipo(std::string_view clave, std::string_view esperado) const {
+    return "En " + nombre_ + ", la clave " + comillas(clave) + " debe ser " + std::string(esperado);
+}
+
+std::optional<std::string> TObjetoJson::leerTexto(std::string_view clave,
+                                                  std::string& destino) const {
+    const auto valor = raiz_.find(clave);
+    if (valor == raiz_.end()) return std::nullopt;
+    if (!valor->is_string()) return tipo(clave, "un texto");
+    destino = valor->get<std::string>();
+    return std::nullopt;
+}
 
 }  // namespace piramide

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,5 +26,31 @@ std::optional<int64_t> naturalJson(const JsonOrdenado& valor, int64_t maximo);
 
 // A key or text of the file between quotes, made safe to show.
 std::string comillas(std::string_view texto);
+
+// The top object of one of the program's files, read key by key with messages that name the
+// file (nombre, as the user knows it) and the key.
+class TObjetoJson {
+  public:
+    TObjetoJson(const JsonOrdenado& raiz, const std::string& nombre)
+        : raiz_(raiz), nombre_(nombre) {}
+
+    // That the file is an object of this format (que: "una configuración de Pirámide"), of a
+    // version from 1 to versionMaxima, with no key outside claves.
+    std::optional<std::string> revisarEncabezado(std::string_view formato, std::string_view que,
+                                                 int64_t versionMaxima,
+                                                 std::span<const std::string_view> claves,
+                                                 std::string_view porQueDesconocida = {}) const;
+
+    // "El archivo x " + que.
+    std::string error(const std::string& que) const;
+    // "En el archivo x, la clave "c" debe ser " + esperado.
+    std::string tipo(std::string_view clave, std::string_view esperado) const;
+    // A text key into destino; a key left out leaves it as it was.
+    std::optional<std::string> leerTexto(std::string_view clave, std::string& destino) const;
+
+  protected:
+    const JsonOrdenado& raiz_;
+    const std::string& nombre_;
+};
 
 }  // namespace piramide

@@ -44,32 +44,15 @@ constexpr std::string_view kClaves[] = {
     "formato", "version",   "titulo",  "instrucciones", "configuracion",
     "pedidos", "generador", "semilla", "preguntas",     "verContenido"};
 
-class TLectorEjercicio {
+class TLectorEjercicio : TObjetoJson {
   public:
-    TLectorEjercicio(const Json& raiz, const std::string& nombre) : raiz_(raiz), nombre_(nombre) {}
+    using TObjetoJson::TObjetoJson;
 
     std::variant<TEjercicio, std::string> leer() {
-        if (!raiz_.is_object()) return error("no es un ejercicio de Pirámide");
-        const auto formato = raiz_.find("formato");
-        if (formato == raiz_.end() || !formato->is_string() ||
-            formato->get<std::string>() != kFormatoEjercicio) {
-            return error(std::string("no es un ejercicio de Pirámide (falta \"formato\": \"") +
-                         kFormatoEjercicio + "\")");
-        }
-        const auto version = raiz_.find("version");
-        if (version == raiz_.end()) return "En " + nombre_ + " falta la clave \"version\"";
-        const auto numero = naturalJson(*version, std::numeric_limits<int32_t>::max());
-        if (!numero || *numero < 1) return tipo("version", "un número entero positivo");
-        if (*numero > kVersionEjercicio) {
-            return error("es de la versión " + std::to_string(*numero) +
-                         " del formato, y este programa lee hasta la versión " +
-                         std::to_string(kVersionEjercicio));
-        }
-        for (const auto& [clave, valor] : raiz_.items()) {
-            if (std::find(std::begin(kClaves), std::end(kClaves), clave) == std::end(kClaves)) {
-                return error("tiene una clave desconocida: " + comillas(clave) +
-                             " (un ejercicio no lleva respuestas: las calcula el simulador)");
-            }
+        if (auto e = revisarEncabezado(
+                kFormatoEjercicio, "un ejercicio de Pirámide", kVersionEjercicio, kClaves,
+                " (un ejercicio no lleva respuestas: las calcula el simulador)")) {
+            return *e;
         }
 
         TEjercicio ejercicio;
@@ -86,20 +69,6 @@ class TLectorEjercicio {
     }
 
   private:
-    std::string error(const std::string& que) const { return alComienzo(nombre_) + " " + que; }
-    std::string tipo(std::string_view clave, std::string_view esperado) const {
-        return "En " + nombre_ + ", la clave " + comillas(clave) + " debe ser " +
-               std::string(esperado);
-    }
-
-    std::optional<std::string> leerTexto(std::string_view clave, std::string& destino) const {
-        const auto valor = raiz_.find(clave);
-        if (valor == raiz_.end()) return std::nullopt;
-        if (!valor->is_string()) return tipo(clave, "un texto");
-        destino = valor->get<std::string>();
-        return std::nullopt;
-    }
-
     // The object of a configuration file; its "formato" and "version" may be left out, since
     // the exercise's own say what the file is.
     std::optional<std::string> leerConfiguracionDelEjercicio(TArchivoConfiguracion& destino) const {
@@ -267,9 +236,6 @@ class TLectorEjercicio {
                 break;
         }
     }
-
-    const Json& raiz_;
-    const std::string& nombre_;
 };
 
 }  // namespace

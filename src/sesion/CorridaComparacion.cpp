@@ -85,15 +85,6 @@ bool correrUna(TSesion& sesion, const std::vector<TPedido>& pedidos,
 
 }  // namespace
 
-int32_t rangoDe(const TArchivoConfiguracion& configuracion) {
-    try {
-        return TSimulador::rangoDe(definicionDesde(
-            configuracion.configuracion, configuracion.tamPalabra, configuracion.frecuencia));
-    } catch (const std::exception&) {
-        return 1;
-    }
-}
-
 std::vector<std::vector<TPedido>> pedidosPorConfiguracion(
     const std::vector<TConfiguracionComparada>& configuraciones,
     const std::vector<TPedido>& pedidos) {

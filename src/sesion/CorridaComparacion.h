@@ -53,10 +53,6 @@ struct TResultadoComparacion {
     std::vector<TSeriesCorrida> series;
 };
 
-// The address range of a configuration's hierarchy, into which the requests it is given are
-// reduced; 1 for one that cannot be built, which never runs.
-int32_t rangoDe(const TArchivoConfiguracion& configuracion);
-
 // The same requests for every configuration, each list with its addresses reduced modulo the
 // configuration's range, as the generator reduces those of an address file.
 std::vector<std::vector<TPedido>> pedidosPorConfiguracion(
