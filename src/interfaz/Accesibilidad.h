@@ -2,7 +2,18 @@
 // read-only box says that it is read-only and no more, and the diagram says it is a picture.
 #pragma once
 
+#include <QLatin1String>
+#include <QString>
+
 namespace piramide {
+
+// Every control has a name for the tests (objeto) and one for assistive technology.
+template <typename Control>
+Control* nombrado(Control* control, const char* objeto, const QString& accesible) {
+    control->setObjectName(QLatin1String(objeto));
+    control->setAccessibleName(accesible);
+    return control;
+}
 
 // Registers the program's accessible interfaces with Qt. Call it before the first window is
 // made: Qt keeps the interface it made first for each widget. Calling it again does nothing.

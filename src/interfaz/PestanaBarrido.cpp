@@ -28,6 +28,7 @@
 #include "configuracion/EscrituraSegura.h"
 #include "configuracion/LecturaNumeros.h"
 #include "interfaz/AccionesExportacion.h"
+#include "interfaz/Avance.h"
 #include "interfaz/CamposBarrido.h"
 #include "interfaz/CurvasBarrido.h"
 #include "interfaz/Dialogos.h"
@@ -85,10 +86,6 @@ std::optional<uint32_t> leerSemilla(const std::string& texto) {
     const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
     return valor;
-}
-
-QString segundos(qint64 ms) {
-    return QStringLiteral("%1 s").arg(static_cast<double>(ms) / 1000.0, 0, 'f', 1);
 }
 
 }  // namespace
@@ -441,12 +438,11 @@ void TPestanaBarrido::actualizarProgreso() {
         return;
     }
     const qint64 ms = transcurrido_.elapsed();
-    QString texto = QStringLiteral("Transcurrido: ") + segundos(ms);
+    QString texto = QStringLiteral("Transcurrido: %1 s").arg(segundos(ms));
     if (corriendo() && hechos > 0 && hechos < total) {
-        const qint64 faltan =
-            static_cast<qint64>(static_cast<double>(ms) / static_cast<double>(hechos) *
-                                static_cast<double>(total - hechos));
-        texto += QStringLiteral("; faltan unos ") + segundos(faltan);
+        const auto faltan =
+            restanteEstimado(ms, static_cast<int64_t>(hechos), static_cast<int64_t>(total));
+        texto += QStringLiteral("; faltan unos %1 s").arg(segundos(faltan));
     } else if (!corriendo() && trabajo_->control.cancelar.load()) {
         texto += QStringLiteral("; cancelado");
     }

@@ -23,6 +23,7 @@
 
 #include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/EscrituraSegura.h"
+#include "interfaz/Accesibilidad.h"
 #include "interfaz/AccionesConfiguracion.h"
 #include "interfaz/AccionesExportacion.h"
 #include "interfaz/Dialogos.h"
@@ -48,13 +49,6 @@ constexpr struct {
 constexpr int kPedidosMaximos = 10'000'000;
 constexpr int kPedidosIniciales = 100'000;
 constexpr int kIntervaloProgreso = 100;  // ms
-
-template <typename Control>
-Control* nombrado(Control* control, const char* objeto, const QString& accesible) {
-    control->setObjectName(QLatin1String(objeto));
-    control->setAccessibleName(accesible);
-    return control;
-}
 
 QPushButton* boton(const QString& texto, const char* objeto) {
     return nombrado(new QPushButton(texto), objeto, QString(texto).remove(QLatin1Char('&')));

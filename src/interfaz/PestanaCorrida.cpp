@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "interfaz/Accesibilidad.h"
+#include "interfaz/Avance.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Grafico.h"
 #include "interfaz/GraficosCorrida.h"
@@ -30,16 +32,6 @@ constexpr int kPedidosMaximos = 100'000'000;
 constexpr int kPedidosIniciales = 100'000;
 constexpr int kVentanaInicial = 1000;
 constexpr int kIntervaloProgreso = 100;  // ms
-
-QString segundos(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1); }
-
-// Every control has a name for the tests and one for assistive technology.
-template <typename Control>
-Control* nombrado(Control* control, const char* objeto, const QString& accesible) {
-    control->setObjectName(QLatin1String(objeto));
-    control->setAccessibleName(accesible);
-    return control;
-}
 
 QLabel* rotuloDe(const QString& texto, QWidget* control) {
     auto* rotulo = new QLabel(texto);
@@ -212,10 +204,8 @@ void TPestanaCorrida::mostrarProgreso() {
                         .arg(total_)
                         .arg(segundos(ms));
     if (corriendo() && hechos > 0) {
-        const auto restante =
-            static_cast<qint64>(static_cast<double>(ms) * static_cast<double>(total_ - hechos) /
-                                static_cast<double>(hechos));
-        texto += QStringLiteral("; quedan unos %1 s").arg(segundos(restante));
+        texto += QStringLiteral("; quedan unos %1 s")
+                     .arg(segundos(restanteEstimado(ms, hechos, total_)));
     }
     LProgreso->setText(texto);
 }
