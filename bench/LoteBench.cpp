@@ -16,7 +16,7 @@
 
 #include "Configuraciones.h"
 #include "cli/Ejecucion.h"
-#include "configuracion/Traza.h"
+#include "pedidos/Traza.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/Traza.h"
+#include "pedidos/LectorPedidos.h"
+#include "pedidos/Traza.h"
 
 namespace piramide {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "configuracion/Verificacion.h"
 #include "modelo/Azar.h"

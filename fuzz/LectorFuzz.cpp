@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaNumeros.h"
+#include "pedidos/LectorPedidos.h"
+#include "archivos/LecturaNumeros.h"
 
 namespace {
 

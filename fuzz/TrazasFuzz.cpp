@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "configuracion/LectorDin.h"
-#include "configuracion/LectorLackey.h"
-#include "configuracion/LecturaEnHilo.h"
-#include "configuracion/Traza.h"
+#include "pedidos/LectorDin.h"
+#include "pedidos/LectorLackey.h"
+#include "pedidos/LecturaEnHilo.h"
+#include "pedidos/Traza.h"
 
 namespace {
 

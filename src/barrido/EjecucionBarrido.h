@@ -11,7 +11,7 @@
 
 #include "barrido/MedidasPunto.h"
 #include "barrido/PuntosBarrido.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {

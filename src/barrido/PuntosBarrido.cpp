@@ -1,7 +1,7 @@
 #include "barrido/PuntosBarrido.h"
 
 #include "configuracion/CampoEscrito.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/Verificacion.h"
 
 namespace piramide {

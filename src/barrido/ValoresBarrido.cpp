@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 
 namespace piramide {
 

@@ -5,8 +5,8 @@
 
 #include "cli/Ejecucion.h"
 #include "cli/Ejercicio.h"
-#include "configuracion/EscrituraPedidos.h"
-#include "configuracion/LecturaNumeros.h"
+#include "pedidos/EscrituraPedidos.h"
+#include "archivos/LecturaNumeros.h"
 #include "sesion/Comparacion.h"
 
 namespace piramide {

@@ -9,7 +9,7 @@
 
 #include "barrido/ValoresBarrido.h"
 #include "configuracion/Configuracion.h"
-#include "configuracion/FormatoTraza.h"
+#include "pedidos/FormatoTraza.h"
 
 namespace piramide {
 

@@ -10,7 +10,7 @@
 #include "cli/MedidasCsv.h"
 #include "cli/Salida.h"
 #include "cli/TrazasPorRango.h"
-#include "configuracion/CausaSistema.h"
+#include "archivos/CausaSistema.h"
 #include "sesion/Csv.h"
 #include "simulacion/NivelesVisibles.h"
 

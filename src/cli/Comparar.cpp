@@ -7,7 +7,7 @@
 #include "cli/Ejecucion.h"
 #include "cli/TrazasPorRango.h"
 #include "configuracion/CampoEscrito.h"
-#include "configuracion/CausaSistema.h"
+#include "archivos/CausaSistema.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/CorridaComparacion.h"
 

@@ -15,21 +15,22 @@
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/ArchivoDirecciones.h"
+#include "pedidos/ArchivoDirecciones.h"
 #include "configuracion/CampoEscrito.h"
-#include "configuracion/CausaSistema.h"
+#include "archivos/CausaSistema.h"
 #include "configuracion/Configuracion.h"
 #include "configuracion/Ensamblado.h"
-#include "configuracion/EscrituraPedidos.h"
-#include "configuracion/EscrituraSegura.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaEnHilo.h"
-#include "configuracion/LecturaNumeros.h"
-#include "configuracion/Traza.h"
+#include "pedidos/EscrituraPedidos.h"
+#include "archivos/EscrituraSegura.h"
+#include "pedidos/LectorPedidos.h"
+#include "pedidos/LecturaEnHilo.h"
+#include "archivos/LecturaNumeros.h"
+#include "pedidos/Traza.h"
 #include "modelo/Azar.h"
 #include "piramide/Instalacion.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
+#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 
@@ -85,7 +86,7 @@ struct FuentePedidos {
     // Reads the whole file once more, apart from the reading being processed.
     std::optional<std::string> revisar() {
         std::ifstream otra;
-        if (auto error = AbrirArchivoPedidos(ruta, otra)) return error;
+        if (auto error = AbrirArchivo(ruta, otra)) return error;
         LecturaPedidos revisor(otra, NombreArchivo(ruta), opciones);
         for (TPedido p; revisor.siguiente(p);) {
         }
@@ -119,7 +120,7 @@ std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream
     // The bar runs to the file's size, compressed or not: a compressed file's progress is the
     // bytes of it the decompression took.
     if (ruta == "-") return fuente.retener(entrada, nombreLeido(ruta));
-    if (auto error = AbrirArchivoPedidos(ruta, fuente.archivo)) return error;
+    if (auto error = AbrirArchivo(ruta, fuente.archivo)) return error;
     std::error_code e;
     if (!std::filesystem::is_regular_file(ruta, e)) {
         return fuente.retener(fuente.archivo, nombreLeido(ruta));

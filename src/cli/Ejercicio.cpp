@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/Ejecucion.h"
-#include "configuracion/CausaSistema.h"
-#include "configuracion/Pedidos.h"
+#include "archivos/CausaSistema.h"
+#include "pedidos/Pedidos.h"
 #include "ejercicio/Clave.h"
 #include "ejercicio/HojaRespuestas.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/Argumentos.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {

@@ -1,8 +1,8 @@
 #include "cli/TrazasPorRango.h"
 
-#include "configuracion/ArchivoDirecciones.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/Traza.h"
+#include "pedidos/ArchivoDirecciones.h"
+#include "pedidos/LectorPedidos.h"
+#include "pedidos/Traza.h"
 
 namespace piramide {
 

@@ -11,7 +11,7 @@
 
 #include "cli/Argumentos.h"
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "sesion/CorridaComparacion.h"
 
 namespace piramide {

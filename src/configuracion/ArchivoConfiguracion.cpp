@@ -7,13 +7,14 @@
 #include <sstream>
 
 #include "configuracion/Ensamblado.h"
-#include "configuracion/EscrituraSegura.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaArchivo.h"
+#include "archivos/EscrituraSegura.h"
+#include "pedidos/LectorPedidos.h"
+#include "archivos/LecturaArchivo.h"
 #include "configuracion/LecturaJson.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "simulacion/Simulador.h"
+#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 

@@ -1,7 +1,7 @@
 #include "configuracion/CampoEscrito.h"
 
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 
 namespace piramide {

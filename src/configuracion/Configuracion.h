@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace piramide {
+#include "pedidos/Pedidos.h"
 
-enum class ModoGenerador { Azar, Archivo, Secuenciales, Repeticiones };
+namespace piramide {
 
 class TConfiguracion {
   public:

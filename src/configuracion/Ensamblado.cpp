@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
 

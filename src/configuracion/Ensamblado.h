@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "configuracion/Configuracion.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/NombreArchivo.h"
+#include "archivos/LecturaNumeros.h"
 
 namespace piramide {
 

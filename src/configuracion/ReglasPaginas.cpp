@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "modelo/Catalogo.h"
 
 namespace piramide {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
 #include "modelo/CiclosAcceso.h"

@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "configuracion/Ensamblado.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaArchivo.h"
+#include "pedidos/LectorPedidos.h"
+#include "archivos/LecturaArchivo.h"
 #include "configuracion/LecturaJson.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/Verificacion.h"
+#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 
 namespace piramide {
 

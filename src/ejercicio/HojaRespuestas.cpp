@@ -5,12 +5,13 @@
 #include <set>
 #include <utility>
 
-#include "configuracion/EscrituraSegura.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaArchivo.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/EscrituraSegura.h"
+#include "pedidos/LectorPedidos.h"
+#include "archivos/LecturaArchivo.h"
+#include "archivos/LecturaNumeros.h"
 #include "ejercicio/TextoRespuesta.h"
 #include "sesion/Csv.h"
+#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "ejercicio/Ejercicio.h"
 #include "ejercicio/NivelesEjercicio.h"
 #include "simulacion/Simulador.h"

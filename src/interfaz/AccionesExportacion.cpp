@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "configuracion/EscrituraSegura.h"
-#include "configuracion/LectorPedidos.h"
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/EscrituraSegura.h"
+#include "pedidos/LectorPedidos.h"
+#include "archivos/LecturaNumeros.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/ExportacionDiagrama.h"
 #include "interfaz/Interfaz.h"
@@ -15,6 +15,7 @@
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/EventosCsv.h"
 #include "sesion/Sesion.h"
+#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "configuracion/CarpetaDatos.h"
+#include "archivos/CarpetaDatos.h"
 
 namespace piramide {
 

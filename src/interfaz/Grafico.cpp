@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "configuracion/EscrituraSegura.h"
+#include "archivos/EscrituraSegura.h"
 #include "interfaz/AccionesExportacion.h"
 #include "interfaz/Dialogos.h"
 #include "interfaz/Textos.h"

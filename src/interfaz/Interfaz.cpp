@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/AccionesConfiguracion.h"
 #include "interfaz/AccionesEjercicio.h"

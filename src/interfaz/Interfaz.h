@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "interfaz/Imagen.h"
 
 class QAction;

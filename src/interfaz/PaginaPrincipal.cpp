@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "interfaz/Campos.h"
 #include "interfaz/Diagrama.h"
 #include "interfaz/Textos.h"

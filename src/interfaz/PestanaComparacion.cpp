@@ -22,7 +22,7 @@
 #include <limits>
 
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/EscrituraSegura.h"
+#include "archivos/EscrituraSegura.h"
 #include "interfaz/Accesibilidad.h"
 #include "interfaz/AccionesConfiguracion.h"
 #include "interfaz/AccionesExportacion.h"

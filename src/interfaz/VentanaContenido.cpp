@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "configuracion/LecturaNumeros.h"
+#include "archivos/LecturaNumeros.h"
 #include "interfaz/Interfaz.h"
 #include "interfaz/ModeloCache.h"
 #include "interfaz/ModeloRAM.h"

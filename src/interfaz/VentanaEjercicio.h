@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "ejercicio/Correccion.h"
 #include "ejercicio/Ejercicio.h"
 #include "ejercicio/Partida.h"

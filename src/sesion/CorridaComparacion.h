@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/Pedidos.h"
 #include "sesion/Comparacion.h"
 
 namespace piramide {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "configuracion/ArchivoDirecciones.h"
+#include "pedidos/ArchivoDirecciones.h"
 #include "configuracion/Ensamblado.h"
-#include "configuracion/EscrituraPedidos.h"
-#include "configuracion/LecturaNumeros.h"
+#include "pedidos/EscrituraPedidos.h"
+#include "archivos/LecturaNumeros.h"
 #include "configuracion/Verificacion.h"
 #include "modelo/TextoNumero.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
-#include "configuracion/FormatoTraza.h"
-#include "configuracion/Pedidos.h"
+#include "pedidos/FormatoTraza.h"
+#include "pedidos/Pedidos.h"
 #include "simulacion/LineaTiempo.h"
 #include "simulacion/Simulador.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Corridas.h"
-#include "configuracion/EntradaDescomprimida.h"
+#include "pedidos/EntradaDescomprimida.h"
 
 namespace piramide {
 namespace {

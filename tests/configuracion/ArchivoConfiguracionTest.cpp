@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "Carpeta.h"
+#include "../Carpeta.h"
 #include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/Ejemplos.h"
 #include "configuracion/ReglasPaginas.h"

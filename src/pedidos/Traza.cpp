@@ -1,0 +1,54 @@
+#include "pedidos/Traza.h"
+
+#include "pedidos/ConversionBytes.h"
+#include "pedidos/LectorDin.h"
+#include "pedidos/LectorLackey.h"
+#include "pedidos/LectorPedidos.h"
+
+namespace piramide {
+
+TTraza::TTraza(std::istream& entrada, std::string origen, const TOpcionesTraza& opciones)
+    : descompresion_(std::make_unique<TEntradaDescomprimida>(entrada)),
+      contenido_(std::make_unique<std::istream>(descompresion_.get())),
+      origen_(origen) {
+    compresion_ = descompresion_->compresion();
+    formato_ = opciones.formato ? *opciones.formato
+                                : detectarFormato(descompresion_->vistazo(kVistazoFormato));
+    const TConversionBytes conversion(opciones.tamPalabra, opciones.rango);
+    switch (formato_) {
+        case FormatoTraza::Din:
+            lector_ = std::make_unique<TLectorDin>(*contenido_, conversion, opciones.tamBloque,
+                                                   std::move(origen));
+            break;
+        case FormatoTraza::Lackey:
+            lector_ = std::make_unique<TLectorLackey>(*contenido_, conversion, opciones.tamBloque,
+                                                      std::move(origen));
+            break;
+        case FormatoTraza::Direcciones:
+            lector_ = std::make_unique<TLectorPedidos>(*contenido_, opciones.tamBloque,
+                                                       std::move(origen));
+            break;
+    }
+}
+
+TTraza::~TTraza() = default;
+
+size_t TTraza::leer(std::span<TPedido> destino) {
+    const size_t n = lector_->leer(destino);
+    if (n < destino.size() && !error_ && lector_->error()) {
+        error_ = lector_->error();
+        if (auto dano = descompresion_->danoRestante()) {
+            error_ = "No se pudo leer " + origen_ + ": " + *dano;
+        }
+    }
+    return n;
+}
+
+uint64_t TTraza::bytesLeidos() const {
+    // A plain file's count is the reader's own, exact to the byte consumed; a compressed one's
+    // is what the decompression took of the file.
+    return compresion_ == Compresion::Ninguna ? lector_->bytesLeidos()
+                                              : descompresion_->bytesFuente();
+}
+
+}  // namespace piramide
