@@ -18,9 +18,9 @@
 #include <optional>
 
 #include "PlataformaQt.h"
-#include "interfaz/Dialogos.h"
-#include "interfaz/Interfaz.h"
-#include "interfaz/Traduccion.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/principal/Interfaz.h"
+#include "interfaz/comunes/Traduccion.h"
 
 namespace piramide {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "PlataformaQt.h"
 #include "configuracion/Configuracion.h"
-#include "interfaz/ModeloCache.h"
-#include "interfaz/ModeloRAM.h"
-#include "interfaz/PestanaContenido.h"
+#include "interfaz/inspeccion/ModeloCache.h"
+#include "interfaz/inspeccion/ModeloRAM.h"
+#include "interfaz/inspeccion/PestanaContenido.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {

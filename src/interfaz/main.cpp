@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string_view>
 
-#include "interfaz/Accesibilidad.h"
-#include "interfaz/Dialogos.h"
-#include "interfaz/Interfaz.h"
-#include "interfaz/Traduccion.h"
+#include "interfaz/comunes/Accesibilidad.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/principal/Interfaz.h"
+#include "interfaz/comunes/Traduccion.h"
 #include "piramide/Instalacion.h"
 
 int main(int argc, char* argv[]) {

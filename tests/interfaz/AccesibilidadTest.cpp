@@ -9,9 +9,9 @@
 
 #include "Accesible.h"
 #include "Ventana.h"
-#include "interfaz/AccionesConfiguracion.h"
-#include "interfaz/PestanaBarrido.h"
-#include "interfaz/Traduccion.h"
+#include "interfaz/principal/AccionesConfiguracion.h"
+#include "interfaz/experimentos/PestanaBarrido.h"
+#include "interfaz/comunes/Traduccion.h"
 
 using namespace piramide;
 

@@ -16,7 +16,7 @@
 #include <QTreeView>
 #include <optional>
 
-#include "interfaz/Diagrama.h"
+#include "interfaz/diagrama/Diagrama.h"
 
 using namespace piramide;
 

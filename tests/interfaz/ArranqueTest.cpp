@@ -3,8 +3,8 @@
 #include <QTabWidget>
 
 #include "Ventana.h"
-#include "interfaz/Diagrama.h"
-#include "interfaz/Visualizador.h"
+#include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/Visualizador.h"
 
 using namespace piramide;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Ventana.h"
-#include "interfaz/Browser.h"
+#include "interfaz/comunes/Browser.h"
 
 using namespace piramide;
 

@@ -14,10 +14,10 @@
 #include "Ventana.h"
 #include "barrido/EjecucionBarrido.h"
 #include "barrido/PuntosBarrido.h"
-#include "interfaz/Grafico.h"
-#include "interfaz/ModeloBarrido.h"
-#include "interfaz/PestanaBarrido.h"
-#include "interfaz/Textos.h"
+#include "interfaz/comunes/Grafico.h"
+#include "interfaz/experimentos/ModeloBarrido.h"
+#include "interfaz/experimentos/PestanaBarrido.h"
+#include "interfaz/comunes/Textos.h"
 
 using namespace piramide;
 

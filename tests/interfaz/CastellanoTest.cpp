@@ -11,7 +11,7 @@
 #include <QTreeView>
 
 #include "Ventana.h"
-#include "interfaz/Traduccion.h"
+#include "interfaz/comunes/Traduccion.h"
 
 using namespace piramide;
 

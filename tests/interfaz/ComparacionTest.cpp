@@ -16,10 +16,10 @@
 #include "../LecturaCsv.h"
 #include "Ventana.h"
 #include "cli/Ejecucion.h"
-#include "interfaz/Grafico.h"
-#include "interfaz/ModeloComparacion.h"
-#include "interfaz/PestanaComparacion.h"
-#include "interfaz/VentanaExperimentos.h"
+#include "interfaz/comunes/Grafico.h"
+#include "interfaz/experimentos/ModeloComparacion.h"
+#include "interfaz/experimentos/PestanaComparacion.h"
+#include "interfaz/experimentos/VentanaExperimentos.h"
 #include "sesion/ComparacionTexto.h"
 
 using namespace piramide;

@@ -13,9 +13,9 @@
 #include <QTableView>
 
 #include "Ventana.h"
-#include "interfaz/ModeloContenido.h"
-#include "interfaz/VentanaContenido.h"
-#include "interfaz/Visualizador.h"
+#include "interfaz/inspeccion/ModeloContenido.h"
+#include "interfaz/inspeccion/VentanaContenido.h"
+#include "interfaz/diagrama/Visualizador.h"
 
 using namespace piramide;
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 
-#include "interfaz/Diagrama.h"
-#include "interfaz/Dialogos.h"
-#include "interfaz/Imagen.h"
-#include "interfaz/Visualizador.h"
+#include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/diagrama/Imagen.h"
+#include "interfaz/diagrama/Visualizador.h"
 
 using namespace piramide;
 

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "Ventana.h"
-#include "interfaz/Diagrama.h"
+#include "interfaz/diagrama/Diagrama.h"
 
 using namespace piramide;
 

@@ -19,9 +19,9 @@
 #include "ejercicio/Clave.h"
 #include "ejercicio/EjemplosEjercicio.h"
 #include "ejercicio/HojaRespuestas.h"
-#include "interfaz/Textos.h"
-#include "interfaz/VentanaContenido.h"
-#include "interfaz/VentanaEjercicio.h"
+#include "interfaz/comunes/Textos.h"
+#include "interfaz/inspeccion/VentanaContenido.h"
+#include "interfaz/ejercicios/VentanaEjercicio.h"
 #include "modelo/Azar.h"
 
 using namespace piramide;

@@ -5,8 +5,8 @@
 #include <QTableView>
 
 #include "Ventana.h"
-#include "interfaz/ModeloEstadisticas.h"
-#include "interfaz/VentanaEstadisticas.h"
+#include "interfaz/inspeccion/ModeloEstadisticas.h"
+#include "interfaz/inspeccion/VentanaEstadisticas.h"
 
 using namespace piramide;
 

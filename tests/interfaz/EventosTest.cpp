@@ -10,11 +10,11 @@
 #include <set>
 
 #include "Ventana.h"
-#include "interfaz/BarraCiclos.h"
-#include "interfaz/Diagrama.h"
-#include "interfaz/ModeloEventos.h"
-#include "interfaz/VentanaEventos.h"
-#include "interfaz/Visualizador.h"
+#include "interfaz/inspeccion/BarraCiclos.h"
+#include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/inspeccion/ModeloEventos.h"
+#include "interfaz/inspeccion/VentanaEventos.h"
+#include "interfaz/diagrama/Visualizador.h"
 
 using namespace piramide;
 

@@ -22,11 +22,11 @@
 
 #include "../CuentasIguales.h"
 #include "Ventana.h"
-#include "interfaz/Grafico.h"
-#include "interfaz/PestanaCorrida.h"
-#include "interfaz/Textos.h"
-#include "interfaz/VentanaEstadisticas.h"
-#include "interfaz/VentanaExperimentos.h"
+#include "interfaz/comunes/Grafico.h"
+#include "interfaz/experimentos/PestanaCorrida.h"
+#include "interfaz/comunes/Textos.h"
+#include "interfaz/inspeccion/VentanaEstadisticas.h"
+#include "interfaz/experimentos/VentanaExperimentos.h"
 #include "modelo/Azar.h"
 #include "sesion/Sesion.h"
 

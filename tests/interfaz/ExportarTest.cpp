@@ -12,12 +12,12 @@
 
 #include "../LecturaCsv.h"
 #include "Ventana.h"
-#include "interfaz/AccionesExportacion.h"
-#include "interfaz/Diagrama.h"
-#include "interfaz/ModeloEstadisticas.h"
-#include "interfaz/ModeloEventos.h"
-#include "interfaz/VentanaEstadisticas.h"
-#include "interfaz/VentanaEventos.h"
+#include "interfaz/principal/AccionesExportacion.h"
+#include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/inspeccion/ModeloEstadisticas.h"
+#include "interfaz/inspeccion/ModeloEventos.h"
+#include "interfaz/inspeccion/VentanaEstadisticas.h"
+#include "interfaz/inspeccion/VentanaEventos.h"
 
 using namespace piramide;
 using prueba::leerCsv;

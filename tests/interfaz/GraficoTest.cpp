@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "Ventana.h"
-#include "interfaz/Grafico.h"
+#include "interfaz/comunes/Grafico.h"
 
 using namespace piramide;
 

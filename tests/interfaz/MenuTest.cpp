@@ -14,10 +14,10 @@
 #include "configuracion/Ejemplos.h"
 #include "configuracion/ReglasPaginas.h"
 #include "configuracion/Verificacion.h"
-#include "interfaz/Textos.h"
-#include "interfaz/VentanaContenido.h"
-#include "interfaz/VentanaEstadisticas.h"
-#include "interfaz/VentanaEventos.h"
+#include "interfaz/comunes/Textos.h"
+#include "interfaz/inspeccion/VentanaContenido.h"
+#include "interfaz/inspeccion/VentanaEstadisticas.h"
+#include "interfaz/inspeccion/VentanaEventos.h"
 
 using namespace piramide;
 

@@ -1,7 +1,7 @@
 // Stepping through a request's cycles from the main page.
 #include "Ventana.h"
-#include "interfaz/Diagrama.h"
-#include "interfaz/Visualizador.h"
+#include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/Visualizador.h"
 
 using namespace piramide;
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "Ventana.h"
-#include "interfaz/Diagrama.h"
-#include "interfaz/Visualizador.h"
+#include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/Visualizador.h"
 
 using namespace piramide;
 

@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "interfaz/Accesibilidad.h"
+#include "interfaz/comunes/Accesibilidad.h"
 
 using namespace piramide;
 

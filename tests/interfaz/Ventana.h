@@ -16,8 +16,8 @@
 #include <memory>
 #include <optional>
 
-#include "interfaz/Dialogos.h"
-#include "interfaz/Interfaz.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/principal/Interfaz.h"
 #include "sesion/Sesion.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)

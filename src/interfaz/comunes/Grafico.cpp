@@ -1,0 +1,293 @@
+#include "interfaz/comunes/Grafico.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "archivos/EscrituraSegura.h"
+#include "interfaz/principal/AccionesExportacion.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/Textos.h"
+#include "sesion/Csv.h"
+
+namespace piramide {
+
+namespace {
+
+std::string numeroCsv(double valor) {
+    return QString::number(valor, 'g', QLocale::FloatingPointShortest).toStdString();
+}
+
+// The smallest and largest of the values, or (0, 1) for none; an interval that is a single value
+// is widened so the axis still has a length.
+std::pair<double, double> rango(const std::vector<double>& valores) {
+    if (valores.empty()) return {0.0, 1.0};
+    const auto [menor, mayor] = std::minmax_element(valores.begin(), valores.end());
+    if (*menor == *mayor) return {*menor - 1.0, *mayor + 1.0};
+    return {*menor, *mayor};
+}
+
+QValueAxis* ejeValores(const QString& titulo, std::pair<double, double> limites) {
+    auto* eje = new QValueAxis;
+    eje->setTitleText(titulo);
+    eje->setRange(limites.first, limites.second);
+    eje->applyNiceNumbers();
+    // Written out, never as 1e+07 (a run's 10000000 requests), with just the decimals that tell
+    // one tick from the next: a sweep whose times differ in the fourth decimal shows them.
+    const double paso = (eje->max() - eje->min()) / std::max(1, eje->tickCount() - 1);
+    const int decimales = paso >= 1.0 || !(paso > 0.0)
+                              ? 0
+                              : std::min(9, static_cast<int>(std::ceil(-std::log10(paso))));
+    eje->setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
+    return eje;
+}
+
+// Powers of two around the values, so the axis' ticks fall on them.
+QLogValueAxis* ejeLog2(const QString& titulo, std::pair<double, double> limites) {
+    auto* eje = new QLogValueAxis;
+    eje->setTitleText(titulo);
+    eje->setBase(2.0);
+    eje->setLabelFormat(QStringLiteral("%g"));
+    eje->setRange(std::exp2(std::floor(std::log2(limites.first))),
+                  std::exp2(std::ceil(std::log2(limites.second))));
+    return eje;
+}
+
+std::string_view vistaDe(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
+
+QPushButton* botonExportar(const QString& nombre, const QString& texto, QWidget* padre) {
+    auto* boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    boton->setAccessibleName(texto);
+    return boton;
+}
+
+}  // namespace
+
+TGrafico::TGrafico(TDialogos& dialogos, const QString& nombre, QWidget* padre)
+    : QWidget(padre), dialogos_(dialogos), vista_(new QChartView(this)), grafico_(nullptr) {
+    setObjectName(nombre);
+    vista_->setObjectName(nombre + QStringLiteral("Vista"));
+    vista_->setRenderHint(QPainter::Antialiasing);
+    vista_->setMinimumSize(320, 220);
+    auto* png =
+        botonExportar(nombre + QStringLiteral("Png"), QStringLiteral("Exportar PNG…"), this);
+    auto* svg =
+        botonExportar(nombre + QStringLiteral("Svg"), QStringLiteral("Exportar SVG…"), this);
+    auto* csv =
+        botonExportar(nombre + QStringLiteral("Csv"), QStringLiteral("Exportar CSV…"), this);
+    connect(png, &QPushButton::clicked, this, [this] { exportarPng(this); });
+    connect(svg, &QPushButton::clicked, this, [this] { exportarSvg(this); });
+    connect(csv, &QPushButton::clicked, this, [this] { exportarCsv(this); });
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(png);
+    botones->addWidget(svg);
+    botones->addWidget(csv);
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(vista_, 1);
+    columna->addLayout(botones);
+    vaciar(QStringLiteral("Sin datos"));
+}
+
+TGrafico::~TGrafico() = default;
+
+void TGrafico::reemplazar(QChart* nuevo, const QString& titulo) {
+    nuevo->setTitle(titulo);
+    nuevo->legend()->setAlignment(Qt::AlignBottom);
+    nuevo->legend()->setVisible(true);
+    // The view takes the new chart but only lets go of the one it showed (its own first one
+    // included), which is then ours to delete.
+    QChart* anterior = vista_->chart();
+    vista_->setChart(nuevo);
+    delete anterior;
+    grafico_ = nuevo;
+    vista_->setAccessibleName(titulo);
+}
+
+void TGrafico::vaciar(const QString& aviso) {
+    series_.clear();
+    categorias_.clear();
+    partes_.clear();
+    ejes_ = {};
+    reemplazar(new QChart, aviso);
+}
+
+void TGrafico::mostrarLineas(const QString& titulo, const EjesGrafico& ejes,
+                             std::vector<SerieGrafico> series) {
+    const bool log2 = ejes.escala == EscalaX::Log2;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (SerieGrafico& serie : series) {
+        if (log2) std::erase_if(serie.puntos, [](const QPointF& p) { return !(p.x() > 0.0); });
+        for (const QPointF& p : serie.puntos) {
+            xs.push_back(p.x());
+            ys.push_back(p.y());
+        }
+    }
+    auto* nuevo = new QChart;
+    QAbstractAxis* ejeX = log2 && !xs.empty()
+                              ? static_cast<QAbstractAxis*>(ejeLog2(ejes.x, rango(xs)))
+                              : ejeValores(ejes.x, rango(xs));
+    QValueAxis* ejeY = ejeValores(ejes.y, ejes.rangoY.value_or(rango(ys)));
+    if (ejes.rangoY) ejeY->setRange(ejes.rangoY->first, ejes.rangoY->second);
+    nuevo->addAxis(ejeX, Qt::AlignBottom);
+    nuevo->addAxis(ejeY, Qt::AlignLeft);
+    for (const SerieGrafico& serie : series) {
+        auto* linea = new QLineSeries;
+        linea->setName(serie.nombre);
+        linea->replace(QList<QPointF>(serie.puntos.begin(), serie.puntos.end()));
+        if (log2) linea->setPointsVisible(true);
+        nuevo->addSeries(linea);
+        linea->attachAxis(ejeX);
+        linea->attachAxis(ejeY);
+    }
+    reemplazar(nuevo, titulo);
+    ejes_ = ejes;
+    series_ = std::move(series);
+    categorias_.clear();
+    partes_.clear();
+}
+
+void TGrafico::mostrarBarrasApiladas(const QString& titulo, const QStringList& categorias,
+                                     const EjesGrafico& ejes, std::vector<BarrasGrafico> partes) {
+    const auto cantidad = static_cast<size_t>(categorias.size());
+    for (BarrasGrafico& parte : partes) parte.valores.resize(cantidad, 0.0);
+    // The stack's height in each category sets the axis, from zero.
+    std::vector<double> alturas{0.0};
+    for (size_t c = 0; c < cantidad; ++c) {
+        double arriba = 0.0;
+        double abajo = 0.0;
+        for (const BarrasGrafico& parte : partes) {
+            (parte.valores[c] >= 0.0 ? arriba : abajo) += parte.valores[c];
+        }
+        alturas.push_back(arriba);
+        alturas.push_back(abajo);
+    }
+    auto* nuevo = new QChart;
+    auto* barras = new QStackedBarSeries;
+    for (const BarrasGrafico& parte : partes) {
+        auto* conjunto = new QBarSet(parte.nombre);
+        for (const double v : parte.valores) conjunto->append(v);
+        barras->append(conjunto);
+    }
+    nuevo->addSeries(barras);
+    auto* ejeX = new QBarCategoryAxis;
+    ejeX->setTitleText(ejes.x);
+    ejeX->append(categorias);
+    QValueAxis* ejeY = ejeValores(ejes.y, ejes.rangoY.value_or(rango(alturas)));
+    if (ejes.rangoY) ejeY->setRange(ejes.rangoY->first, ejes.rangoY->second);
+    nuevo->addAxis(ejeX, Qt::AlignBottom);
+    nuevo->addAxis(ejeY, Qt::AlignLeft);
+    barras->attachAxis(ejeX);
+    barras->attachAxis(ejeY);
+    reemplazar(nuevo, titulo);
+    ejes_ = ejes;
+    series_.clear();
+    categorias_ = categorias;
+    partes_ = std::move(partes);
+}
+
+std::string TGrafico::textoCsv() const {
+    std::string texto;
+    const std::string x = deQt(ejes_.x);
+    const std::string y = deQt(ejes_.y);
+    agregarFilaCsv(texto, {"serie", x, y});
+    for (const SerieGrafico& serie : series_) {
+        const std::string nombre = deQt(serie.nombre);
+        for (const QPointF& p : serie.puntos) {
+            agregarFilaCsv(texto, {nombre, numeroCsv(p.x()), numeroCsv(p.y())});
+        }
+    }
+    for (const BarrasGrafico& parte : partes_) {
+        const std::string nombre = deQt(parte.nombre);
+        for (qsizetype c = 0; c < categorias_.size(); ++c) {
+            agregarFilaCsv(texto, {nombre, deQt(categorias_[c]),
+                                   numeroCsv(parte.valores[static_cast<size_t>(c)])});
+        }
+    }
+    return texto;
+}
+
+std::optional<QString> TGrafico::pedirArchivo(QWidget* padre, const char* filtro,
+                                              const char* sufijo) {
+    if (vacio()) {
+        dialogos_.mensaje(padre,
+                          QStringLiteral("No hay gráfico que exportar: todavía no hay datos"));
+        return std::nullopt;
+    }
+    return dialogos_.guardarArchivo(padre, QString::fromUtf8(filtro), QString::fromUtf8(sufijo));
+}
+
+bool TGrafico::informar(QWidget* padre, const std::optional<std::string>& error) {
+    if (error) dialogos_.mensaje(padre, aQt(*error));
+    return !error;
+}
+
+QSize TGrafico::tamanoImagen() const {
+    return vista_->isVisible() ? vista_->size() : QSize(1000, 650);
+}
+
+bool TGrafico::exportarPng(QWidget* padre) {
+    const auto ruta = pedirArchivo(padre, kFiltroPng, "png");
+    if (!ruta) return false;
+    const QSize tamano = tamanoImagen();
+    if (!vista_->isVisible()) vista_->resize(tamano);
+    QImage imagen(tamano, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    {
+        QPainter pintor(&imagen);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        vista_->render(&pintor);
+    }
+    QByteArray bytes;
+    QBuffer bufer(&bytes);
+    bufer.open(QIODevice::WriteOnly);
+    QImageWriter(&bufer, "png").write(imagen);
+    return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), vistaDe(bytes)));
+}
+
+bool TGrafico::exportarSvg(QWidget* padre) {
+    const auto ruta = pedirArchivo(padre, kFiltroSvg, "svg");
+    if (!ruta) return false;
+    const QSize tamano = tamanoImagen();
+    if (!vista_->isVisible()) vista_->resize(tamano);
+    QByteArray bytes;
+    QBuffer bufer(&bytes);
+    bufer.open(QIODevice::WriteOnly);
+    QSvgGenerator generador;
+    generador.setOutputDevice(&bufer);
+    generador.setSize(tamano);
+    generador.setViewBox(QRect(QPoint(0, 0), tamano));
+    generador.setTitle(grafico_->title());
+    {
+        QPainter pintor(&generador);
+        vista_->render(&pintor);
+    }
+    return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), vistaDe(bytes)));
+}
+
+bool TGrafico::exportarCsv(QWidget* padre) {
+    const auto ruta = pedirArchivo(padre, kFiltroCsv, "csv");
+    if (!ruta) return false;
+    return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), textoCsv()));
+}
+
+}  // namespace piramide

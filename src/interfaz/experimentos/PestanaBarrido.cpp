@@ -1,0 +1,507 @@
+#include "interfaz/experimentos/PestanaBarrido.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "barrido/PuntosBarrido.h"
+#include "barrido/TrazasBarrido.h"
+#include "barrido/ValoresBarrido.h"
+#include "pedidos/ArchivoDirecciones.h"
+#include "archivos/EscrituraSegura.h"
+#include "archivos/LecturaNumeros.h"
+#include "interfaz/principal/AccionesExportacion.h"
+#include "interfaz/comunes/Avance.h"
+#include "interfaz/experimentos/CamposBarrido.h"
+#include "interfaz/experimentos/CurvasBarrido.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/Grafico.h"
+#include "interfaz/principal/Interfaz.h"
+#include "interfaz/experimentos/ModeloBarrido.h"
+#include "interfaz/comunes/TablaDeFilas.h"
+#include "interfaz/comunes/Textos.h"
+#include "sesion/Sesion.h"
+#include "simulacion/NivelesVisibles.h"
+
+namespace piramide {
+
+struct TTrabajoBarrido {
+    std::vector<TPuntoBarrido> puntos;
+    TCorridaBarrido corrida;
+    TTrazasBarrido trazas;
+    std::optional<std::string> archivo;  // the trace to read, for the loaded file's requests
+    int32_t tamPalabra = kTamPalabraInicial;
+    TControlBarrido control;
+};
+
+namespace {
+
+// More generated requests than this per point would keep a sweep running for hours.
+constexpr int32_t kPedidosMaximos = 100000000;
+constexpr int kIntervaloProgreso = 100;  // ms
+
+struct TMedidaVisible {
+    MedidaBarrido medida;
+    const char* nombre;
+    bool porNivel;
+};
+
+constexpr TMedidaVisible kMedidas[] = {
+    {MedidaBarrido::TiempoMedio, "Tiempo medio de acceso", false},
+    {MedidaBarrido::TasaAciertos, "Tasa de aciertos", true},
+    {MedidaBarrido::TasaFallos, "Tasa de fallos", true},
+    {MedidaBarrido::Fallos, "Fallos", true},
+};
+
+QLabel* rotuloDe(const QString& texto, const QString& nombre, QWidget* control) {
+    auto* rotulo = new QLabel(texto);
+    rotulo->setObjectName(nombre);
+    rotulo->setBuddy(control);
+    return rotulo;
+}
+
+// The caption without its mnemonic, as an accessible name reads it.
+QString sinAtajo(QString texto) { return texto.remove(QLatin1Char('&')); }
+
+std::optional<uint32_t> leerSemilla(const std::string& texto) {
+    if (texto.empty() || !soloCifras(texto)) return std::nullopt;
+    uint32_t valor = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+    return valor;
+}
+
+}  // namespace
+
+TPestanaBarrido::TPestanaBarrido(TForm1& principal, QWidget* padre)
+    : QWidget(padre), principal_(principal), trabajo_(std::make_unique<TTrabajoBarrido>()) {
+    setObjectName(QStringLiteral("PestanaBarrido"));
+    setAccessibleName(QString::fromUtf8(kTituloBarrido));
+    qRegisterMetaType<qsizetype>("qsizetype");
+    qRegisterMetaType<TResultadoPunto>("piramide::TResultadoPunto");
+
+    auto* marco = new QVBoxLayout(this);
+    construirCampos(this);
+
+    auto* division = new QSplitter(Qt::Vertical);
+    division->setObjectName(QStringLiteral("DivisionBarrido"));
+    division->setChildrenCollapsible(false);
+    marco->addWidget(division, 1);
+
+    auto* arriba = new QWidget;
+    auto* tablaMarco = new QVBoxLayout(arriba);
+    tablaMarco->setContentsMargins(0, 0, 0, 0);
+    modelo_ = new TModeloBarrido(this);
+    tabla_ = new QTableView;
+    tabla_->setObjectName(QStringLiteral("TablaBarrido"));
+    tabla_->setAccessibleName(QStringLiteral("Resultados por punto"));
+    tabla_->setModel(modelo_);
+    prepararTablaDeFilas(*tabla_);
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* rotuloTabla =
+        rotuloDe(QStringLiteral("&Resultados por punto"), QStringLiteral("LTablaBarrido"), tabla_);
+    tablaMarco->addWidget(rotuloTabla);
+    tablaMarco->addWidget(tabla_, 1);
+    auto* exportar = new QPushButton(QStringLiteral("E&xportar tabla (CSV)…"));
+    exportar->setObjectName(QStringLiteral("BExportarBarrido"));
+    exportar->setAccessibleName(QStringLiteral("Exportar tabla (CSV)…"));
+    tablaMarco->addWidget(exportar, 0, Qt::AlignLeft);
+    connect(exportar, &QPushButton::clicked, this, &TPestanaBarrido::exportarTabla);
+    division->addWidget(arriba);
+
+    auto* abajo = new QWidget;
+    auto* graficoMarco = new QVBoxLayout(abajo);
+    graficoMarco->setContentsMargins(0, 0, 0, 0);
+    auto* eleccion = new QHBoxLayout;
+    medida_ = new QComboBox;
+    medida_->setObjectName(QStringLiteral("CMedidaBarrido"));
+    for (const TMedidaVisible& m : kMedidas) medida_->addItem(QString::fromUtf8(m.nombre));
+    medida_->setAccessibleName(QStringLiteral("Medida"));
+    nivel_ = new QComboBox;
+    nivel_->setObjectName(QStringLiteral("CNivelBarrido"));
+    for (const TNivelVisible& n : kNivelesVisibles) nivel_->addItem(QString::fromUtf8(n.nombre));
+    nivel_->setCurrentIndex(static_cast<int>(Nivel::CacheL2));
+    nivel_->setAccessibleName(QStringLiteral("Nivel"));
+    eleccion->addWidget(
+        rotuloDe(QStringLiteral("Me&dida"), QStringLiteral("LMedidaBarrido"), medida_));
+    eleccion->addWidget(medida_);
+    eleccion->addWidget(
+        rotuloDe(QStringLiteral("&Nivel"), QStringLiteral("LNivelBarrido"), nivel_));
+    eleccion->addWidget(nivel_);
+    eleccion->addStretch(1);
+    graficoMarco->addLayout(eleccion);
+    grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoBarrido"));
+    // Room for the axis titles and the legend, and for a few rows of the table above.
+    grafico_->setMinimumHeight(340);
+    tabla_->setMinimumHeight(6 * tabla_->verticalHeader()->defaultSectionSize());
+    graficoMarco->addWidget(grafico_, 1);
+    division->addWidget(abajo);
+    division->setStretchFactor(0, 1);
+    division->setStretchFactor(1, 2);
+    connect(medida_, &QComboBox::currentIndexChanged, this, [this] {
+        ajustarControles();
+        actualizarGrafico();
+    });
+    connect(nivel_, &QComboBox::currentIndexChanged, this, &TPestanaBarrido::actualizarGrafico);
+
+    reloj_ = new QTimer(this);
+    reloj_->setInterval(kIntervaloProgreso);
+    connect(reloj_, &QTimer::timeout, this, &TPestanaBarrido::actualizarProgreso);
+    connect(this, &TPestanaBarrido::puntoTerminado, this, &TPestanaBarrido::alTerminarPunto,
+            Qt::QueuedConnection);
+    connect(this, &TPestanaBarrido::barridoTerminado, this, &TPestanaBarrido::alTerminarBarrido,
+            Qt::QueuedConnection);
+
+    ajustarControles();
+    actualizarGrafico();
+}
+
+TPestanaBarrido::~TPestanaBarrido() {
+    if (!hilo_.joinable()) return;
+    trabajo_->control.cancelar = true;
+    hilo_.join();
+}
+
+QString TPestanaBarrido::tituloCampo(const QString& campo) const {
+    const TCampoBarrido* c = campoBarrido(campo.toLatin1().constData());
+    const auto* rotulo = principal_.findChild<QLabel*>(QStringLiteral("L") + campo);
+    QString titulo = rotulo != nullptr ? sinAtajo(rotulo->text()) : campo;
+    if (const auto* unidades = principal_.findChild<QLabel*>(QStringLiteral("U") + campo))
+        titulo += QLatin1Char(' ') + unidades->text();
+    return c != nullptr ? QString::fromUtf8(c->pagina) + QStringLiteral(": ") + titulo : titulo;
+}
+
+QString TPestanaBarrido::campoElegido(const QComboBox* lista) const {
+    return lista->currentData().toString();
+}
+
+void TPestanaBarrido::construirCampos(QWidget* padre) {
+    auto* marco = static_cast<QVBoxLayout*>(padre->layout());
+    auto* grupo = new QGroupBox(QStringLiteral("Campos"));
+    grupo->setObjectName(QStringLiteral("GCamposBarrido"));
+    auto* grilla = new QGridLayout(grupo);
+    const auto lista = [&](const QString& nombre, const QString& inicial) {
+        auto* c = new QComboBox;
+        c->setObjectName(nombre);
+        for (const TCampoBarrido& campo : camposBarrido()) {
+            const QString control = QLatin1String(campo.campo);
+            c->addItem(tituloCampo(control) + QStringLiteral(" (") + control + QLatin1Char(')'),
+                       control);
+        }
+        c->setCurrentIndex(c->findData(inicial));
+        return c;
+    };
+    campo1_ = lista(QStringLiteral("CCampoBarrido1"), QStringLiteral("EL2Tamanio"));
+    campo1_->setAccessibleName(QStringLiteral("Primer campo"));
+    valores1_ = new QLineEdit(QStringLiteral("64..8192*2"));
+    valores1_->setObjectName(QStringLiteral("EValoresBarrido1"));
+    valores1_->setAccessibleName(QStringLiteral("Valores del primer campo"));
+    valores1_->setToolTip(
+        QStringLiteral("Una lista (1,2,4), un rango con paso (100..1000+100) o con factor "
+                       "(64..8192*2)"));
+    grilla->addWidget(
+        rotuloDe(QStringLiteral("&Primer campo"), QStringLiteral("LCampoBarrido1"), campo1_), 0, 0);
+    grilla->addWidget(campo1_, 0, 1);
+    grilla->addWidget(
+        rotuloDe(QStringLiteral("&Valores"), QStringLiteral("LValoresBarrido1"), valores1_), 0, 2);
+    grilla->addWidget(valores1_, 0, 3);
+
+    conSegundo_ = new QCheckBox(QStringLiteral("&Segundo campo"));
+    conSegundo_->setObjectName(QStringLiteral("CHSegundoCampo"));
+    conSegundo_->setAccessibleName(QStringLiteral("Segundo campo"));
+    campo2_ = lista(QStringLiteral("CCampoBarrido2"), QStringLiteral("EL2TamBloque"));
+    campo2_->setAccessibleName(QStringLiteral("Campo del segundo eje"));
+    valores2_ = new QLineEdit(QStringLiteral("4,8,16"));
+    valores2_->setObjectName(QStringLiteral("EValoresBarrido2"));
+    valores2_->setAccessibleName(QStringLiteral("Valores del segundo campo"));
+    valores2_->setToolTip(valores1_->toolTip());
+    grilla->addWidget(conSegundo_, 1, 0);
+    grilla->addWidget(campo2_, 1, 1);
+    grilla->addWidget(
+        rotuloDe(QStringLiteral("V&alores"), QStringLiteral("LValoresBarrido2"), valores2_), 1, 2);
+    grilla->addWidget(valores2_, 1, 3);
+    grilla->setColumnStretch(3, 1);
+    connect(conSegundo_, &QCheckBox::toggled, this, &TPestanaBarrido::ajustarControles);
+    marco->addWidget(grupo);
+
+    auto* pedidos = new QGroupBox(QStringLiteral("Pedidos de cada punto"));
+    pedidos->setObjectName(QStringLiteral("GPedidosBarrido"));
+    auto* fila = new QHBoxLayout(pedidos);
+    delArchivo_ = new QRadioButton(QStringLiteral("Los del archivo &cargado"));
+    delArchivo_->setObjectName(QStringLiteral("RBBarridoArchivo"));
+    delArchivo_->setAccessibleName(QStringLiteral("Los del archivo cargado"));
+    generados_ = new QRadioButton(QStringLiteral("&Generados"));
+    generados_->setObjectName(QStringLiteral("RBBarridoGenerados"));
+    generados_->setAccessibleName(QStringLiteral("Generados"));
+    generados_->setChecked(true);
+    auto* grupoPedidos = new QButtonGroup(pedidos);
+    grupoPedidos->addButton(delArchivo_);
+    grupoPedidos->addButton(generados_);
+    cantidad_ = new QLineEdit(QStringLiteral("10000"));
+    cantidad_->setObjectName(QStringLiteral("ECantidadBarrido"));
+    cantidad_->setAccessibleName(QStringLiteral("Cantidad de pedidos generados"));
+    semilla_ = new QLineEdit(QStringLiteral("1"));
+    semilla_->setObjectName(QStringLiteral("ESemillaBarrido"));
+    semilla_->setAccessibleName(QStringLiteral("Semilla"));
+    semilla_->setToolTip(
+        QStringLiteral("Cada punto empieza con esta semilla: los generadores y el reemplazo "
+                       "aleatorio repiten sus valores"));
+    fila->addWidget(delArchivo_);
+    fila->addWidget(generados_);
+    fila->addWidget(cantidad_);
+    auto* unidad = new QLabel(QStringLiteral("pedidos"));
+    unidad->setObjectName(QStringLiteral("UCantidadBarrido"));
+    fila->addWidget(unidad);
+    fila->addSpacing(24);
+    fila->addWidget(
+        rotuloDe(QStringLiteral("Se&milla"), QStringLiteral("LSemillaBarrido"), semilla_));
+    fila->addWidget(semilla_);
+    fila->addStretch(1);
+    connect(generados_, &QRadioButton::toggled, this, &TPestanaBarrido::ajustarControles);
+    marco->addWidget(pedidos);
+
+    auto* marcha = new QHBoxLayout;
+    iniciar_ = new QPushButton(QStringLiteral("&Iniciar"));
+    iniciar_->setObjectName(QStringLiteral("BIniciarBarrido"));
+    iniciar_->setAccessibleName(QStringLiteral("Iniciar"));
+    iniciar_->setDefault(true);
+    cancelar_ = new QPushButton(QStringLiteral("Cance&lar"));
+    cancelar_->setObjectName(QStringLiteral("BCancelarBarrido"));
+    cancelar_->setAccessibleName(QStringLiteral("Cancelar"));
+    progreso_ = new QProgressBar;
+    progreso_->setObjectName(QStringLiteral("PBBarrido"));
+    progreso_->setAccessibleName(QStringLiteral("Puntos terminados"));
+    progreso_->setFormat(QStringLiteral("%v de %m puntos"));
+    progreso_->setRange(0, 1);
+    progreso_->setValue(0);
+    tiempos_ = new QLabel;
+    tiempos_->setObjectName(QStringLiteral("LTiemposBarrido"));
+    marcha->addWidget(iniciar_);
+    marcha->addWidget(cancelar_);
+    marcha->addWidget(progreso_, 1);
+    marcha->addWidget(tiempos_);
+    marco->addLayout(marcha);
+    connect(iniciar_, &QPushButton::clicked, this, &TPestanaBarrido::iniciar);
+    connect(cancelar_, &QPushButton::clicked, this, &TPestanaBarrido::cancelar);
+    for (QLineEdit* caja : {valores1_, valores2_, cantidad_, semilla_})
+        connect(caja, &QLineEdit::returnPressed, this, &TPestanaBarrido::iniciar);
+}
+
+void TPestanaBarrido::ajustarControles() {
+    const bool libre = !corriendo();
+    for (QWidget* w : std::initializer_list<QWidget*>{campo1_, valores1_, conSegundo_, delArchivo_,
+                                                      generados_, iniciar_})
+        w->setEnabled(libre);
+    campo2_->setEnabled(libre && conSegundo_->isChecked());
+    valores2_->setEnabled(libre && conSegundo_->isChecked());
+    cantidad_->setEnabled(libre && generados_->isChecked());
+    semilla_->setEnabled(libre);
+    cancelar_->setEnabled(!libre);
+    nivel_->setEnabled(kMedidas[std::max(0, medida_->currentIndex())].porNivel);
+}
+
+bool TPestanaBarrido::iniciar() {
+    if (corriendo()) return false;
+    TDialogos& dialogos = principal_.dialogos();
+    const auto rechazar = [&](const std::string& mensaje) {
+        dialogos.mensaje(this, aQt(mensaje));
+        return false;
+    };
+    std::vector<TEjeBarrido> ejes;
+    QStringList titulos;
+    const auto leer = [&](const QComboBox* lista, const QLineEdit* valores) {
+        const QString campo = campoElegido(lista);
+        TLecturaEje lectura = leerEjeBarrido(deQt(campo + QLatin1Char('=') + valores->text()));
+        if (lectura.error) return lectura.error;
+        ejes.push_back(std::move(lectura.eje));
+        titulos << tituloCampo(campo);
+        return std::optional<std::string>();
+    };
+    if (auto error = leer(campo1_, valores1_)) return rechazar(*error);
+    if (conSegundo_->isChecked()) {
+        if (campoElegido(campo2_) == campoElegido(campo1_))
+            return rechazar("Barrido: el segundo campo no puede ser el mismo que el primero");
+        if (auto error = leer(campo2_, valores2_)) return rechazar(*error);
+    }
+
+    auto trabajo = std::make_unique<TTrabajoBarrido>();
+    const TSesion& sesion = principal_.sesion();
+    const std::optional<uint32_t> semilla = leerSemilla(deQt(semilla_->text()));
+    if (!semilla) {
+        return rechazar("Semilla inválida: \"" + textoVisible(deQt(semilla_->text())) +
+                        "\" (escriba un número entero de 0 a 4294967295)");
+    }
+    trabajo->corrida.semilla = *semilla;
+    TArchivoConfiguracion base;
+    base.configuracion = principal_.configuracion();
+    base.tamPalabra = sesion.tamPalabra();
+    base.frecuencia = sesion.frecuencia();
+    if (generados_->isChecked()) {
+        const std::optional<int32_t> cantidad = leerNatural(deQt(cantidad_->text()));
+        if (!cantidad || *cantidad < 1 || *cantidad > kPedidosMaximos) {
+            return rechazar(
+                "Cantidad de pedidos inválida: \"" + textoVisible(deQt(cantidad_->text())) +
+                "\" (escriba un número entero de 1 a " + std::to_string(kPedidosMaximos) + ")");
+        }
+        trabajo->corrida.generar = *cantidad;
+    } else {
+        const std::string& archivo = base.configuracion["EGArchivo"];
+        if (archivo.empty()) {
+            return rechazar(
+                "No hay archivo de pedidos cargado: ábralo con \"Abrir\" en la página "
+                "\"Generador de pedidos\", o elija pedidos generados");
+        }
+        trabajo->archivo = archivo;
+    }
+    TPuntosBarrido puntos = puntosBarrido(base, ejes);
+    if (puntos.error) return rechazar(*puntos.error);
+
+    trabajo->puntos = std::move(puntos.puntos);
+    trabajo->tamPalabra = base.tamPalabra;
+    trabajo->corrida.separador = sesion.separador();
+    trabajo->corrida.clasificarFallos = true;  // as the window's own session
+    trabajo->control.terminado = [this](size_t indice, const TResultadoPunto& resultado) {
+        emit puntoTerminado(static_cast<qsizetype>(indice), resultado);
+    };
+    modelo_->reiniciar(trabajo->puntos, titulos, sesion.separador());
+    progreso_->setRange(0, static_cast<int>(trabajo->puntos.size()));
+    progreso_->setValue(0);
+    trabajo_ = std::move(trabajo);
+    transcurrido_.start();
+    actualizarGrafico();
+
+    hilo_ = std::thread([this, t = trabajo_.get()] {
+        std::optional<std::string> error;
+        if (t->archivo) {
+            const auto leer = [t](int32_t rango, std::vector<TPedido>& pedidos) {
+                TOpcionesTraza opciones;
+                opciones.tamPalabra = t->tamPalabra;
+                opciones.rango = rango;
+                return LeerArchivoTraza(*t->archivo, opciones, pedidos);
+            };
+            error = leerTrazasBarrido(t->puntos, leer, false, t->trazas, t->corrida);
+        }
+        if (!error) correrBarrido(t->puntos, t->corrida, {}, 0, &t->control);
+        emit barridoTerminado(error ? aQt(*error) : QString());
+    });
+    ajustarControles();
+    reloj_->start();
+    actualizarProgreso();
+    return true;
+}
+
+void TPestanaBarrido::cancelar() {
+    if (corriendo()) trabajo_->control.cancelar = true;
+}
+
+void TPestanaBarrido::alTerminarPunto(qsizetype indice, const TResultadoPunto& resultado) {
+    modelo_->poner(static_cast<size_t>(indice), resultado);
+    graficoPendiente_ = true;  // drawn at the next tick: thousands of points would redraw it
+                               // as many times
+}
+
+void TPestanaBarrido::alTerminarBarrido(const QString& error) {
+    if (hilo_.joinable()) hilo_.join();
+    reloj_->stop();
+    modelo_->cerrar();
+    actualizarProgreso();
+    graficoPendiente_ = true;
+    actualizarGrafico();
+    ajustarControles();
+    if (!error.isEmpty()) principal_.dialogos().mensaje(this, error);
+    emit barridoCerrado();
+}
+
+void TPestanaBarrido::actualizarProgreso() {
+    const size_t total = trabajo_->puntos.size();
+    const size_t hechos = trabajo_->control.hechos.load();
+    progreso_->setValue(static_cast<int>(hechos));
+    if (total == 0) {
+        tiempos_->clear();
+        return;
+    }
+    const qint64 ms = transcurrido_.elapsed();
+    QString texto = QStringLiteral("Transcurrido: %1 s").arg(segundos(ms));
+    if (corriendo() && hechos > 0 && hechos < total) {
+        const auto faltan =
+            restanteEstimado(ms, static_cast<int64_t>(hechos), static_cast<int64_t>(total));
+        texto += QStringLiteral("; faltan unos %1 s").arg(segundos(faltan));
+    } else if (!corriendo() && trabajo_->control.cancelar.load()) {
+        texto += QStringLiteral("; cancelado");
+    }
+    tiempos_->setText(texto);
+    tiempos_->setAccessibleName(texto);
+    if (graficoPendiente_) actualizarGrafico();
+}
+
+void TPestanaBarrido::actualizarGrafico() {
+    graficoPendiente_ = false;
+    const std::vector<TFilaBarrido>& filas = modelo_->filas();
+    if (filas.empty()) {
+        grafico_->vaciar(QStringLiteral("Sin puntos: elija los campos y pulse \"Iniciar\""));
+        return;
+    }
+    const TMedidaVisible& medida = kMedidas[std::max(0, medida_->currentIndex())];
+    const TNivelVisible& nivel = kNivelesVisibles[std::max(0, nivel_->currentIndex())];
+    const QString titulo1 = modelo_->headerData(0, Qt::Horizontal).toString();
+    const TCampoBarrido* primero = campoBarrido(filas.front().campos[0].first.c_str());
+    const bool log2 = (primero != nullptr && primero->tamanio) || potenciasDeDos(filas);
+    QString nombreMedida = QString::fromUtf8(medida.nombre);
+    if (medida.porNivel) nombreMedida += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
+    // The level is in the title: the axis keeps only the measure, short enough to be read whole.
+    QString tituloY = QString::fromUtf8(medida.nombre);
+    if (medida.medida == MedidaBarrido::TiempoMedio) tituloY += QStringLiteral(" (ciclos)");
+    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos)
+        tituloY += QStringLiteral(" (%)");
+    const QString titulo2 = filas.front().campos.size() > 1
+                                ? modelo_->headerData(1, Qt::Horizontal).toString()
+                                : QString();
+    std::vector<SerieGrafico> series;
+    for (const TCurvaBarrido& curva : curvasBarrido(filas, medida.medida, nivel.nivel)) {
+        SerieGrafico serie;
+        serie.nombre = titulo2.isEmpty()
+                           ? nombreMedida
+                           : titulo2 + QStringLiteral(" = ") + aQt(curva.segundoValor);
+        for (const auto& [x, y] : curva.puntos) serie.puntos.emplace_back(x, y);
+        series.push_back(std::move(serie));
+    }
+    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1,
+                            EjesGrafico(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal),
+                            std::move(series));
+}
+
+bool TPestanaBarrido::exportarTabla() {
+    TDialogos& dialogos = principal_.dialogos();
+    if (modelo_->rowCount() == 0) {
+        dialogos.mensaje(this, QStringLiteral("No hay puntos que exportar: todavía no se inició "
+                                              "ningún barrido"));
+        return false;
+    }
+    const auto ruta =
+        dialogos.guardarArchivo(this, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"));
+    if (!ruta) return false;
+    if (auto error = escribirArchivoSeguro(rutaLocal(*ruta), modelo_->textoCsv())) {
+        dialogos.mensaje(this, aQt(*error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace piramide

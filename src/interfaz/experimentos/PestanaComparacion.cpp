@@ -1,0 +1,435 @@
+#include "interfaz/experimentos/PestanaComparacion.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "configuracion/ArchivoConfiguracion.h"
+#include "archivos/EscrituraSegura.h"
+#include "interfaz/comunes/Accesibilidad.h"
+#include "interfaz/principal/AccionesConfiguracion.h"
+#include "interfaz/principal/AccionesExportacion.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/Grafico.h"
+#include "interfaz/principal/Interfaz.h"
+#include "interfaz/experimentos/ModeloComparacion.h"
+#include "interfaz/comunes/Textos.h"
+#include "sesion/ComparacionTexto.h"
+#include "sesion/Sesion.h"
+
+namespace piramide {
+
+namespace {
+
+// The levels of the hit-rate plots, in the list's order after the time.
+constexpr struct {
+    Nivel nivel;
+    const char* nombre;
+} kNivelesGrafico[] = {{Nivel::CacheCodigo, "Cache Código"},
+                       {Nivel::CacheDatos, "Cache Datos"},
+                       {Nivel::CacheL2, "Cache L2"},
+                       {Nivel::RAM, "RAM"}};
+constexpr int kPedidosMaximos = 10'000'000;
+constexpr int kPedidosIniciales = 100'000;
+constexpr int kIntervaloProgreso = 100;  // ms
+
+QPushButton* boton(const QString& texto, const char* objeto) {
+    return nombrado(new QPushButton(texto), objeto, QString(texto).remove(QLatin1Char('&')));
+}
+
+}  // namespace
+
+TPestanaComparacion::TPestanaComparacion(TForm1& principal, QWidget* padre)
+    : QWidget(padre), principal_(principal) {
+    setObjectName(QStringLiteral("PestanaComparacion"));
+
+    auto* grupoConfiguraciones =
+        new QGroupBox(QStringLiteral("Configuraciones a comparar (2 a 4)"));
+    grupoConfiguraciones->setObjectName(QStringLiteral("GConfiguracionesComparadas"));
+    LConfiguraciones =
+        nombrado(new QListWidget, "LConfiguraciones", QStringLiteral("Configuraciones a comparar"));
+    LConfiguraciones->setMaximumHeight(LConfiguraciones->fontMetrics().height() * 6);
+    BAgregarArchivo = boton(QStringLiteral("Agregar &archivo…"), "BAgregarArchivo");
+    BAgregarActual = boton(QStringLiteral("Agregar la configuración ac&tual"), "BAgregarActual");
+    BQuitar = boton(QStringLiteral("&Quitar"), "BQuitar");
+    auto* botonesConfiguracion = new QVBoxLayout;
+    botonesConfiguracion->addWidget(BAgregarArchivo);
+    botonesConfiguracion->addWidget(BAgregarActual);
+    botonesConfiguracion->addWidget(BQuitar);
+    botonesConfiguracion->addStretch(1);
+    auto* filaConfiguraciones = new QHBoxLayout(grupoConfiguraciones);
+    filaConfiguraciones->addWidget(LConfiguraciones, 1);
+    filaConfiguraciones->addLayout(botonesConfiguracion);
+
+    auto* grupoPedidos = new QGroupBox(QStringLiteral("Pedidos, los mismos para todas"));
+    grupoPedidos->setObjectName(QStringLiteral("GPedidosComparacion"));
+    RPedidosGenerados =
+        nombrado(new QRadioButton(QStringLiteral("&Generados por la primera:")),
+                 "RPedidosGenerados", QStringLiteral("Generados por la primera configuración"));
+    RPedidosGenerados->setChecked(true);
+    ECantidadComparacion = nombrado(new QSpinBox, "ECantidadComparacion",
+                                    QStringLiteral("Cantidad de pedidos generados"));
+    ECantidadComparacion->setRange(1, kPedidosMaximos);
+    ECantidadComparacion->setValue(kPedidosIniciales);
+    ECantidadComparacion->setSuffix(QStringLiteral(" pedidos"));
+    ESemillaComparacion = nombrado(new QSpinBox, "ESemillaComparacion", QStringLiteral("Semilla"));
+    ESemillaComparacion->setRange(0, std::numeric_limits<int>::max());
+    ESemillaComparacion->setValue(1);
+    auto* rotuloSemilla = new QLabel(QStringLiteral("con &semilla"));
+    rotuloSemilla->setBuddy(ESemillaComparacion);
+    RPedidosCargados = new QRadioButton;
+    RPedidosCargados->setObjectName(QStringLiteral("RPedidosCargados"));
+    auto* filasPedidos = new QGridLayout(grupoPedidos);
+    filasPedidos->addWidget(RPedidosGenerados, 0, 0);
+    filasPedidos->addWidget(ECantidadComparacion, 0, 1);
+    filasPedidos->addWidget(rotuloSemilla, 0, 2);
+    filasPedidos->addWidget(ESemillaComparacion, 0, 3);
+    filasPedidos->addWidget(RPedidosCargados, 1, 0, 1, 4);
+    filasPedidos->setColumnStretch(4, 1);
+
+    BComparar = boton(QStringLiteral("Co&mparar"), "BComparar");
+    BCancelarComparacion = boton(QStringLiteral("&Cancelar"), "BCancelarComparacion");
+    BarraComparacion = nombrado(new QProgressBar, "BarraComparacion",
+                                QStringLiteral("Progreso de la comparación"));
+    BarraComparacion->setRange(0, 1000);
+    BarraComparacion->setValue(0);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(BComparar);
+    botones->addWidget(BCancelarComparacion);
+    botones->addWidget(BarraComparacion, 1);
+    LEstadoComparacion = new QLabel(QStringLiteral("Todavía no hay una comparación"));
+    LEstadoComparacion->setObjectName(QStringLiteral("LEstadoComparacion"));
+    LEstadoComparacion->setWordWrap(true);
+    LEstadoComparacion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    modelo_ = new TModeloComparacion(this);
+    TablaComparacion =
+        nombrado(new QTableView, "TablaComparacion", QStringLiteral("Tabla de la comparación"));
+    TablaComparacion->setModel(modelo_);
+    TablaComparacion->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TablaComparacion->setTabKeyNavigation(false);
+    // Each column as wide as its name: the names are what tells the columns apart.
+    TablaComparacion->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TablaComparacion->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    BExportarTabla = boton(QStringLiteral("E&xportar tabla (CSV)…"), "BExportarTabla");
+    auto* leyenda = new QLabel(QString::fromUtf8(kLeyendaMejor) + QStringLiteral(" (en negrita)"));
+    leyenda->setObjectName(QStringLiteral("LLeyendaComparacion"));
+    auto* filaExportar = new QHBoxLayout;
+    filaExportar->addWidget(leyenda, 1);
+    filaExportar->addWidget(BExportarTabla);
+
+    CGraficoComparacion = nombrado(new QComboBox, "CGraficoComparacion", QStringLiteral("Gráfico"));
+    CGraficoComparacion->addItem(QStringLiteral("Tiempo medio de acceso"));
+    for (const auto& nivel : kNivelesGrafico) {
+        CGraficoComparacion->addItem(QStringLiteral("Tasa de aciertos acumulada: ") +
+                                     QString::fromUtf8(nivel.nombre));
+    }
+    auto* rotuloGrafico = new QLabel(QStringLiteral("Gr&áfico:"));
+    rotuloGrafico->setBuddy(CGraficoComparacion);
+    auto* eleccion = new QHBoxLayout;
+    eleccion->addWidget(rotuloGrafico);
+    eleccion->addWidget(CGraficoComparacion);
+    eleccion->addStretch(1);
+    grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoComparacion"));
+
+    // The table and the plot share the width as the user drags their divider: four long file
+    // names want more than half of it.
+    auto* resultados = new QSplitter(Qt::Horizontal);
+    resultados->setObjectName(QStringLiteral("DivisorComparacion"));
+    resultados->setAccessibleName(QStringLiteral("Tabla y gráfico de la comparación"));
+    resultados->setChildrenCollapsible(false);
+    auto* ladoTabla = new QWidget;
+    auto* columnaTabla = new QVBoxLayout(ladoTabla);
+    columnaTabla->setContentsMargins(0, 0, 0, 0);
+    columnaTabla->addWidget(TablaComparacion, 1);
+    columnaTabla->addLayout(filaExportar);
+    auto* ladoGrafico = new QWidget;
+    auto* columnaGrafico = new QVBoxLayout(ladoGrafico);
+    columnaGrafico->setContentsMargins(0, 0, 0, 0);
+    columnaGrafico->addLayout(eleccion);
+    columnaGrafico->addWidget(grafico_, 1);
+    resultados->addWidget(ladoTabla);
+    resultados->addWidget(ladoGrafico);
+    resultados->setStretchFactor(0, 3);
+    resultados->setStretchFactor(1, 2);
+
+    auto* columna = new QVBoxLayout(this);
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(grupoConfiguraciones, 1);
+    arriba->addWidget(grupoPedidos, 1);
+    columna->addLayout(arriba);
+    columna->addLayout(botones);
+    columna->addWidget(LEstadoComparacion);
+    columna->addWidget(resultados, 1);
+
+    reloj_ = new QTimer(this);
+    reloj_->setInterval(kIntervaloProgreso);
+    connect(reloj_, &QTimer::timeout, this, &TPestanaComparacion::mostrarProgreso);
+    connect(BAgregarArchivo, &QPushButton::clicked, this, &TPestanaComparacion::agregarArchivo);
+    connect(BAgregarActual, &QPushButton::clicked, this, &TPestanaComparacion::agregarActual);
+    connect(BQuitar, &QPushButton::clicked, this, &TPestanaComparacion::quitar);
+    connect(BComparar, &QPushButton::clicked, this, &TPestanaComparacion::iniciar);
+    connect(BCancelarComparacion, &QPushButton::clicked, this, &TPestanaComparacion::cancelar);
+    connect(BExportarTabla, &QPushButton::clicked, this, &TPestanaComparacion::exportarTabla);
+    connect(RPedidosGenerados, &QRadioButton::toggled, this,
+            &TPestanaComparacion::actualizarControles);
+    connect(LConfiguraciones, &QListWidget::currentRowChanged, this,
+            &TPestanaComparacion::actualizarControles);
+    connect(CGraficoComparacion, &QComboBox::currentIndexChanged, this,
+            &TPestanaComparacion::mostrarGrafico);
+    actualizarControles();
+    mostrarGrafico();
+}
+
+TPestanaComparacion::~TPestanaComparacion() {
+    if (hilo_.joinable()) {
+        control_.cancelar = true;
+        hilo_.join();
+    }
+}
+
+void TPestanaComparacion::showEvent(QShowEvent* evento) {
+    // A file may have been opened meanwhile: the main window says nothing of it.
+    actualizarControles();
+    QWidget::showEvent(evento);
+}
+
+void TPestanaComparacion::actualizarControles() {
+    const bool libre = !corriendo();
+    // The main window's session is only read while no run of the "Corrida" tab has it.
+    const bool sesionLibre = !principal_.sesionTomada();
+    if (sesionLibre) {
+        const QString texto = QStringLiteral("Los del a&rchivo cargado (%1)")
+                                  .arg(principal_.sesion().pedidosArchivo().size());
+        RPedidosCargados->setText(texto);
+        RPedidosCargados->setAccessibleName(QString(texto).remove(QLatin1Char('&')));
+    }
+    const size_t cantidad = configuraciones_.size();
+    BAgregarArchivo->setEnabled(libre && cantidad < kMaximoComparadas);
+    BAgregarActual->setEnabled(libre && sesionLibre && cantidad < kMaximoComparadas);
+    BQuitar->setEnabled(libre && LConfiguraciones->currentRow() >= 0);
+    RPedidosGenerados->setEnabled(libre);
+    RPedidosCargados->setEnabled(libre);
+    ECantidadComparacion->setEnabled(libre && RPedidosGenerados->isChecked());
+    ESemillaComparacion->setEnabled(libre && RPedidosGenerados->isChecked());
+    BComparar->setEnabled(libre && cantidad >= kMinimoComparadas);
+    BCancelarComparacion->setEnabled(!libre);
+}
+
+void TPestanaComparacion::agregar(TConfiguracionComparada configuracion) {
+    TOpcionesComparacion opciones;
+    opciones.separador = principal_.sesion().separador();
+    if (auto mensajes = verificarConfiguraciones({configuracion}, opciones); !mensajes.empty()) {
+        for (const std::string& m : mensajes) principal_.dialogos().mensaje(this, aQt(m));
+        return;
+    }
+    LConfiguraciones->addItem(aQt(configuracion.nombre));
+    configuraciones_.push_back(std::move(configuracion));
+    LConfiguraciones->setCurrentRow(LConfiguraciones->count() - 1);
+    actualizarControles();
+}
+
+void TPestanaComparacion::agregarArchivo() {
+    if (corriendo() || configuraciones_.size() >= kMaximoComparadas) return;
+    const auto ruta =
+        principal_.dialogos().abrirArchivo(this, QString::fromUtf8(kFiltroConfiguraciones));
+    if (!ruta) return;
+    auto leido = cargarConfiguracion(rutaLocal(*ruta));
+    if (auto* error = std::get_if<std::string>(&leido)) {
+        principal_.dialogos().mensaje(this, aQt(*error));
+        return;
+    }
+    agregar({QFileInfo(*ruta).fileName().toStdString(),
+             std::get<TArchivoConfiguracion>(std::move(leido))});
+}
+
+void TPestanaComparacion::agregarActual() {
+    if (corriendo() || principal_.sesionTomada() || configuraciones_.size() >= kMaximoComparadas) {
+        return;
+    }
+    TArchivoConfiguracion archivo;
+    archivo.configuracion = principal_.configuracion();
+    archivo.tamPalabra = principal_.sesion().tamPalabra();
+    archivo.frecuencia = principal_.sesion().frecuencia();
+    agregar({kConfiguracionActual, std::move(archivo)});
+}
+
+void TPestanaComparacion::quitar() {
+    const int fila = LConfiguraciones->currentRow();
+    if (corriendo() || fila < 0) return;
+    configuraciones_.erase(configuraciones_.begin() + fila);
+    delete LConfiguraciones->takeItem(fila);
+    actualizarControles();
+}
+
+void TPestanaComparacion::iniciar() {
+    if (corriendo() || configuraciones_.size() < kMinimoComparadas) return;
+    TOpcionesComparacion opciones;
+    opciones.separador = principal_.sesion().separador();
+    opciones.clasificarFallos = true;  // as the window's own session
+    const bool generados = RPedidosGenerados->isChecked();
+    if (generados) opciones.semilla = static_cast<uint32_t>(ESemillaComparacion->value());
+    std::vector<TPedido> cargados;
+    if (!generados) {
+        if (principal_.sesionTomada()) {
+            principal_.dialogos().mensaje(
+                this, QStringLiteral("Hay una corrida en curso: espere a que termine"));
+            return;
+        }
+        cargados = principal_.sesion().pedidosArchivo();
+        if (cargados.empty()) {
+            principal_.dialogos().mensaje(
+                this, QStringLiteral("No hay pedidos cargados: abra un archivo de pedidos en la "
+                                     "página \"Generador de pedidos\""));
+            return;
+        }
+    }
+    const int64_t porCorrida =
+        generados ? ECantidadComparacion->value() : static_cast<int64_t>(cargados.size());
+    total_ = porCorrida * static_cast<int64_t>(configuraciones_.size());
+    control_.procesados = 0;
+    control_.cancelar = false;
+    series_.clear();
+    nombresSeries_.clear();
+    modelo_->vaciar();
+    LEstadoComparacion->setText(QStringLiteral("Comparación en curso…"));
+
+    const int32_t cantidad = ECantidadComparacion->value();
+    hilo_ = std::thread([this, configuraciones = configuraciones_, opciones, generados, cantidad,
+                         cargados = std::move(cargados)]() mutable {
+        auto resultado = std::make_shared<TResultadoComparacion>();
+        try {
+            if (generados) {
+                auto lista = generarPedidos(configuraciones.front(), cantidad, opciones, &control_);
+                if (auto* mensajes = std::get_if<std::vector<std::string>>(&lista)) {
+                    resultado->errores = *mensajes;
+                } else {
+                    cargados = std::get<std::vector<TPedido>>(std::move(lista));
+                }
+            }
+            if (resultado->errores.empty()) {
+                const auto listas = pedidosPorConfiguracion(configuraciones, cargados);
+                std::vector<const std::vector<TPedido>*> pedidos;
+                for (const auto& l : listas) pedidos.push_back(&l);
+                *resultado = correrComparacion(configuraciones, pedidos, opciones, &control_);
+            }
+        } catch (const std::exception& e) {
+            resultado->errores = {std::string("La comparación se detuvo: ") + e.what()};
+        }
+        QMetaObject::invokeMethod(
+            this, [this, resultado] { terminada(resultado); }, Qt::QueuedConnection);
+    });
+    actualizarControles();
+    BCancelarComparacion->setFocus();
+    mostrarGrafico();
+    mostrarProgreso();
+    reloj_->start();
+}
+
+void TPestanaComparacion::cancelar() { control_.cancelar = true; }
+
+void TPestanaComparacion::mostrarProgreso() {
+    const int64_t hechos = control_.procesados.load(std::memory_order_relaxed);
+    BarraComparacion->setValue(total_ > 0 ? static_cast<int>(hechos * 1000 / total_) : 0);
+}
+
+void TPestanaComparacion::terminada(std::shared_ptr<TResultadoComparacion> resultado) {
+    hilo_.join();
+    reloj_->stop();
+    mostrarProgreso();
+    actualizarControles();
+    BComparar->setFocus();
+    if (!resultado->errores.empty()) {
+        LEstadoComparacion->setText(QStringLiteral("La comparación no se hizo"));
+        for (const std::string& m : resultado->errores) principal_.dialogos().mensaje(this, aQt(m));
+    } else if (resultado->cancelada) {
+        LEstadoComparacion->setText(QStringLiteral("Comparación cancelada: no hay resultados"));
+    } else {
+        QString texto =
+            QStringLiteral("Comparación completa: %1 configuraciones, %2 pedidos cada una")
+                .arg(resultado->medidas.size())
+                .arg(resultado->medidas.front().cantPedidos);
+        for (const std::string& aviso : resultado->avisos)
+            texto += QStringLiteral("; ") + aQt(aviso);
+        LEstadoComparacion->setText(texto);
+        for (const TMedidasCorrida& m : resultado->medidas) nombresSeries_.push_back(m.nombre);
+        series_ = std::move(resultado->series);
+        modelo_->mostrar(comparar(resultado->medidas), principal_.sesion().separador());
+    }
+    mostrarGrafico();
+    emit comparacionTerminada();
+}
+
+void TPestanaComparacion::mostrarGrafico() {
+    if (corriendo()) {
+        grafico_->vaciar(QStringLiteral("Comparación en curso…"));
+        return;
+    }
+    if (series_.empty()) {
+        grafico_->vaciar(QStringLiteral("Todavía no hay una comparación"));
+        return;
+    }
+    const int tipo = CGraficoComparacion->currentIndex();
+    std::vector<SerieGrafico> curvas;
+    for (size_t c = 0; c < series_.size(); ++c) {
+        const TSeriesCorrida& s = series_[c];
+        const std::vector<double>& ys =
+            tipo == 0 ? s.tiempoMedio
+                      : s.tasaAciertos[static_cast<size_t>(kNivelesGrafico[tipo - 1].nivel)];
+        SerieGrafico curva{aQt(nombresSeries_[c]), {}};
+        for (size_t k = 0; k < ys.size(); ++k) {
+            if (!std::isnan(ys[k]))
+                curva.puntos.emplace_back(static_cast<double>(s.pedidos[k]), ys[k]);
+        }
+        curvas.push_back(std::move(curva));
+    }
+    if (tipo == 0) {
+        grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso"),
+                                EjesGrafico(QStringLiteral("Pedido de la corrida"),
+                                            QStringLiteral("Tiempo medio de acceso (ciclos)")),
+                                std::move(curvas));
+        return;
+    }
+    EjesGrafico porcentaje(QStringLiteral("Pedido de la corrida"),
+                           QStringLiteral("Tasa de aciertos (%)"));
+    porcentaje.rangoY = {{0.0, 100.0}};
+    grafico_->mostrarLineas(QStringLiteral("Tasa de aciertos acumulada: ") +
+                                QString::fromUtf8(kNivelesGrafico[tipo - 1].nombre),
+                            porcentaje, std::move(curvas));
+}
+
+bool TPestanaComparacion::exportarTabla() {
+    if (modelo_->rowCount() == 0) {
+        principal_.dialogos().mensaje(
+            this, QStringLiteral("No hay tabla que exportar: todavía no hay una comparación"));
+        return false;
+    }
+    const auto ruta = principal_.dialogos().guardarArchivo(this, QString::fromUtf8(kFiltroCsv),
+                                                           QStringLiteral("csv"));
+    if (!ruta) return false;
+    if (auto error =
+            escribirArchivoSeguro(rutaLocal(*ruta), csvComparacion(modelo_->comparacion()))) {
+        principal_.dialogos().mensaje(this, aQt(*error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace piramide

@@ -1,0 +1,217 @@
+// TForm1: the main window. Seven tab pages: "Principal" (requests, stepping, results) and the six
+// configuration pages. It is a thin layer over TSesion: it turns the pages into a
+// TConfiguracion, calls the session, shows each returned message in its own modal box, in
+// order, and shows what the session holds.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuracion/Configuracion.h"
+#include "pedidos/Pedidos.h"
+#include "interfaz/diagrama/Imagen.h"
+
+class QAction;
+class QTabWidget;
+class QToolButton;
+
+namespace piramide {
+
+class TAccionesConfiguracion;
+class TAccionesEjercicio;
+class TAccionesExportacion;
+class TDiagrama;
+class TDialogos;
+class TForm2;
+class TPaginaCache;
+class TPaginaConfiguracion;
+class TPaginaDisco;
+class TPaginaGenerador;
+class TPaginaPrincipal;
+class TPaginaRAM;
+class TSesion;
+class TVentanaContenido;
+class TVentanaEjercicio;
+class TVentanaEstadisticas;
+class TVentanaEventos;
+class TVentanaExperimentos;
+class TVisualizador;
+
+inline constexpr const char* kTituloPrincipal = "Pirámide - Simulador de jerarquía de memoria";
+inline constexpr const char* kTituloAyuda = "Ayuda para el uso del simulador";
+inline constexpr const char* kFiltroArchivos = "Archivos de texto (*.txt)";
+// The other formats "Abrir" reads, after the address files; the format is told by the content.
+inline constexpr const char* kFiltrosTrazas =
+    "Trazas din (*.din *.din.gz *.din.xz);;"
+    "Trazas de lackey (*.lackey *.lackey.gz *.lackey.xz *.out *.out.gz *.out.xz);;"
+    "Todos los archivos (*)";
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The start-up sequence: controls with their start-up texts, the legend, the session (whose
+    // first assembly runs without validation), a stepper over no timeline, one cycle per press.
+    explicit TForm1(TDialogos& dialogos, QWidget* padre = nullptr);
+    ~TForm1() override;
+
+    // The configuration as the pages show it now.
+    TConfiguracion configuracion() const;
+
+    const TSesion& sesion() const { return *sesion_; }
+    const TVisualizador& visualizador() const { return *visualizador_; }
+    int32_t ciclosPorPaso() const { return ciclosPorPaso_; }
+    TDialogos& dialogos() const { return dialogos_; }
+
+    // A configuration from a file with its word size and frequency: validated and applied with
+    // them, and only then shown in the pages, as if typed there; refused, its messages are
+    // shown (one box each) and nothing changes. Whether it was applied.
+    bool cargarConfiguracion(const TConfiguracion& configuracion, int32_t tamPalabra,
+                             int32_t frecuencia);
+    TAccionesConfiguracion& accionesConfiguracion() { return *configuraciones_; }
+    // The exports of the menu, which the inspection windows offer too.
+    TAccionesExportacion& accionesExportacion() { return *exportaciones_; }
+    // The main page's picture of the hierarchy, as it is now.
+    const TDiagrama& diagrama() const;
+
+    // The inspection windows of the menu: each is made the first time it is asked for, then
+    // shown again and brought to the front.
+    void mostrarContenido();
+    void mostrarEstadisticas();
+    void mostrarEventos();
+    void mostrarExperimentos();
+
+    // A long run of the experiments window takes the session to a thread of its own: until
+    // devolverSesion(), nothing else reads or changes it. The pages and the menu's actions are
+    // disabled (but "Experimentos"), and the inspection windows, which read the session whenever
+    // they paint, are hidden.
+    TSesion& tomarSesion();
+    // The run is over: the results are shown, the inspection windows follow the new counts
+    // (pedidoHecho) and those hidden show again, and everything is enabled as it was.
+    void devolverSesion();
+    bool sesionTomada() const { return sesionTomada_; }
+
+    // The exercise window, made the first time it is asked for and kept; the menu's exercise
+    // items show it and tell it what to play.
+    TVentanaEjercicio& ventanaEjercicio();
+    TAccionesEjercicio& accionesEjercicio() { return *ejercicios_; }
+
+    // The exercise mode's hold on "Procesar pedido" and "Obtener y procesar pedido". While a
+    // destination is set, the request either button would process (checked as "Procesar
+    // pedido" checks it, or drawn from the generator) goes to it unprocessed, to be processed
+    // later through procesarPedido(); an empty destination gives the buttons back, and with
+    // none set they are exactly as they always were.
+    using TDestinoPedidos = std::function<void(const TPedido&)>;
+    void desviarPedidos(TDestinoPedidos destino);
+    // Processes a request as "Procesar pedido" does (its kind and address shown in the request
+    // fields, a new stepper, the results, pedidoHecho); a refusal's messages are shown and
+    // nothing changes. Whether it was processed.
+    bool procesarPedido(const TPedido& pedido);
+    // The generator's next request, drawn but not processed; after its last one, the box
+    // "Fin de archivo" and nullopt.
+    std::optional<TPedido> obtenerPedido();
+    // Whether the contents item may open its window: an exercise may forbid it while it is
+    // played, and the window, if open, is closed meanwhile.
+    void permitirContenido(bool permitido);
+
+    // Moves the stepper to the first cycle of event indice of the current request, as if the
+    // user had stepped there; an index without event changes nothing, and no warning is shown.
+    void irAEvento(int64_t indice);
+
+    // Each page's defaults: its start-up texts and enabled states. Nothing is validated or
+    // rebuilt; the generator page keeps the file name and the loaded requests.
+    void valoresCacheCodigo();
+    void valoresCacheDatos();
+    void valoresCacheL2();
+    void valoresRAM();
+    void valoresDisco();
+    void valoresGenerador();
+
+  signals:
+    // What the other windows follow: a processed request (a new timeline, new contents and
+    // counts), a move of the stepper, and an action that may have rebuilt the hierarchy.
+    void pedidoHecho();
+    void pasoHecho();
+    void jerarquiaArmada();
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void conectar();
+    // "Menú", in the corner of the tab bar, where it moves none of the pages' controls.
+    void crearMenu();
+    // The six configuration pages in tab order.
+    std::array<TPaginaConfiguracion*, 6> paginasConfiguracion() const;
+
+    // Configuration pages.
+    void BAplicarClick();
+    void ECodTamBloqueChange();
+    void EDatosTamBloqueChange();
+    void EL2TamBloqueChange();
+    void tamBloqueCambiado(std::string_view campo);
+    void BAbrirClick();
+
+    // Main page.
+    void Button1Click();
+    void BObtenerDirClick();
+    void BTamPalabraClick();
+    void BFrecuenciaClick();
+    void BAvanzarClick();
+    void BRetrocederClick();
+    void ECantCiclosChange();
+    void Button2Click();
+    void BSalirClick();
+
+    void mostrarMensajes(const std::vector<std::string>& mensajes);
+    // The request in EDir and CTipoPedido, as the generator's requests are shown.
+    void mostrarPedido(const TPedido& pedido);
+    void mostrarResultados();
+    // The window's side of a processed request: diagram erased, description emptied, a new
+    // stepper over the session's new timeline, results.
+    void pedidoProcesado();
+    void restablecer(TPaginaConfiguracion* pagina, void (TConfiguracion::*valores)());
+
+    TDialogos& dialogos_;
+    QTabWidget* Paginas;
+    TPaginaPrincipal* principal_;
+    TPaginaGenerador* generador_;
+    TPaginaCache* codigo_;
+    TPaginaCache* datos_;
+    TPaginaCache* l2_;
+    TPaginaRAM* ram_;
+    TPaginaDisco* disco_;
+
+    // Made at the first press of "&Ayuda" and shown again by the next ones; closing it only
+    // hides it. The window owns it.
+    TForm2* ayuda_ = nullptr;
+    QToolButton* BMenu = nullptr;
+    TAccionesConfiguracion* configuraciones_ = nullptr;  // owned by the menu
+    TAccionesExportacion* exportaciones_ = nullptr;      // owned by the menu
+    TAccionesEjercicio* ejercicios_ = nullptr;           // owned by the menu
+    TDestinoPedidos destinoPedidos_;
+    TVentanaContenido* contenido_ = nullptr;
+    TVentanaEstadisticas* estadisticas_ = nullptr;
+    TVentanaEventos* eventos_ = nullptr;
+    TVentanaExperimentos* experimentos_ = nullptr;
+    TVentanaEjercicio* ejercicio_ = nullptr;
+    // While a run has the session: what tomarSesion() hid and disabled, to undo it.
+    bool sesionTomada_ = false;
+    std::vector<QWidget*> ocultas_;
+    std::vector<QAction*> deshabilitadas_;
+
+    TImagen imagen_;
+    std::unique_ptr<TSesion> sesion_;
+    std::unique_ptr<TVisualizador> visualizador_;
+    int32_t ciclosPorPaso_ = 1;
+};
+
+}  // namespace piramide

@@ -1,0 +1,177 @@
+#include "interfaz/principal/PaginaGenerador.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "configuracion/ReglasPaginas.h"
+#include "interfaz/principal/Campos.h"
+#include "interfaz/comunes/Textos.h"
+
+namespace piramide {
+
+namespace {
+
+constexpr int kAnchoPorcentaje = 80;
+
+QComboBox* listaPorcentaje(QGridLayout* grilla, int fila, const QString& nombre,
+                           const QString& titulo, const QString& inicial) {
+    QComboBox* lista =
+        campoLista(grilla, fila, nombre, titulo, listaQt(opcionesPorcentaje()), inicial);
+    lista->setMinimumWidth(kAnchoPorcentaje);
+    return lista;
+}
+
+}  // namespace
+
+TPaginaGenerador::TPaginaGenerador(QWidget* padre)
+    : TPaginaConfiguracion(QStringLiteral("TabSheet1"), QStringLiteral("G"), padre) {
+    const TConfiguracion inicial;
+    const auto texto = [&inicial](const char* campo) { return aQt(inicial[campo]); };
+
+    auto* proporciones = new QHBoxLayout;
+    contenido()->addLayout(proporciones);
+
+    auto* destino = new QGroupBox(QStringLiteral("Proporción de destino de pedidos"), this);
+    destino->setObjectName(QStringLiteral("GDestino"));
+    auto* grillaDestino = new QGridLayout(destino);
+    codigo_ = listaPorcentaje(grillaDestino, 0, QStringLiteral("CPCC"),
+                              QStringLiteral("Cache Código"), texto("CPCC"));
+    datos_ = listaPorcentaje(grillaDestino, 1, QStringLiteral("CPCD"),
+                             QStringLiteral("Cache Datos"), texto("CPCD"));
+    grillaDestino->setColumnStretch(2, 1);
+    proporciones->addWidget(destino);
+
+    tipoPedidos_ = new QGroupBox(QStringLiteral("Proporción de tipo de pedidos"), this);
+    tipoPedidos_->setObjectName(QStringLiteral("GroupBox8"));
+    auto* grillaTipo = new QGridLayout(tipoPedidos_);
+    lecturas_ = listaPorcentaje(grillaTipo, 0, QStringLiteral("CPL"), QStringLiteral("Lecturas"),
+                                texto("CPL"));
+    escrituras_ = listaPorcentaje(grillaTipo, 1, QStringLiteral("CPE"),
+                                  QStringLiteral("Escrituras"), texto("CPE"));
+    grillaTipo->setColumnStretch(2, 1);
+    proporciones->addWidget(tipoPedidos_);
+
+    // The four modes, each with its own settings in an untitled group beside it.
+    auto* grillaModos = new QGridLayout;
+    grillaModos->setColumnStretch(1, 1);
+    contenido()->addSpacing(8);
+    contenido()->addLayout(grillaModos);
+    modos_ = new QButtonGroup(this);
+    const auto boton = [&](int fila, const char* nombre, const QString& titulo, ModoGenerador m) {
+        auto* radio = new QRadioButton(titulo);
+        radio->setObjectName(QLatin1String(nombre));
+        modos_->addButton(radio, static_cast<int>(m));
+        grillaModos->addWidget(radio, fila, 0, Qt::AlignTop);
+        return radio;
+    };
+    // Untitled on screen, each group is named after its mode for assistive technology.
+    const auto grupo = [&](int fila, const char* nombre, const QRadioButton* modo) {
+        auto* marco = new QGroupBox;
+        marco->setObjectName(QLatin1String(nombre));
+        marco->setAccessibleName(modo->text());
+        grillaModos->addWidget(marco, fila, 1);
+        auto* grilla = new QGridLayout(marco);
+        grilla->setContentsMargins(8, 4, 8, 4);
+        return grilla;
+    };
+
+    boton(0, "RBAzar", QStringLiteral("Direcciones al azar"), ModoGenerador::Azar)
+        ->setChecked(true);
+
+    QGridLayout* grillaArchivo = grupo(
+        1, "GArchivo",
+        boton(1, "RBArchivo", QStringLiteral("Direcciones de archivo"), ModoGenerador::Archivo));
+    archivo_ = campoTexto(grillaArchivo, 0, QStringLiteral("EGArchivo"),
+                          QStringLiteral("Nombre del archivo"), texto("EGArchivo"));
+    abrir_ = new QPushButton(QStringLiteral("Abrir"));
+    abrir_->setObjectName(QStringLiteral("BAbrir"));
+    grillaArchivo->addWidget(abrir_, 0, 2);
+    grillaArchivo->setColumnStretch(1, 1);
+
+    QGridLayout* grillaSecuencia =
+        grupo(2, "GSecuenciales",
+              boton(2, "RBSecuenciales", QStringLiteral("Direcciones secuenciales"),
+                    ModoGenerador::Secuenciales));
+    inicio_ = campoNumerico(grillaSecuencia, 0, QStringLiteral("EGInicio"),
+                            QStringLiteral("Inicio"), texto("EGInicio"));
+    incremento_ = campoNumerico(grillaSecuencia, 1, QStringLiteral("EGIncremento"),
+                                QStringLiteral("Incremento"), texto("EGIncremento"));
+    grillaSecuencia->setColumnStretch(3, 1);
+
+    QGridLayout* grillaRepeticion =
+        grupo(3, "GRepeticiones",
+              boton(3, "RBRepeticiones", QStringLiteral("Direcciones con repetición"),
+                    ModoGenerador::Repeticiones));
+    repeticion_ =
+        listaPorcentaje(grillaRepeticion, 0, QStringLiteral("CGRepeticion"),
+                        QStringLiteral("Probabilidad de repetición"), texto("CGRepeticion"));
+    grillaRepeticion->setColumnStretch(3, 1);
+    tabularAlElegido(modos_->buttons());
+
+    connect(codigo_, &QComboBox::currentTextChanged, this, &TPaginaGenerador::CPCCChange);
+    connect(datos_, &QComboBox::currentTextChanged, this, &TPaginaGenerador::CPCDChange);
+    connect(lecturas_, &QComboBox::currentTextChanged, this, &TPaginaGenerador::CPLChange);
+    connect(escrituras_, &QComboBox::currentTextChanged, this, &TPaginaGenerador::CPEChange);
+    connect(modos_, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
+        if (marcado) modoElegido(static_cast<ModoGenerador>(id));
+    });
+    estadoInicial();
+}
+
+void TPaginaGenerador::CPCCChange(const QString& texto) {
+    porcentajeCambiado("CPCC");
+    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 100);
+}
+
+void TPaginaGenerador::CPCDChange(const QString& texto) {
+    porcentajeCambiado("CPCD");
+    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 0);
+}
+
+void TPaginaGenerador::CPLChange(const QString&) { porcentajeCambiado("CPL"); }
+
+void TPaginaGenerador::CPEChange(const QString&) { porcentajeCambiado("CPE"); }
+
+void TPaginaGenerador::porcentajeCambiado(std::string_view campo) {
+    TConfiguracion c;
+    escribir(c);
+    aplicarReglas(c, campo);
+    mostrar(c);
+}
+
+void TPaginaGenerador::modoElegido(ModoGenerador modo) {
+    habilitar(archivo_, modo == ModoGenerador::Archivo);
+    habilitar(abrir_, modo == ModoGenerador::Archivo);
+    habilitar(inicio_, modo == ModoGenerador::Secuenciales);
+    habilitar(incremento_, modo == ModoGenerador::Secuenciales);
+    habilitar(repeticion_, modo == ModoGenerador::Repeticiones);
+}
+
+ModoGenerador TPaginaGenerador::modo() const {
+    return static_cast<ModoGenerador>(modos_->checkedId());
+}
+
+void TPaginaGenerador::escribir(TConfiguracion& configuracion) const {
+    TPaginaConfiguracion::escribir(configuracion);
+    configuracion.seleccionar(modo());
+}
+
+void TPaginaGenerador::mostrar(const TConfiguracion& configuracion) {
+    TPaginaConfiguracion::mostrar(configuracion);
+    modos_->button(static_cast<int>(configuracion.modo()))->setChecked(true);
+}
+
+void TPaginaGenerador::estadoInicial() {
+    tipoPedidos_->setEnabled(true);
+    modos_->button(static_cast<int>(ModoGenerador::Azar))->setChecked(true);
+    modoElegido(ModoGenerador::Azar);
+}
+
+}  // namespace piramide
