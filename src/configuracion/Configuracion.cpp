@@ -6,6 +6,9 @@
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Catalogo.h"
 #include "modelo/Escritura.h"
+#include "modelo/EscrituraDirecta.h"
+#include "modelo/LRU.h"
+#include "modelo/NoUbicacionEscritura.h"
 
 namespace piramide {
 
