@@ -3,11 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/diagrama/Imagen.h"
 
 namespace piramide {
 
 TDiagrama::TDiagrama(QWidget* padre) : QWidget(padre), lienzo_(TImagen::imagenBase()) {
+    // Before anything that could make assistive technology ask about it.
+    mostrarComoImagen(*this);
     setObjectName("Image1");
     setAccessibleName(QStringLiteral("Diagrama de la jerarquía de memoria"));
     setFixedSize(kAnchoArea, kAltoArea);
