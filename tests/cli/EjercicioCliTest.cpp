@@ -163,11 +163,11 @@ TEST_F(EjercicioCli, UnaClaveRepetidaSeRechazaConSuLinea) {
 
 // The message quotes only the start of a value of 400000 elements (800 KB).
 TEST_F(EjercicioCli, UnMensajeCitaSoloElComienzoDeUnValor) {
-    std::string lista = "[1";
-    for (int i = 1; i < 400000; ++i) lista += ",1";
-    escribir("lista.json", R"({"formato": "piramide-ejercicio", "version": 1,
+    std::string texto = R"({"formato": "piramide-ejercicio", "version": 1,
         "configuracion": {}, "pedidos": [{"tipo": "lectura", "direccion": 1}],
-        "preguntas": [)" + lista + "]]}");
+        "preguntas": [[1)";
+    for (int i = 1; i < 400000; ++i) texto += ",1";
+    escribir("lista.json", texto + "]]}");
     const auto c = correr({"--ejercicio", ruta("lista.json")});
     EXPECT_EQ(c.estado, kSalidaRechazo);
     EXPECT_THAT(c.errores, HasSubstr("pide una clase de pregunta desconocida: [1,1,1,"));
@@ -191,10 +191,10 @@ TEST_F(EjercicioCli, LasFilasQueNoSeCorrigenSeAvisan) {
     ASSERT_EQ(c.estado, kSalidaCorrecta) << c.errores;
     EXPECT_EQ(c.salida, sola.salida);
     const std::string hoja = "En el archivo \"" + ruta("avisos.csv") + "\", línea ";
-    EXPECT_EQ(c.errores, hoja + "4: el ejercicio no tiene el pedido 1000 (tiene 2); la fila no se "
-                                "corrige\n" +
-                             hoja + "5: el pedido 1 no tiene la pregunta \"CacheDatos.etiqueta\"; "
-                                    "la fila no se corrige\n");
+    const std::string noSeCorrige = "; la fila no se corrige\n";
+    EXPECT_EQ(c.errores, hoja + "4: el ejercicio no tiene el pedido 1000 (tiene 2)" + noSeCorrige +
+                             hoja + "5: el pedido 1 no tiene la pregunta \"CacheDatos.etiqueta\"" +
+                             noSeCorrige);
 }
 
 struct CasoOpciones {

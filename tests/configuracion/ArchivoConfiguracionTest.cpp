@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "En el archivo \"clase.json\", la clave \"generador\" debe ser uno de los "
                     "textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o \"RBRepeticiones\""},
         CasoRechazo{"clave_repetida", CABECERA "\n\"tamPalabra\": 2,\n\"tamPalabra\": 4}",
-                    "En el archivo \"clase.json\", la clave \"tamPalabra\" está repetida (línea 3)"},
+                    "En el archivo \"clase.json\", la clave \"tamPalabra\" está repetida "
+                    "(línea 3)"},
         CasoRechazo{"campo_repetido",
                     CABECERA "\"campos\": {\"CPCC\": \"35 %\",\n  \"CPCC\": \"40 %\"}}",
                     "En el archivo \"clase.json\", la clave \"CPCC\" está repetida (línea 2)"}),
