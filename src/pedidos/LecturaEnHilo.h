@@ -7,6 +7,7 @@
 // then the end; the bad line's or the failed read's message and the skipped lines once the end
 // is reached; an exception thrown while reading is thrown again by the call that reaches it,
 // after every request read before it. The thread ends with this object, on any path out.
+// In a build without threads (kConHilos) the caller reads each block when it reaches it.
 #pragma once
 
 #include <array>
@@ -68,7 +69,11 @@ class TLecturaEnHilo {
     };
 
     void leerEnHilo();
+    // One block read from the reader, with how the reading ended if it did.
+    void llenar(TBloque& bloque);
     bool tomarBloque(TPedido& pedido);
+    // Past the last block: its end becomes the caller's; false, or its exception thrown again.
+    bool terminar(const TBloque& ultimo);
 
     std::unique_ptr<TLectorTraza> lector_;
     std::array<TBloque, kBloquesEnVuelo> bloques_;
@@ -92,7 +97,7 @@ class TLecturaEnHilo {
     std::optional<std::string> error_;
     int64_t omitidas_ = 0;
 
-    std::thread hilo_;  // last, so it starts once everything above exists
+    std::thread hilo_;  // last, so it starts once everything above exists; none without threads
 };
 
 }  // namespace piramide
