@@ -24,7 +24,7 @@ if (typeof document !== 'undefined') {
   const version = document.getElementById('version');
   correrPiramide(['--version']).then(
     (r) => {
-      version.textContent = r.estado === 0 ? r.salida : r.errores;
+      version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
     },
     (error) => {
       version.textContent = 'No se pudo cargar el simulador: ' + error;

@@ -15,6 +15,7 @@ import gzip
 import lzma
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -27,9 +28,10 @@ BARRIDO = ["--generar", "400", "--semilla", "1", "--barrido", "EL2Tamanio=64..10
 COMPARAR = ["--comparar", C02, C03, "--generar", "300", "--semilla", "1", "--clasificar-fallos"]
 
 # name: (arguments, options). Options: "entrada", a file of {datos} given as standard input;
-# "archivos", the files the run writes in its folder; "entorno", variables for both runs;
-# "diferencia", why the WebAssembly run differs, with "nativa_entorno", the native run's variables
-# that it matches instead.
+# "archivos", the files the run writes in its folder; "entorno", variables for both runs; "cortar",
+# the bytes of standard output read before its reader closes it (only those are compared);
+# "diferencia", why the WebAssembly run differs, with the native run it matches instead:
+# "nativa_entorno", its variables, or "nativa_sin_sigpipe", run with SIGPIPE ignored.
 CASOS = {
     # Options, texts and refusals.
     "version": (["--version"], {}),
@@ -106,6 +108,12 @@ CASOS = {
                               {"entorno": {"LC_ALL": "es_AR.UTF-8"},
                                "diferencia": "sin configuración regional: el punto",
                                "nativa_entorno": {"LC_ALL": "C"}}),
+    # A reader that leaves after the first bytes: Node.js ignores SIGPIPE, so the WebAssembly
+    # command reports the failed write and exits with 2, as the native one does when the signal
+    # is ignored (without that, the native command ends by the signal).
+    "lector_que_se_va": (["--generar", "100000", "--salida", "jsonl"],
+                         {"cortar": 10, "diferencia": "Node.js no termina por SIGPIPE",
+                          "nativa_sin_sigpipe": True}),
 }
 
 
@@ -136,11 +144,21 @@ def hacer_datos(carpeta):
     escribir("hoja-mala.csv", b"pedido,respuesta dada\n1,fallo\n")
 
 
-def correr(orden, carpeta, entrada, entorno):
+def correr(orden, carpeta, entrada, entorno, cortar=None, sin_sigpipe=False):
+    """Exit status, standard output and standard error; with cortar, the output's reader closes
+    the pipe after that many bytes."""
+    senales = (lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN)) if sin_sigpipe else None
     with open(entrada, "rb") if entrada else open(os.devnull, "rb") as estandar:
-        r = subprocess.run(orden, cwd=carpeta, stdin=estandar, capture_output=True,
-                           env=entorno, timeout=300)
-    return r.returncode, r.stdout, r.stderr
+        if cortar is None:
+            r = subprocess.run(orden, cwd=carpeta, stdin=estandar, capture_output=True,
+                               env=entorno, timeout=300, preexec_fn=senales)
+            return r.returncode, r.stdout, r.stderr
+        with subprocess.Popen(orden, cwd=carpeta, stdin=estandar, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=entorno, preexec_fn=senales) as p:
+            salida = p.stdout.read(cortar)
+            p.stdout.close()
+            errores = p.stderr.read()
+            return p.wait(timeout=300), salida, errores
 
 
 def diferencia(a, b):
@@ -162,7 +180,9 @@ def probar(nombre, args, opciones, nativa, web, datos, fuente, trabajo):
                                    ("web", ["node", web], entorno)):
         carpeta = os.path.join(trabajo, lado, nombre)
         os.makedirs(carpeta)
-        estado, salida, errores = correr(orden + argumentos, carpeta, entrada, variables)
+        estado, salida, errores = correr(orden + argumentos, carpeta, entrada, variables,
+                                         opciones.get("cortar"),
+                                         lado == "nativa" and opciones.get("nativa_sin_sigpipe"))
         escritos = {}
         for archivo in opciones.get("archivos", []):
             ruta = os.path.join(carpeta, archivo)
