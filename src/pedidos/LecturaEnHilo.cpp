@@ -3,17 +3,16 @@
 #include <span>
 #include <utility>
 
-#include "piramide/Instalacion.h"
-
 namespace piramide {
 
-TLecturaEnHilo::TLecturaEnHilo(std::unique_ptr<TLectorTraza> lector, size_t pedidosPorBloque)
-    : lector_(std::move(lector)) {
-    // Without threads the caller reads each block into the first one when it reaches it.
-    for (size_t i = 0; i < (kConHilos ? kBloquesEnVuelo : 1); ++i) {
+TLecturaEnHilo::TLecturaEnHilo(std::unique_ptr<TLectorTraza> lector, size_t pedidosPorBloque,
+                               bool conHilo)
+    : lector_(std::move(lector)), conHilo_(conHilo && kConHilos) {
+    // Without a thread the caller reads each block into the first one when it reaches it.
+    for (size_t i = 0; i < (conHilo_ ? kBloquesEnVuelo : 1); ++i) {
         bloques_[i].pedidos.resize(pedidosPorBloque < 1 ? 1 : pedidosPorBloque);
     }
-    if constexpr (kConHilos) hilo_ = std::thread([this] { leerEnHilo(); });
+    if (conHilo_) hilo_ = std::thread([this] { leerEnHilo(); });
 }
 
 TLecturaEnHilo::~TLecturaEnHilo() {
@@ -79,7 +78,7 @@ bool TLecturaEnHilo::terminar(const TBloque& ultimo) {
 bool TLecturaEnHilo::tomarBloque(TPedido& pedido) {
     if (terminado_) return false;
     const TBloque* bloque = nullptr;
-    if constexpr (kConHilos) {
+    if (conHilo_) {
         std::unique_lock<std::mutex> cerrojo(mutex_);
         if (enBloque_) {
             const TBloque& anterior = bloques_[liberados_ % kBloquesEnVuelo];
