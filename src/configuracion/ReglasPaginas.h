@@ -15,10 +15,6 @@
 
 namespace piramide {
 
-// The three "Tamaño de bloque" fields, which always hold the same text.
-inline constexpr std::array<std::string_view, 3> kCamposTamBloque = {
-    "ECodTamBloque", "EDatosTamBloque", "EL2TamBloque"};
-
 // Which controls an organisation, or a RAM type, makes meaningful.
 bool usaVias(std::string_view tipo);       // set-associative
 bool usaReemplazo(std::string_view tipo);  // anything but direct mapping

@@ -248,7 +248,7 @@ bool VerificarGenerador(const TConfiguracion& configuracion, std::vector<std::st
         }
     }
     const auto esPorcentaje = [&](std::string_view campo) {
-        for (const std::string& item : opcionesPorcentaje()) {
+        for (const std::string_view item : opcionesPorcentaje()) {
             if (item == r.texto(campo)) return true;
         }
         return false;
