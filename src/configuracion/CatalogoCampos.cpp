@@ -7,8 +7,9 @@
 #include "configuracion/Configuracion.h"
 #include "configuracion/TextoPlegado.h"
 #include "modelo/Catalogo.h"
-#include "modelo/Escritura.h"
-#include "modelo/Reemplazo.h"
+#include "modelo/EscrituraDirecta.h"
+#include "modelo/LRU.h"
+#include "modelo/NoUbicacionEscritura.h"
 
 namespace piramide {
 

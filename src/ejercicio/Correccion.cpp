@@ -8,6 +8,8 @@
 #include "ejercicio/TextoRespuesta.h"
 #include "modelo/Catalogo.h"
 #include "modelo/Escritura.h"
+#include "modelo/LRU.h"
+#include "modelo/Postescritura.h"
 #include "modelo/Reemplazo.h"
 #include "simulacion/CiclosPorNivel.h"
 #include "simulacion/NivelesVisibles.h"

@@ -4,6 +4,8 @@
 
 #include "modelo/Catalogo.h"
 #include "modelo/Escritura.h"
+#include "modelo/Postescritura.h"
+#include "modelo/UbicacionEscritura.h"
 
 namespace piramide {
 

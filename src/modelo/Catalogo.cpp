@@ -5,10 +5,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "modelo/Aleatorio.h"
+#include "modelo/AsociativoConjuntos.h"
+#include "modelo/AsociativoTotal.h"
 #include "modelo/Escritura.h"
+#include "modelo/EscrituraDirecta.h"
+#include "modelo/LRU.h"
+#include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
+#include "modelo/NoUbicacionEscritura.h"
 #include "modelo/Organize.h"
+#include "modelo/Postescritura.h"
+#include "modelo/Pseudoaleatorio.h"
 #include "modelo/Reemplazo.h"
+#include "modelo/UbicacionEscritura.h"
 
 namespace piramide {
 

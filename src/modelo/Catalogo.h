@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "modelo/AsociativoConjuntos.h"
+#include "modelo/AsociativoTotal.h"
 #include "modelo/Definiciones.h"
+#include "modelo/MapeoDirecto.h"
 #include "modelo/Organize.h"
 
 namespace piramide {

@@ -1,6 +1,8 @@
 // Write policies of a cache. The write-hit family says what a write to a resident block does and
 // which address must then be written to the next level (-1 = nothing); the write-miss family
 // decides whether a write miss places the block. Write-back state lives in the blocks' modificado.
+// These are the families' roots; each choice is in a file of its own (EscrituraDirecta.h,
+// Postescritura.h, UbicacionEscritura.h, NoUbicacionEscritura.h).
 #pragma once
 
 #include <cstdint>
@@ -32,43 +34,10 @@ class TEscritAcierto : public TStrategyEscritura {
     virtual int32_t Propagar(const TBloque& bloque) const = 0;
 };
 
-class TEscrituraDirecta : public TEscritAcierto {
-  public:
-    int32_t Desalojar(const TBloque& victima) const override;
-    int32_t Reemplazar(const TBloque& victima, const TBloque& bloque) const override;
-    int32_t Propagar(const TBloque& bloque) const override;
-    static constexpr std::string_view kNombre = "Escritura directa";
-    std::string_view nombre() const override { return kNombre; }
-};
-
-class TPostescritura : public TEscritAcierto {
-  public:
-    int32_t Desalojar(const TBloque& victima) const override;
-    void Modificar(TBloque& bloque) const override;
-    int32_t Reemplazar(const TBloque& victima, const TBloque& bloque) const override;
-    int32_t Propagar(const TBloque& bloque) const override;
-    static constexpr std::string_view kNombre = "Post escritura";
-    std::string_view nombre() const override { return kNombre; }
-};
-
 class TEscritFallo : public TStrategyEscritura {
   public:
     // 1 = a write miss places the block, 0 = it does not.
     virtual uint8_t Ubicar() const = 0;
-};
-
-class TUbicacionEscritura : public TEscritFallo {
-  public:
-    uint8_t Ubicar() const override { return 1; }
-    static constexpr std::string_view kNombre = "Ubicación en escritura";
-    std::string_view nombre() const override { return kNombre; }
-};
-
-class TNoUbicacionEscritura : public TEscritFallo {
-  public:
-    uint8_t Ubicar() const override { return 0; }
-    static constexpr std::string_view kNombre = "No ubicación en escritura";
-    std::string_view nombre() const override { return kNombre; }
 };
 
 }  // namespace piramide

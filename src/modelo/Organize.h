@@ -1,9 +1,11 @@
-// Cache organisations: how an address maps to its place, how the resident blocks are found, where
-// a missing block goes, and the cycles of each phase of a read or a write. Each organisation holds
-// its cache's resident blocks indexed by what it looks them up by (line; block number and way;
-// block number), so a lookup, a placement and a victim choice cost the same however many blocks
-// are resident. New blocks are the newest placement; the view lists them oldest placement first.
-// Each access maps its address once, and its lookup, placement and ageing all take that mapping.
+// Cache organisations (the root of the family; each organisation is in a file of its own:
+// MapeoDirecto.h, AsociativoConjuntos.h, AsociativoTotal.h): how an address maps to its place, how
+// the resident blocks are found, where a missing block goes, and the cycles of each phase of a read
+// or a write. Each organisation holds its cache's resident blocks indexed by what it looks them up
+// by (line; block number and way; block number), so a lookup, a placement and a victim choice cost
+// the same however many blocks are resident. New blocks are the newest placement; the view lists
+// them oldest placement first. Each access maps its address once, and its lookup, placement and
+// ageing all take that mapping.
 #pragma once
 
 #include <cstdint>
@@ -127,123 +129,6 @@ class TStrategyOrganize {
     std::unique_ptr<TEscritFallo> escritFallo_;
     int32_t velocidad_ = 0;
     TCambios* cambios_ = nullptr;
-};
-
-class TMapeoDirecto final : public TStrategyOrganize {
-  public:
-    static constexpr std::string_view kNombre = "Mapeo directo";
-
-    TMapeoDirecto(int32_t tamBloque, int32_t cantLineas);
-    // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
-    static int64_t OcupacionMaxima(int64_t cantLineas);
-
-    TInforme Leer(int32_t direccion) override;
-    TInforme Escribir(int32_t direccion) override;
-    TMapeo Mapear(int32_t direccion) const override;
-    std::vector<TBloque> bloquesResidentes() const override;
-    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
-    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
-    int32_t ocupadas() const override { return residentes_.cantidad(); }
-
-    std::string_view nombre() const override { return kNombre; }
-
-  private:
-    friend class TStrategyOrganize;
-    int32_t BuscarNodo(const TMapeo& mapeo) const;
-    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
-    TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
-    void Usado(const TMapeo&, int32_t) {}  // nothing ages
-    TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }
-
-    TResidentes residentes_;
-    TIndice porLinea_;  // line -> node
-    TDivisor divisorLineas_;
-};
-
-class TAsociativoConjuntos final : public TStrategyOrganize {
-  public:
-    static constexpr std::string_view kNombre = "Asociativa por conjuntos";
-
-    TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque);
-    // The most the blocks of a full cache may occupy, in bytes, with every set in use.
-    static int64_t OcupacionMaxima(int64_t cantConjuntos, int64_t vias);
-
-    TInforme Leer(int32_t direccion) override;
-    TInforme Escribir(int32_t direccion) override;
-    TMapeo Mapear(int32_t direccion) const override;
-    std::vector<TBloque> bloquesResidentes() const override;
-    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
-    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
-    int32_t ocupadas() const override { return residentes_.cantidad(); }
-
-    int32_t vias() const { return vias_; }
-    int32_t cantConjuntos() const override { return cantConjuntos_; }
-    int32_t lineasPorConjunto() const override { return vias_; }
-    std::string_view nombre() const override { return kNombre; }
-
-  private:
-    friend class TStrategyOrganize;
-
-    // A set that holds at least one block.
-    struct TConjunto {
-        TGrupoRecencia recencia;
-        int32_t cantidad = 0;  // ways in use: exactly 0 .. cantidad-1
-    };
-
-    int32_t BuscarNodo(const TMapeo& mapeo) const { return porBloque_.Buscar(mapeo.bloque); }
-    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
-    TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
-    void Usado(const TMapeo& mapeo, int32_t nodo);
-    // A copy of nodo's block with its age in its set.
-    TBloque ConEdad(const TMapeo& mapeo, int32_t nodo) const;
-    int32_t NodoVictima(int32_t conjunto, TConjunto& lugar);
-    int64_t ClaveVia(int32_t conjunto, int32_t via) const {
-        return static_cast<int64_t>(conjunto) * vias_ + via;
-    }
-
-    TResidentes residentes_;
-    TIndice porBloque_;    // block number -> node: the block number names set and tag at once
-    TIndice porVia_;       // (set, way) -> node
-    TIndice porConjunto_;  // set -> position in conjuntos_
-    std::vector<TConjunto> conjuntos_;
-    int32_t vias_;
-    int32_t cantConjuntos_;
-    TDivisor divisorConjuntos_;
-};
-
-class TAsociativoTotal final : public TStrategyOrganize {
-  public:
-    static constexpr std::string_view kNombre = "Asociativa total";
-
-    TAsociativoTotal(int32_t tamBloque, int32_t cantLineas);
-    // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
-    static int64_t OcupacionMaxima(int64_t cantLineas);
-
-    TInforme Leer(int32_t direccion) override;
-    TInforme Escribir(int32_t direccion) override;
-    TMapeo Mapear(int32_t direccion) const override;
-    std::vector<TBloque> bloquesResidentes() const override;
-    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
-    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
-    int32_t ocupadas() const override { return residentes_.cantidad(); }
-    int32_t LineaLibre() const;
-
-    std::string_view nombre() const override { return kNombre; }
-
-  private:
-    friend class TStrategyOrganize;
-    int32_t BuscarNodo(const TMapeo& mapeo) const { return porEtiqueta_.Buscar(mapeo.etiqueta); }
-    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
-    TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
-    void Usado(const TMapeo&, int32_t nodo);
-    TBloque ConEdad(const TMapeo&, int32_t nodo) const;
-    int32_t NodoVictima();
-
-    // Slots are taken in order 0, 1, 2 ... and a placement in a full cache reuses the victim's
-    // node, so each block's node number is its slot number.
-    TResidentes residentes_;
-    TIndice porEtiqueta_;  // block number -> node
-    TGrupoRecencia recencia_;
 };
 
 }  // namespace piramide

@@ -1,4 +1,5 @@
-// Replacement policies: which resident block leaves when the place for a new block is full.
+// Replacement policies: which resident block leaves when the place for a new block is full. This is
+// the family's root; each choice is in a file of its own (LRU.h, Aleatorio.h, Pseudoaleatorio.h).
 // The _AC variants serve set-associative caches (their group is one set), the _AT variants fully
 // associative ones (their group is the whole cache); a direct-mapped cache has none. The
 // least-recently-used variants keep no state of their own: they order the group they are handed by
@@ -41,68 +42,6 @@ class TStrategyReplace {
 
   private:
     int32_t cantLineas_;
-};
-
-class TLRU_AC : public TStrategyReplace {
-  public:
-    static constexpr std::string_view kNombre = "LRU";
-
-    using TStrategyReplace::TStrategyReplace;
-    void Actualizar(TRecencia grupo, int32_t usado) override;
-    int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
-};
-
-class TLRU_AT : public TStrategyReplace {
-  public:
-    static constexpr std::string_view kNombre = TLRU_AC::kNombre;  // one choice, two variants
-
-    using TStrategyReplace::TStrategyReplace;
-    void Actualizar(TRecencia grupo, int32_t usado) override;
-    int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
-};
-
-// Sembrar reseeds the shared source from the clock.
-class TAleatorio_AC : public TStrategyReplace {
-  public:
-    static constexpr std::string_view kNombre = "Aleatoria";
-
-    using TStrategyReplace::TStrategyReplace;
-    void Sembrar() const override;
-    int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
-};
-
-class TAleatorio_AT : public TStrategyReplace {
-  public:
-    static constexpr std::string_view kNombre = TAleatorio_AC::kNombre;
-
-    using TStrategyReplace::TStrategyReplace;
-    void Sembrar() const override;
-    int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
-};
-
-// Sembrar sets the shared source to 34, so the draws that follow are repeatable.
-class TPseudoaleatorio_AC : public TStrategyReplace {
-  public:
-    static constexpr std::string_view kNombre = "Pseudoaleatoria";
-
-    using TStrategyReplace::TStrategyReplace;
-    void Sembrar() const override;
-    int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
-};
-
-class TPseudoaleatorio_AT : public TStrategyReplace {
-  public:
-    static constexpr std::string_view kNombre = TPseudoaleatorio_AC::kNombre;
-
-    using TStrategyReplace::TStrategyReplace;
-    void Sembrar() const override;
-    int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
 };
 
 }  // namespace piramide

@@ -6,6 +6,8 @@
 #include "modelo/Aritmetica.h"
 #include "modelo/Catalogo.h"
 #include "modelo/Escritura.h"
+#include "modelo/EscrituraDirecta.h"
+#include "modelo/NoUbicacionEscritura.h"
 
 namespace piramide {
 

@@ -14,6 +14,7 @@
 #include "ejercicio/Clave.h"
 #include "modelo/Catalogo.h"
 #include "modelo/Escritura.h"
+#include "modelo/UbicacionEscritura.h"
 #include "simulacion/EstadoAnterior.h"
 
 namespace piramide {

@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "modelo/AsociativoConjuntos.h"
+#include "modelo/AsociativoTotal.h"
 #include "modelo/Azar.h"
 #include "modelo/Catalogo.h"
+#include "modelo/LRU.h"
+#include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
+#include "modelo/Postescritura.h"
+#include "modelo/UbicacionEscritura.h"
 
 namespace piramide {
 namespace {

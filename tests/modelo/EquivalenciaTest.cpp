@@ -15,11 +15,19 @@
 #include <vector>
 
 #include "ReglasLista.h"
+#include "modelo/Aleatorio.h"
+#include "modelo/AsociativoConjuntos.h"
+#include "modelo/AsociativoTotal.h"
 #include "modelo/Azar.h"
 #include "modelo/Escritura.h"
+#include "modelo/LRU.h"
+#include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
+#include "modelo/Postescritura.h"
+#include "modelo/Pseudoaleatorio.h"
 #include "modelo/Reemplazo.h"
+#include "modelo/UbicacionEscritura.h"
 
 namespace piramide {
 namespace {

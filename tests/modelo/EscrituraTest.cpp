@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "modelo/Escritura.h"
+#include "modelo/EscrituraDirecta.h"
+#include "modelo/NoUbicacionEscritura.h"
+#include "modelo/Postescritura.h"
+#include "modelo/UbicacionEscritura.h"
 
 namespace piramide {
 namespace {

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "modelo/Aleatorio.h"
+#include "modelo/AsociativoConjuntos.h"
+#include "modelo/AsociativoTotal.h"
 #include "modelo/Azar.h"
 #include "modelo/Catalogo.h"
+#include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
 

@@ -7,7 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "modelo/Aleatorio.h"
 #include "modelo/Azar.h"
+#include "modelo/LRU.h"
+#include "modelo/Pseudoaleatorio.h"
 #include "modelo/Reemplazo.h"
 
 namespace piramide {

@@ -1,5 +1,7 @@
 #include "interfaz/inspeccion/ModeloCache.h"
 
+#include "modelo/AsociativoConjuntos.h"
+#include "modelo/AsociativoTotal.h"
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
 

@@ -1,0 +1,32 @@
+// "LRU": the least recently used block of the group leaves. TLRU_AC serves set-associative
+// caches (its group is one set), TLRU_AT fully associative ones (the whole cache).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "modelo/Reemplazo.h"
+
+namespace piramide {
+
+class TLRU_AC : public TStrategyReplace {
+  public:
+    static constexpr std::string_view kNombre = "LRU";
+
+    using TStrategyReplace::TStrategyReplace;
+    void Actualizar(TRecencia grupo, int32_t usado) override;
+    int32_t ElegirVictima(TRecencia grupo) override;
+    std::string_view nombre() const override { return kNombre; }
+};
+
+class TLRU_AT : public TStrategyReplace {
+  public:
+    static constexpr std::string_view kNombre = TLRU_AC::kNombre;  // one choice, two variants
+
+    using TStrategyReplace::TStrategyReplace;
+    void Actualizar(TRecencia grupo, int32_t usado) override;
+    int32_t ElegirVictima(TRecencia grupo) override;
+    std::string_view nombre() const override { return kNombre; }
+};
+
+}  // namespace piramide

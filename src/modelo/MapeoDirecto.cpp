@@ -1,0 +1,66 @@
+#include "modelo/MapeoDirecto.h"
+
+#include <algorithm>
+
+#include "modelo/AccesoOrganizacion.h"
+
+namespace piramide {
+
+using organizacion::ExigirPositivo;
+using organizacion::kClavesPorLinea;
+using organizacion::SinEdad;
+
+TMapeoDirecto::TMapeoDirecto(int32_t tamBloque, int32_t cantLineas)
+    : TStrategyOrganize(tamBloque, cantLineas),
+      porLinea_(cantLineas),
+      divisorLineas_(std::max(cantLineas, 1)) {
+    ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
+}
+
+int64_t TMapeoDirecto::OcupacionMaxima(int64_t cantLineas) {
+    return TResidentes::OcupacionMaxima(cantLineas) +
+           TIndice::OcupacionMaxima(cantLineas, cantLineas);
+}
+
+TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
+
+TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
+
+TMapeo TMapeoDirecto::Mapear(int32_t direccion) const {
+    const int32_t bloque = divisorBloque_.Cociente(direccion);
+    // The tag is the whole block number, so lines never share a tag.
+    return TMapeo{bloque, bloque, 0, divisorLineas_.Resto(bloque), 1};
+}
+
+int32_t TMapeoDirecto::BuscarNodo(const TMapeo& mapeo) const {
+    const int32_t nodo = porLinea_.Buscar(mapeo.linea);
+    return nodo >= 0 && residentes_.bloque(nodo).etiqueta == mapeo.etiqueta ? nodo : -1;
+}
+
+TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const TMapeo& mapeo) {
+    const TBloque nuevo(direccion, mapeo.etiqueta, mapeo.linea, 0);
+    const int32_t nodo = porLinea_.Buscar(mapeo.linea);
+    if (nodo >= 0) return TUbicacion{nodo, residentes_.Reemplazar(nodo, nuevo)};
+    const int32_t agregado = residentes_.Agregar(nuevo);
+    porLinea_.Poner(mapeo.linea, agregado);
+    return TUbicacion{agregado, std::nullopt};
+}
+
+std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
+    return residentes_.EnOrdenDeUbicacion(SinEdad);
+}
+
+std::optional<TBloque> TMapeoDirecto::Residente(int32_t conjunto, int32_t linea) const {
+    if (conjunto != 0 || linea < 0 || linea >= cantLineas_) return std::nullopt;
+    const int32_t nodo = porLinea_.Buscar(linea);
+    if (nodo < 0) return std::nullopt;
+    return residentes_.bloque(nodo);
+}
+
+std::optional<TBloque> TMapeoDirecto::BuscarResidente(int32_t direccion) const {
+    const int32_t nodo = BuscarNodo(Mapear(direccion));
+    if (nodo < 0) return std::nullopt;
+    return residentes_.bloque(nodo);
+}
+
+}  // namespace piramide

@@ -1,0 +1,47 @@
+// Direct mapping: each block has one line, block number mod lines; nothing ages and no
+// replacement policy is asked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "modelo/Indice.h"
+#include "modelo/Organize.h"
+#include "modelo/Residentes.h"
+
+namespace piramide {
+
+class TMapeoDirecto final : public TStrategyOrganize {
+  public:
+    static constexpr std::string_view kNombre = "Mapeo directo";
+
+    TMapeoDirecto(int32_t tamBloque, int32_t cantLineas);
+    // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
+    static int64_t OcupacionMaxima(int64_t cantLineas);
+
+    TInforme Leer(int32_t direccion) override;
+    TInforme Escribir(int32_t direccion) override;
+    TMapeo Mapear(int32_t direccion) const override;
+    std::vector<TBloque> bloquesResidentes() const override;
+    std::optional<TBloque> Residente(int32_t conjunto, int32_t linea) const override;
+    std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
+    int32_t ocupadas() const override { return residentes_.cantidad(); }
+
+    std::string_view nombre() const override { return kNombre; }
+
+  private:
+    friend class TStrategyOrganize;
+    int32_t BuscarNodo(const TMapeo& mapeo) const;
+    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
+    void Usado(const TMapeo&, int32_t) {}  // nothing ages
+    TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }
+
+    TResidentes residentes_;
+    TIndice porLinea_;  // line -> node
+    TDivisor divisorLineas_;
+};
+
+}  // namespace piramide
