@@ -7,9 +7,6 @@
 #include "configuracion/Configuracion.h"
 #include "configuracion/TextoPlegado.h"
 #include "modelo/Catalogo.h"
-#include "modelo/EscrituraDirecta.h"
-#include "modelo/LRU.h"
-#include "modelo/NoUbicacionEscritura.h"
 
 namespace piramide {
 
@@ -87,7 +84,7 @@ void agregarGenerador(std::vector<TCampo>& filas) {
 
 void agregarCache(std::vector<TCampo>& filas, Pagina p, const TCamposCache& c,
                   std::string_view tamanio, std::string_view velocidad, bool conEscritura) {
-    filas.push_back(lista(c.tipo, p, "Tipo", opcionesOrganizacion(), kMapeoDirecto,
+    filas.push_back(lista(c.tipo, p, "Tipo", opcionesOrganizacion(), textoEleccion(Organizacion::MapeoDirecto),
                           "Organización: dónde puede quedar cada bloque"));
     filas.push_back(natural(c.vias, p, "Vías", {}, "1", true,
                             "Líneas por conjunto; solo se lee con «Asociativa por conjuntos»"));
@@ -103,15 +100,15 @@ void agregarCache(std::vector<TCampo>& filas, Pagina p, const TCamposCache& c,
                                           "Ciclos de reloj que demora la lectura de una palabra"),
                                   "Ciclos de reloj que demora la lectura de una palabra"));
     filas.push_back(lista(c.reemplazo, p, "Política de reemplazo", opcionesReemplazo(),
-                          TLRU_AC::kNombre,
+                          textoEleccion(PoliticaReemplazo::LRU),
                           "Qué bloque sale cuando llega otro; no se lee con «Mapeo directo»"));
     if (conEscritura) {
         filas.push_back(lista(c.escritAcierto, p, "Acierto", opcionesEscritAcierto(),
-                              TEscrituraDirecta::kNombre,
+                              textoEleccion(EscrituraAcierto::Directa),
                               "Escritura en un acierto: también en el nivel de abajo, o solo al "
                               "desalojar el bloque"));
         filas.push_back(lista(c.escritFallo, p, "Fallo", opcionesEscritFallo(),
-                              TNoUbicacionEscritura::kNombre,
+                              textoEleccion(EscrituraFallo::NoUbicacion),
                               "Escritura en un fallo: traer el bloque y escribirlo, o escribir "
                               "solo en el nivel de abajo"));
     } else {
@@ -126,9 +123,9 @@ void agregarCache(std::vector<TCampo>& filas, Pagina p, const TCamposCache& c,
 
 void agregarRAM(std::vector<TCampo>& filas) {
     const Pagina r = Pagina::RAM;
-    filas.push_back(lista("CRAMTipo", r, "Tipo", opcionesTipoRAM(), opcionesTipoRAM().front(),
+    filas.push_back(lista("CRAMTipo", r, "Tipo", opcionesTipoRAM(), textoEleccion(TipoRAM::Simple),
                           "Organización de la RAM"));
-    filas.push_back(lista("CRAMBus", r, "Ancho de bus", opcionesBusRAM(), opcionesBusRAM().front(),
+    filas.push_back(lista("CRAMBus", r, "Ancho de bus", opcionesBusRAM(), textoEleccion(BusRAM::UnBloque),
                           "Ancho del bus; solo con «Bus más ancho», y «Cuarto bloque» pide "
                           "bloques de al menos 4 palabras"));
     filas.push_back(natural("ERAMTamanio", r, "Tamaño", kPalabras, "16777216", true,
@@ -156,7 +153,7 @@ void agregarDisco(std::vector<TCampo>& filas) {
     filas.push_back(natural("EDiscoCaras", d, "Caras", {}, "2", true, "Caras del disco"));
     filas.push_back(natural("EDiscoRPM", d, "RPM", {}, "5400", true, "Revoluciones por minuto"));
     filas.push_back(lista("CDiscoBus", d, "Ancho de bus con RAM", opcionesBusDisco(),
-                          opcionesBusDisco().front(),
+                          textoEleccion(BusDisco::UnaPalabra),
                           "Palabras que pasan entre la RAM y el disco en cada transferencia"));
 }
 
