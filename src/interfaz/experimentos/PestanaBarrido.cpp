@@ -77,9 +77,6 @@ QLabel* rotuloDe(const QString& texto, const QString& nombre, QWidget* control) 
     return rotulo;
 }
 
-// The caption without its mnemonic, as an accessible name reads it.
-QString sinAtajo(QString texto) { return texto.remove(QLatin1Char('&')); }
-
 std::optional<uint32_t> leerSemilla(const std::string& texto) {
     if (texto.empty() || !soloCifras(texto)) return std::nullopt;
     uint32_t valor = 0;
