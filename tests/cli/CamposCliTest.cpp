@@ -76,5 +76,44 @@ TEST(CamposCli, EnCsvSeRechaza) {
     EXPECT_EQ(c.errores, "--campos se escribe como texto o con --salida jsonl\n");
 }
 
+// --campo and the files take a list's text in other case or without accents, and refuse any
+// other with the valid options, changing nothing.
+TEST(CamposCli, UnaListaMalEscritaSeRechazaConSusOpciones) {
+    const Corrida bien = correr({"--campo", "CRAMTipo=bus MAS ancho", "--campo",
+                                 "CRAMBus=medio bloque", "--generar", "3"});
+    EXPECT_EQ(bien.estado, 0) << bien.errores;
+    const Corrida mal = correr({"--campo", "CRAMTipo=Bus ancho", "--generar", "3"});
+    EXPECT_EQ(mal.estado, 2);
+    EXPECT_EQ(mal.salida, "");
+    EXPECT_EQ(mal.errores,
+              "Campo CRAMTipo: \"Bus ancho\" no es una de sus opciones (\"Simple\", \"Bus más "
+              "ancho\" o \"Agrupada en bancos\")\n");
+}
+
+class CamposEnArchivo : public prueba::ConArchivo {};
+
+TEST_F(CamposEnArchivo, UnEjercicioConUnaListaMalEscritaSeRechaza) {
+    const std::string ejercicio =
+        R"({"formato": "piramide-ejercicio", "version": 1,
+            "configuracion": {"campos": {"CDatosTipo": "%s"}},
+            "pedidos": [{"tipo": "lectura", "direccion": 0}], "preguntas": ["acierto"]})";
+    const auto con = [&](const std::string& tipo) {
+        std::string texto = ejercicio;
+        texto.replace(texto.find("%s"), 2, tipo);
+        return texto;
+    };
+    escribir(con("asociativa TOTAL"));
+    const Corrida bien = correr({"--ejercicio", ruta_});
+    EXPECT_EQ(bien.estado, 0) << bien.errores;
+    escribir(con("Asociativa"));
+    const Corrida mal = correr({"--ejercicio", ruta_});
+    EXPECT_EQ(mal.estado, 2);
+    EXPECT_NE(mal.errores.find("la clave \"campos.CDatosTipo\" debe ser una de sus opciones "
+                               "(\"Mapeo directo\", \"Asociativa por conjuntos\" o \"Asociativa "
+                               "total\"), no \"Asociativa\""),
+              std::string::npos)
+        << mal.errores;
+}
+
 }  // namespace
 }  // namespace piramide
