@@ -114,6 +114,9 @@ class TBarrido {
         }
         control_.cancelar = true;
     }
+    void avisar(const std::optional<std::string>& aviso) {
+        if (aviso && control_.avisar) control_.avisar(*aviso);
+    }
     // A thread's work, whatever it throws.
     void trabajar(const std::function<void()>& trabajo) {
         try {
@@ -125,7 +128,7 @@ class TBarrido {
 
     TResultadoBarrido resultado() {
         if (excepcion_) std::rethrow_exception(excepcion_);
-        return {std::move(resultados_), std::move(error_), std::nullopt};
+        return {std::move(resultados_), std::move(error_)};
     }
 
   private:
@@ -141,8 +144,7 @@ class TBarrido {
 
 // One point from its assembly to its measures, reading the trace through abrir (or none): the
 // point's reader, by its place among the points that run.
-using TAbrirTraza =
-    std::function<std::variant<std::unique_ptr<TLectorTraza>, std::string>(size_t)>;
+using TAbrirTraza = std::function<std::variant<std::unique_ptr<TLectorTraza>, std::string>(size_t)>;
 
 void correrPunto(TBarrido& b, size_t i, size_t j, const TAbrirTraza& abrir) {
     if (!b.punto(i).errores.empty()) return b.rechazado(i, b.punto(i).errores);
@@ -280,24 +282,25 @@ TResultadoBarrido correrUnaLectura(TBarrido& b, const std::vector<size_t>& lugar
     }
     const TPuntosALaVez alaVez = puntosALaVez(deseados, porPunto, *disponible / 2);
     const auto maximo = static_cast<size_t>(*disponible / 2 / int64_t{sizeof(TPedido)});
+    b.avisar("Barrido: los " + std::to_string(corren) +
+             " puntos no caben a la vez en la memoria (cada uno puede ocupar hasta " +
+             megabytes(porPunto) + " MB y hay unos " + megabytes(*disponible) +
+             " MB disponibles): los pedidos de la entrada estándar, que se lee una sola vez, se "
+             "guardan en memoria (a lo sumo " +
+             std::to_string(maximo) + ") y los puntos corren de a " +
+             std::to_string(alaVez.cantidad));
     auto guardados = guardarTraza(std::move(lector), maximo);
     if (auto* error = std::get_if<std::string>(&guardados)) {
         b.fallar(*error);
         return b.resultado();
     }
+
     const auto& lista = std::get<std::vector<TPedido>>(guardados);
     correrDeAUno(b, lugares, static_cast<unsigned>(alaVez.cantidad),
                  [&](size_t) -> std::variant<std::unique_ptr<TLectorTraza>, std::string> {
                      return std::make_unique<TLecturaLista>(lista);
                  });
-    TResultadoBarrido r = b.resultado();
-    r.aviso = "Barrido: los " + std::to_string(corren) +
-              " puntos no caben a la vez en la memoria (cada uno puede ocupar hasta " +
-              megabytes(porPunto) + " MB y hay unos " + megabytes(*disponible) +
-              " MB disponibles): los pedidos de la entrada estándar, que se lee una sola vez, se "
-              "guardan en memoria (a lo sumo " + std::to_string(maximo) +
-              ") y los puntos corren de a " + std::to_string(alaVez.cantidad);
-    return r;
+    return b.resultado();
 }
 
 }  // namespace
@@ -352,8 +355,8 @@ TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
     TAbrirTraza abrir;
     if (traza != nullptr) {
         // Each point reads the file on its own.
-        abrir = [traza, &rangos](size_t j)
-            -> std::variant<std::unique_ptr<TLectorTraza>, std::string> {
+        abrir = [traza,
+                 &rangos](size_t j) -> std::variant<std::unique_ptr<TLectorTraza>, std::string> {
             auto abierta = traza->abrir(rangos[j]);
             if (auto* error = std::get_if<std::string>(&abierta)) return *error;
             return std::make_unique<TLecturaEnHilo>(
@@ -361,10 +364,9 @@ TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
         };
     }
     const TPuntosALaVez alaVez = puntosALaVez(deseados, porPunto, disponible);
+    b.avisar(alaVez.aviso);
     correrDeAUno(b, lugares, static_cast<unsigned>(alaVez.cantidad), abrir);
-    TResultadoBarrido r = b.resultado();
-    r.aviso = alaVez.aviso;
-    return r;
+    return b.resultado();
 }
 
 }  // namespace piramide

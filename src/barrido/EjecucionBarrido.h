@@ -45,14 +45,15 @@ struct TControlBarrido {
     // several threads call it at once. A point cut short by cancelar is not finished (neither
     // run nor refused).
     std::function<void(size_t, const TResultadoPunto&)> terminado;
+    // Why fewer points run at once than threads were asked for (the memory they may take), told
+    // before they run, on the calling thread; empty: not told.
+    std::function<void(const std::string&)> avisar;
 };
 
 struct TResultadoBarrido {
     std::vector<TResultadoPunto> puntos;  // in the points' order
     // The trace could not be read (the first point's message): no point's counts stand.
     std::optional<std::string> error;
-    // Why fewer points ran at once than threads were asked for: the memory they may take.
-    std::optional<std::string> aviso;
 };
 
 // hilos 0: std::thread::hardware_concurrency. A point is always the same, whatever the threads,

@@ -54,9 +54,8 @@ std::optional<int64_t> restoDelLimite(int recurso, std::string_view usado) {
 }  // namespace
 
 int64_t memoriaDeLaCorrida() {
-    const int64_t bloques =
-        static_cast<int64_t>(TLecturaEnHilo::kBloquesEnVuelo * TLecturaEnHilo::kPedidosPorBloque *
-                             sizeof(TPedido));
+    const int64_t bloques = static_cast<int64_t>(
+        TLecturaEnHilo::kBloquesEnVuelo * TLecturaEnHilo::kPedidosPorBloque * sizeof(TPedido));
     return 2 * pilaDeUnHilo() + bloques + 4 * kMegabyte;
 }
 
@@ -97,7 +96,8 @@ TPuntosALaVez puntosALaVez(size_t deseados, int64_t porPunto, std::optional<int6
     const auto caben = static_cast<size_t>(std::max<int64_t>(1, *disponible / porPunto));
     if (caben >= r.cantidad) return r;
     r.cantidad = caben;
-    r.aviso = "Barrido: corre" + std::string(caben == 1 ? " 1 punto" : "n " + std::to_string(caben) + " puntos") +
+    r.aviso = "Barrido: corre" +
+              std::string(caben == 1 ? " 1 punto" : "n " + std::to_string(caben) + " puntos") +
               " a la vez, no " + std::to_string(deseados) + ": cada uno puede ocupar hasta " +
               megabytes(porPunto) + " MB y hay unos " + megabytes(*disponible) +
               " MB de memoria disponibles";

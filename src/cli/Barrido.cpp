@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "archivos/CausaSistema.h"
 #include "barrido/EjecucionBarrido.h"
 #include "cli/Ejecucion.h"
 #include "cli/MedidasCsv.h"
 #include "cli/Salida.h"
-#include "archivos/CausaSistema.h"
 #include "sesion/Csv.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -136,9 +136,11 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
         crearSalidaJsonl(jsonl)->resumen(sesion);
         return jsonl.str();
     };
-    const TResultadoBarrido barrido = correrBarrido(puntos, corrida, resumir, opciones.hilos);
+    TControlBarrido control;
+    control.avisar = [&](const std::string& aviso) { errores << aviso << '\n'; };
+    const TResultadoBarrido barrido =
+        correrBarrido(puntos, corrida, resumir, opciones.hilos, &control);
     if (barrido.error) return rechazar(*barrido.error);
-    if (barrido.aviso) errores << *barrido.aviso << '\n';
     const std::vector<TResultadoPunto>& resultados = barrido.puntos;
     bool rechazados = false;
     errno = 0;

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "archivos/CausaSistema.h"
 #include "cli/Ejecucion.h"
 #include "configuracion/CampoEscrito.h"
-#include "archivos/CausaSistema.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/CorridaComparacion.h"
 

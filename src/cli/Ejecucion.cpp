@@ -5,33 +5,34 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <variant>
 
+#include "archivos/CausaSistema.h"
+#include "archivos/EscrituraSegura.h"
+#include "archivos/LecturaNumeros.h"
+#include "archivos/NombreArchivo.h"
 #include "cli/Barrido.h"
-#include "cli/Ejercicio.h"
 #include "cli/Comparar.h"
+#include "cli/Ejercicio.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoConfiguracion.h"
-#include "pedidos/ArchivoDirecciones.h"
 #include "configuracion/CampoEscrito.h"
-#include "archivos/CausaSistema.h"
 #include "configuracion/Configuracion.h"
-#include "configuracion/Ensamblado.h"
+#include "modelo/Azar.h"
+#include "pedidos/ArchivoDirecciones.h"
 #include "pedidos/EscrituraPedidos.h"
-#include "archivos/EscrituraSegura.h"
 #include "pedidos/LectorPedidos.h"
 #include "pedidos/LecturaEnHilo.h"
-#include "archivos/LecturaNumeros.h"
 #include "pedidos/Traza.h"
-#include "modelo/Azar.h"
 #include "piramide/Instalacion.h"
 #include "sesion/Corrida.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
-#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 
@@ -421,6 +422,12 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         // input, a closed one, a file of the system that cannot be read.
         return rechazar(errores, {"No se pudo leer " + nombreLeido(leyendo) + ": " +
                                   causaDelSistema(errorDelSistema(falla))});
+    } catch (const std::bad_alloc& falla) {
+        return rechazar(errores, {"La corrida se detuvo: " + causaDeFalla(falla)});
+    } catch (const std::system_error& falla) {
+        // The system gave no thread at all for a run that needs one.
+        if (falla.code() != std::errc::resource_unavailable_try_again) throw;
+        return rechazar(errores, {"La corrida se detuvo: " + causaDeFalla(falla)});
     }
 }
 

@@ -92,8 +92,8 @@ struct TLecturaEnHilo::TDifusion {
     std::mutex mutex;
     std::condition_variable hayLleno;
     std::condition_variable hayLibre;
-    uint64_t leidos = 0;             // blocks the thread has filled
-    std::vector<uint64_t> tomados;   // by reader: the blocks it is done with, or kIdo
+    uint64_t leidos = 0;            // blocks the thread has filled
+    std::vector<uint64_t> tomados;  // by reader: the blocks it is done with, or kIdo
     bool parar = false;
 
     std::thread hilo;  // last, so it starts once everything above exists

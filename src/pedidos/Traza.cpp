@@ -75,8 +75,8 @@ class TTrazaDeArchivo final : public TLectorTraza {
 
 }  // namespace
 
-std::variant<std::unique_ptr<TLectorTraza>, std::string> abrirTraza(const std::string& ruta,
-                                                                    const TOpcionesTraza& opciones) {
+std::variant<std::unique_ptr<TLectorTraza>, std::string> abrirTraza(
+    const std::string& ruta, const TOpcionesTraza& opciones) {
     auto archivo = std::make_unique<std::ifstream>();
     if (auto error = AbrirArchivo(ruta, *archivo)) return *error;
     return std::make_unique<TTrazaDeArchivo>(std::move(archivo), ruta, opciones);

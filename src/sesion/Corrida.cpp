@@ -23,8 +23,8 @@ TSesionCorrida crearSesion(const TDefinicionCorrida& definicion) {
 TRespuesta armarSesion(TSesion& sesion, const TDefinicionCorrida& definicion) {
     const TConfiguracion& configuracion = definicion.archivo.configuracion;
     if (definicion.conGenerador && configuracion.modo() == ModoGenerador::Archivo) {
-        TRespuesta carga =
-            sesion.CargarArchivo(configuracion["EGArchivo"], std::nullopt, rangoDe(definicion.archivo));
+        TRespuesta carga = sesion.CargarArchivo(configuracion["EGArchivo"], std::nullopt,
+                                                rangoDe(definicion.archivo));
         if (!carga.hecho) return carga;
     }
     TRespuesta armado = sesion.InstanciarObjetos(configuracion);

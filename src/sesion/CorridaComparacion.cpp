@@ -224,12 +224,13 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
                     if (opciones.semilla) semilla = *opciones.semilla;
                     std::optional<TMuestreo> muestreo;
                     if (total) {
-                        const auto muestras = static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
+                        const auto muestras =
+                            static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
                         muestreo.emplace(series[i], std::max<int64_t>(1, *total / muestras));
                     }
-                    corridas[i] = contarCorrida(
-                        *sesiones[i], {lecturas.porConfiguracion[i], 0},
-                        seguimientoDe(control, muestreo ? &*muestreo : nullptr));
+                    corridas[i] =
+                        contarCorrida(*sesiones[i], {lecturas.porConfiguracion[i], 0},
+                                      seguimientoDe(control, muestreo ? &*muestreo : nullptr));
                     if (muestreo) muestreo->terminar(sesiones[i]->simulador());
                 } catch (...) {
                     excepciones[i] = std::current_exception();
@@ -254,10 +255,9 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
         }
         resultado.medidas.push_back(medidasDe(configuraciones[i].nombre, *sesiones[i]));
         if (corridas[i].rechazados > 0) {
-            resultado.avisos.push_back(configuraciones[i].nombre + ": " +
-                                       std::to_string(corridas[i].rechazados) +
-                                       " pedidos rechazados; el primero: " +
-                                       corridas[i].primerRechazo);
+            resultado.avisos.push_back(
+                configuraciones[i].nombre + ": " + std::to_string(corridas[i].rechazados) +
+                " pedidos rechazados; el primero: " + corridas[i].primerRechazo);
         }
     }
     resultado.series = std::move(series);

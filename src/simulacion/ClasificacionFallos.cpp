@@ -80,8 +80,8 @@ int64_t TClasificacionFallos::OcupacionMaxima(int32_t tamBloque, int32_t cantBlo
     // The record: a page of bits for every 2^kBitsPorPagina blocks of the range, and its index.
     const int64_t bloques = std::max<int64_t>(1, rango / tamBloque);
     const int64_t paginas = (bloques >> 12) + 1;
-    const int64_t registro = OcupacionConDuplicacion(paginas * 512) +
-                             TIndice::OcupacionMaxima(kPaginasPlanas, paginas);
+    const int64_t registro =
+        OcupacionConDuplicacion(paginas * 512) + TIndice::OcupacionMaxima(kPaginasPlanas, paginas);
     // The fully associative shadow: its blocks, the place each holds, and the index by place.
     const int64_t asociativa = TResidentes::OcupacionMaxima(cantBloques) +
                                OcupacionConDuplicacion(cantBloques * int64_t{sizeof(int64_t)}) +

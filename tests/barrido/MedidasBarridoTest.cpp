@@ -218,7 +218,8 @@ TEST(TrazaBarrido, UnaTrazaQueNoSeLeeDetieneTodo) {
 // A point's failure (here, the memory of its hierarchy running out) reaches the caller instead
 // of ending the process, and the other points stop.
 TEST(TrazaBarrido, LaExcepcionDeUnPuntoLlegaAlQueLlama) {
-    const auto leidos = puntosBarrido(TArchivoConfiguracion(), {{"EL2Tamanio", {"128", "256", "512"}}});
+    const auto leidos =
+        puntosBarrido(TArchivoConfiguracion(), {{"EL2Tamanio", {"128", "256", "512"}}});
     TCorridaBarrido corrida;
     corrida.generar = 100;
     const TResumirPunto fallar = [](const TSesion&) -> std::string { throw std::bad_alloc(); };

@@ -70,8 +70,8 @@ TEST(CorridaComparacion, LasSeriesTerminanEnLasMedidasFinales) {
 TEST(CorridaComparacion, LosPedidosFueraDeRangoSeAvisan) {
     std::istringstream flujo("2 0\n2 20000000\n2 30000000\n");
     TTrazaCorridas entrada("-", std::nullopt, &flujo);
-    const auto r = correrComparacion({configuracion("a"), configuracion("b", {{"EDiscoPistas", "512"}})},
-                                     {&entrada}, {});
+    const auto r = correrComparacion(
+        {configuracion("a"), configuracion("b", {{"EDiscoPistas", "512"}})}, {&entrada}, {});
     ASSERT_TRUE(r.errores.empty()) << r.errores.front();
     ASSERT_EQ(r.medidas.size(), 2u);
     EXPECT_EQ(r.medidas[0].cantPedidos, 3);
@@ -84,8 +84,8 @@ TEST(CorridaComparacion, CanceladaNoDaMedidas) {
     const auto lista = pedidos(100);
     TControlComparacion control;
     control.cancelar = true;
-    const auto r =
-        correrComparacion({configuracion("a"), configuracion("b")}, {nullptr, &lista}, {}, &control);
+    const auto r = correrComparacion({configuracion("a"), configuracion("b")}, {nullptr, &lista},
+                                     {}, &control);
     EXPECT_TRUE(r.cancelada);
     EXPECT_TRUE(r.medidas.empty());
 }

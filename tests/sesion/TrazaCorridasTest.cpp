@@ -44,7 +44,8 @@ std::vector<TPedido> leidos(TTrazaCorridas& traza, const TRangoTraza& rango) {
 
 TEST(TrazaCorridas, UnArchivoSeLeeUnaVezPorCorridaYUnFlujoUnaSola) {
     const std::string din = "0 10\n1 3e\n";
-    const auto ruta = (std::filesystem::temp_directory_path() / "piramide-traza-corridas.din").string();
+    const auto ruta =
+        (std::filesystem::temp_directory_path() / "piramide-traza-corridas.din").string();
     std::ofstream(ruta) << din;
     TTrazaCorridas archivo(ruta);
     EXPECT_FALSE(archivo.unaLectura());
@@ -62,7 +63,8 @@ TEST(TrazaCorridas, UnArchivoSeLeeUnaVezPorCorridaYUnFlujoUnaSola) {
     TTrazaCorridas falta(ruta);
     const auto abierta = falta.abrir({2, 1000});
     ASSERT_TRUE(std::holds_alternative<std::string>(abierta));
-    EXPECT_NE(std::get<std::string>(abierta).find("piramide-traza-corridas.din"), std::string::npos);
+    EXPECT_NE(std::get<std::string>(abierta).find("piramide-traza-corridas.din"),
+              std::string::npos);
 }
 
 }  // namespace
