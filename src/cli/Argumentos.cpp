@@ -73,11 +73,13 @@ std::optional<std::string> encender(TOpcionesCli& o, std::string_view opcion, TV
     return std::nullopt;
 }
 
-// A file's name, given once.
-template <std::optional<std::string> TOpcionesCli::*destino>
-std::optional<std::string> archivoUnico(TOpcionesCli& o, std::string_view opcion, TValor valor) {
-    if (valor->empty()) return std::string(opcion) + " espera el nombre de un archivo";
-    if (o.*destino) return std::string(opcion) + " se da una sola vez";
+// A file's name; unico: given at most once; guion: "-" may name the standard input.
+template <std::optional<std::string> TOpcionesCli::*destino, bool unico, bool guion = false>
+std::optional<std::string> archivo(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    if (valor->empty()) {
+        return std::string(opcion) + " espera el nombre de un archivo" + (guion ? " o \"-\"" : "");
+    }
+    if (unico && o.*destino) return std::string(opcion) + " se da una sola vez";
     o.*destino = std::string(*valor);
     return std::nullopt;
 }
@@ -115,24 +117,12 @@ std::optional<std::string> separador(TOpcionesCli& o, std::string_view, TValor v
     return std::nullopt;
 }
 
-std::optional<std::string> pedidos(TOpcionesCli& o, std::string_view, TValor valor) {
-    if (valor->empty()) return "--pedidos espera el nombre de un archivo o \"-\"";
-    o.pedidos = std::string(*valor);
-    return std::nullopt;
-}
-
 std::optional<std::string> formato(TOpcionesCli& o, std::string_view, TValor valor) {
     o.formato = formatoDeNombre(*valor);
     if (!o.formato) {
         return "Formato desconocido: \"" + textoVisible(*valor) +
                "\" (use direcciones, din o lackey)";
     }
-    return std::nullopt;
-}
-
-std::optional<std::string> exportar(TOpcionesCli& o, std::string_view, TValor valor) {
-    if (valor->empty()) return "--exportar-pedidos espera el nombre de un archivo";
-    o.exportar = std::string(*valor);
     return std::nullopt;
 }
 
@@ -269,7 +259,7 @@ TOpcionCli opcion(std::string nombre, std::string argumento, ValorOpcion valor,
 const std::vector<TOpcionCli>& opcionesCli() {
     using V = ValorOpcion;
     static const std::vector<TOpcionCli> tabla = {
-        opcion("--config", "ARCHIVO", V::Obligatorio, archivoUnico<&TOpcionesCli::config>,
+        opcion("--config", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::config, true>,
                "parte de la configuración de un archivo (JSON, como lo\n"
                "guarda el programa) en vez de la inicial; los --campo\n"
                "se aplican sobre ella, y --tam-palabra y --frecuencia\n"
@@ -287,14 +277,14 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "frecuencia de operación en ciclos por segundo (" +
                    std::to_string(kFrecuenciaInicial) + ")"),
         opcion("--guardar-config", "ARCHIVO", V::Obligatorio,
-               archivoUnico<&TOpcionesCli::guardarConfig>,
+               archivo<&TOpcionesCli::guardarConfig, true>,
                "escribe la configuración efectiva (verificada) en un\n"
                "archivo, sin perder el anterior si la escritura falla",
                true),
         opcion("--separador", "C", V::Obligatorio, separador,
                "separador decimal de los resultados, \",\" o \".\"\n"
                "(el del entorno)"),
-        opcion("--pedidos", "ARCHIVO", V::Obligatorio, pedidos,
+        opcion("--pedidos", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::pedidos, false, true>,
                "procesa los pedidos de un archivo de direcciones\n"
                "(\"-\": la entrada estándar). Un archivo con una línea\n"
                "mala no procesa nada; de la entrada estándar (o de un\n"
@@ -313,7 +303,8 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "obtiene y procesa N pedidos del generador"),
         opcion("--semilla", "N", V::Obligatorio, semillaCli,
                "fija la semilla del azar después del ensamblado"),
-        opcion("--exportar-pedidos", "ARCHIVO", V::Obligatorio, exportar,
+        opcion("--exportar-pedidos", "ARCHIVO", V::Obligatorio,
+               archivo<&TOpcionesCli::exportar, false>,
                "escribe los pedidos procesados (leídos o\n"
                "generados), en orden, para repetir la corrida aquí o en\n"
                "otro simulador; el archivo anterior se reemplaza solo si\n"
@@ -339,7 +330,7 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "de capacidad (tampoco estaría en una cache asociativa\n"
                "total LRU del mismo tamaño) y de conflicto (el resto)"),
         opcion("--estadisticas-csv", "ARCHIVO", V::Obligatorio,
-               archivoUnico<&TOpcionesCli::estadisticasCsv>,
+               archivo<&TOpcionesCli::estadisticasCsv, true>,
                "al terminar, escribe en ARCHIVO (sin destruir el que\n"
                "había si falla) los contadores de cada nivel y los\n"
                "resultados, en CSV (las causas de los fallos, con\n"
@@ -369,11 +360,11 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "repartir un barrido entre máquinas; con csv, solo la\n"
                "parte 0 lleva la cabecera, y las partes concatenadas\n"
                "desde la 0 forman un solo CSV"),
-        opcion("--ejercicio", "ARCHIVO", V::Obligatorio, archivoUnico<&TOpcionesCli::ejercicio>,
+        opcion("--ejercicio", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::ejercicio, true>,
                "escribe la clave de un archivo de ejercicio: por cada\n"
                "pedido sus preguntas, las respuestas correctas y por\n"
                "qué (con jsonl, una línea por pedido)"),
-        opcion("--respuestas", "ARCHIVO", V::Obligatorio, archivoUnico<&TOpcionesCli::respuestas>,
+        opcion("--respuestas", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::respuestas, true>,
                "con --ejercicio, corrige la hoja de respuestas de un\n"
                "alumno (CSV con las columnas pedido, pregunta y\n"
                "respuesta dada) y escribe el puntaje por pedido y el\n"
