@@ -372,9 +372,10 @@ const std::vector<TOpcionCli>& opcionesCli() {
         opcion("--comparar", "A.json B.json [C.json D.json]", V::Archivos, comparar,
                "corre de 2 a 4 archivos de configuración (con los\n"
                "--campo, --tam-palabra y --frecuencia sobre cada uno)\n"
-               "con los mismos pedidos: la traza de --pedidos, leída\n"
-               "una vez, y luego --generar N pedidos que genera una\n"
-               "sola vez el generador de la primera, tras --semilla.\n"
+               "con los mismos pedidos: la traza de --pedidos, que\n"
+               "cada una lee a medida que corre, y luego --generar N\n"
+               "pedidos que genera una sola vez el generador de la\n"
+               "primera, tras --semilla.\n"
                "Escribe una tabla: una fila por medida, una columna\n"
                "por configuración, y el mejor valor de cada fila\n"
                "marcado con *; con csv, una columna criterio (menor o\n"
