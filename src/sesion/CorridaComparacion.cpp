@@ -215,30 +215,39 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
     std::vector<TSeriesCorrida> series(n);
     std::vector<TResultadoCorrida> corridas(n);
     std::vector<std::exception_ptr> excepciones(n);
+    const auto correr = [&](size_t i) {
+        try {
+            // Each thread's random sequence starts where a single run's would.
+            if (opciones.semilla) semilla = *opciones.semilla;
+            std::optional<TMuestreo> muestreo;
+            if (total) {
+                const auto muestras = static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
+                muestreo.emplace(series[i], std::max<int64_t>(1, *total / muestras));
+            }
+            corridas[i] = contarCorrida(*sesiones[i], {lecturas.porConfiguracion[i], 0},
+                                        seguimientoDe(control, muestreo ? &*muestreo : nullptr));
+            if (muestreo) muestreo->terminar(sesiones[i]->simulador());
+        } catch (...) {
+            excepciones[i] = std::current_exception();
+        }
+        lecturas.propios[i].clear();
+    };
+    std::exception_ptr falla;
     {
         std::vector<std::jthread> hilos;
         for (size_t i = 0; i < n; ++i) {
-            hilos.emplace_back([&, i] {
-                try {
-                    // Each thread's random sequence starts where a single run's would.
-                    if (opciones.semilla) semilla = *opciones.semilla;
-                    std::optional<TMuestreo> muestreo;
-                    if (total) {
-                        const auto muestras =
-                            static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
-                        muestreo.emplace(series[i], std::max<int64_t>(1, *total / muestras));
-                    }
-                    corridas[i] =
-                        contarCorrida(*sesiones[i], {lecturas.porConfiguracion[i], 0},
-                                      seguimientoDe(control, muestreo ? &*muestreo : nullptr));
-                    if (muestreo) muestreo->terminar(sesiones[i]->simulador());
-                } catch (...) {
-                    excepciones[i] = std::current_exception();
-                }
-                lecturas.propios[i].clear();
-            });
+            try {
+                hilos.emplace_back(correr, i);
+            } catch (...) {
+                // The system gave no more threads: the runs that did not start let go of their
+                // shares of a stream, so that the others end, and the comparison fails.
+                for (size_t j = i; j < n; ++j) lecturas.propios[j].clear();
+                falla = std::current_exception();
+                break;
+            }
         }
     }
+    if (falla) std::rethrow_exception(falla);
     for (const std::exception_ptr& e : excepciones) {
         if (e) std::rethrow_exception(e);
     }
