@@ -26,13 +26,15 @@ void enHilos(unsigned cantidad, const std::function<void(unsigned)>& preparar,
     std::mutex mutex;
     std::condition_variable listo;
     bool empezar = false;
+    bool parar = false;  // preparar failed: the threads end without working
     std::vector<std::thread> hilos;
     for (unsigned k = 1; k < cantidad; ++k) {
         try {
             hilos.emplace_back([&, k] {
                 {
                     std::unique_lock<std::mutex> cerrojo(mutex);
-                    listo.wait(cerrojo, [&] { return empezar; });
+                    listo.wait(cerrojo, [&] { return empezar || parar; });
+                    if (parar) return;
                 }
                 trabajo(k);
             });
@@ -40,25 +42,27 @@ void enHilos(unsigned cantidad, const std::function<void(unsigned)>& preparar,
             break;  // the threads the system gave do the work
         }
     }
-    const auto n = static_cast<unsigned>(hilos.size() + 1);
-    try {
-        preparar(n);
-    } catch (...) {
+    // The threads wait for the go, which they get on every path out, and are always joined.
+    const auto soltar = [&](bool trabajar) {
         {
             const std::lock_guard<std::mutex> cerrojo(mutex);
-            empezar = true;
+            empezar = trabajar;
+            parar = !trabajar;
         }
         listo.notify_all();
-        for (std::thread& h : hilos) h.join();
-        throw;
+    };
+    const auto n = static_cast<unsigned>(hilos.size() + 1);
+    std::exception_ptr falla;
+    try {
+        preparar(n);
+        soltar(true);
+        trabajo(0);
+    } catch (...) {
+        falla = std::current_exception();
+        if (!empezar) soltar(false);  // preparar failed: nothing is to be done
     }
-    {
-        const std::lock_guard<std::mutex> cerrojo(mutex);
-        empezar = true;
-    }
-    listo.notify_all();
-    trabajo(0);
     for (std::thread& h : hilos) h.join();
+    if (falla) std::rethrow_exception(falla);
 }
 
 TDefinicionCorrida definicionDe(const TPuntoBarrido& punto, const TCorridaBarrido& corrida) {
