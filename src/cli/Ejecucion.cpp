@@ -11,28 +11,28 @@
 #include <utility>
 #include <variant>
 
-#include "archivos/CausaSistema.h"
-#include "archivos/EscrituraSegura.h"
-#include "archivos/LecturaNumeros.h"
-#include "archivos/NombreArchivo.h"
 #include "cli/Barrido.h"
-#include "cli/Comparar.h"
 #include "cli/Ejercicio.h"
+#include "cli/Comparar.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
 #include "configuracion/ArchivoConfiguracion.h"
-#include "configuracion/CampoEscrito.h"
-#include "configuracion/Configuracion.h"
-#include "modelo/Azar.h"
 #include "pedidos/ArchivoDirecciones.h"
+#include "configuracion/CampoEscrito.h"
+#include "archivos/CausaSistema.h"
+#include "configuracion/Configuracion.h"
 #include "pedidos/EscrituraPedidos.h"
+#include "archivos/EscrituraSegura.h"
 #include "pedidos/LectorPedidos.h"
 #include "pedidos/LecturaEnHilo.h"
+#include "archivos/LecturaNumeros.h"
 #include "pedidos/Traza.h"
+#include "modelo/Azar.h"
 #include "piramide/Instalacion.h"
 #include "sesion/Corrida.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
+#include "archivos/NombreArchivo.h"
 
 namespace piramide {
 

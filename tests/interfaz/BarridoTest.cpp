@@ -16,9 +16,9 @@
 #include "barrido/EjecucionBarrido.h"
 #include "barrido/PuntosBarrido.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/comunes/Textos.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
+#include "interfaz/comunes/Textos.h"
 
 using namespace piramide;
 

@@ -17,28 +17,26 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <charconv>
-#include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "archivos/CausaSistema.h"
-#include "archivos/EscrituraSegura.h"
-#include "archivos/LecturaNumeros.h"
 #include "barrido/EjecucionBarrido.h"
 #include "barrido/PuntosBarrido.h"
 #include "barrido/ValoresBarrido.h"
+#include "archivos/CausaSistema.h"
+#include "archivos/EscrituraSegura.h"
+#include "archivos/LecturaNumeros.h"
+#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Avance.h"
-#include "interfaz/comunes/Dialogos.h"
-#include "interfaz/comunes/Grafico.h"
-#include "interfaz/comunes/TablaDeFilas.h"
-#include "interfaz/comunes/Textos.h"
 #include "interfaz/experimentos/CamposBarrido.h"
 #include "interfaz/experimentos/CurvasBarrido.h"
-#include "interfaz/experimentos/ModeloBarrido.h"
-#include "interfaz/principal/AccionesExportacion.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/Grafico.h"
 #include "interfaz/principal/Interfaz.h"
+#include "interfaz/experimentos/ModeloBarrido.h"
+#include "interfaz/comunes/TablaDeFilas.h"
+#include "interfaz/comunes/Textos.h"
 #include "sesion/Sesion.h"
 #include "simulacion/NivelesVisibles.h"
 

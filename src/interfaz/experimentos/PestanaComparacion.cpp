@@ -21,17 +21,17 @@
 #include <exception>
 #include <limits>
 
+#include "configuracion/ArchivoConfiguracion.h"
 #include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
-#include "configuracion/ArchivoConfiguracion.h"
 #include "interfaz/comunes/Accesibilidad.h"
-#include "interfaz/comunes/Dialogos.h"
-#include "interfaz/comunes/Grafico.h"
-#include "interfaz/comunes/Textos.h"
-#include "interfaz/experimentos/ModeloComparacion.h"
 #include "interfaz/principal/AccionesConfiguracion.h"
 #include "interfaz/principal/AccionesExportacion.h"
+#include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/Grafico.h"
 #include "interfaz/principal/Interfaz.h"
+#include "interfaz/experimentos/ModeloComparacion.h"
+#include "interfaz/comunes/Textos.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/Sesion.h"
 
