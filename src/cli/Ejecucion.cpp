@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -20,7 +22,6 @@
 #include "configuracion/CampoEscrito.h"
 #include "archivos/CausaSistema.h"
 #include "configuracion/Configuracion.h"
-#include "configuracion/Ensamblado.h"
 #include "pedidos/EscrituraPedidos.h"
 #include "archivos/EscrituraSegura.h"
 #include "pedidos/LectorPedidos.h"
@@ -29,6 +30,7 @@
 #include "pedidos/Traza.h"
 #include "modelo/Azar.h"
 #include "piramide/Instalacion.h"
+#include "sesion/Corrida.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
 #include "archivos/NombreArchivo.h"
@@ -364,13 +366,12 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         return EjecutarBarrido(opciones, archivo, entrada, salida, errores);
     }
 
-    TSesion sesion(opciones.separador.value_or(separadorDelEntorno()), TConfiguracion(),
-                   opciones.clasificarFallos);
-    sesion.fijarTamPalabra(archivo.tamPalabra);
-    sesion.fijarFrecuencia(archivo.frecuencia);
-    if (auto mensajes = sesion.VerificarValores(configuracion); !mensajes.empty()) {
-        return rechazar(errores, mensajes);
-    }
+    const TDefinicionCorrida definicion{archivo, opciones.separador.value_or(separadorDelEntorno()),
+                                        opciones.clasificarFallos, opciones.semilla,
+                                        opciones.generar > 0};
+    TSesionCorrida creada = crearSesion(definicion);
+    if (creada.sesion == nullptr) return rechazar(errores, creada.errores);
+    TSesion& sesion = *creada.sesion;
     if (opciones.guardarConfig) {
         // Not the title and description of the file it came from: it may say something else now.
         archivo.titulo.clear();
@@ -383,16 +384,9 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     const auto informe = crearSalida(opciones, salida, errores);
     FuentePedidos fuente;
     // Byte addresses of a trace are reduced into the range of the hierarchy about to be built.
-    std::optional<int32_t> rango;
-    try {
-        rango = TSimulador::rangoDe(
-            definicionDesde(configuracion, sesion.tamPalabra(), sesion.frecuencia()));
-    } catch (const std::exception&) {
-        // Validation refuses what cannot be read; the assembly below then says so.
-    }
     fuente.opciones.formato = opciones.formato;
     fuente.opciones.tamPalabra = sesion.tamPalabra();
-    fuente.opciones.rango = rango.value_or(1);
+    fuente.opciones.rango = rangoDe(archivo);
     if (opciones.pedidos) {
         leyendo = *opciones.pedidos;
         if (auto error =
@@ -400,23 +394,18 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
             return rechazar(errores, {*error});
         }
     }
-    // A bad line of the file is reported before any other refusal.
-    const auto rechazarTrasRevisar = [&](const std::vector<std::string>& mensajes) {
-        if (auto error = fuente.revisarSiFalta()) return rechazar(errores, {*error});
-        return rechazar(errores, mensajes);
-    };
-    // As "Abrir" would, before the assembly builds the file generator over the list.
+    // The generator's file is read as "Abrir" would, before the assembly builds the generator
+    // over it; a bad line of the requests file is reported before any refusal of these.
+    const std::string pedidos = leyendo;
     if (opciones.generar > 0 && configuracion.modo() == ModoGenerador::Archivo) {
-        const std::string pedidos = std::exchange(leyendo, configuracion["EGArchivo"]);
-        const TRespuesta carga =
-            sesion.CargarArchivo(configuracion["EGArchivo"], std::nullopt, rango);
-        leyendo = pedidos;
-        if (!carga.hecho) return rechazarTrasRevisar(carga.mensajes);
+        leyendo = configuracion["EGArchivo"];
     }
-    if (const TRespuesta r = sesion.InstanciarObjetos(configuracion); !r.hecho) {
-        return rechazarTrasRevisar(r.mensajes);
+    const TRespuesta armado = armarSesion(sesion, definicion);
+    leyendo = pedidos;
+    if (!armado.hecho) {
+        if (auto error = fuente.revisarSiFalta()) return rechazar(errores, {*error});
+        return rechazar(errores, armado.mensajes);
     }
-    if (opciones.semilla) semilla = *opciones.semilla;
 
     const bool barra = opciones.progreso == ModoProgreso::Siempre ||
                        (opciones.progreso == ModoProgreso::Terminal && erroresEnTerminal);
@@ -435,6 +424,12 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         // input, a closed one, a file of the system that cannot be read.
         return rechazar(errores, {"No se pudo leer " + nombreLeido(leyendo) + ": " +
                                   causaDelSistema(errorDelSistema(falla))});
+    } catch (const std::bad_alloc& falla) {
+        return rechazar(errores, {"La corrida se detuvo: " + causaDeFalla(falla)});
+    } catch (const std::system_error& falla) {
+        // The system gave no thread at all for a run that needs one.
+        if (falla.code() != std::errc::resource_unavailable_try_again) throw;
+        return rechazar(errores, {"La corrida se detuvo: " + causaDeFalla(falla)});
     }
 }
 

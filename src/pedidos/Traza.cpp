@@ -1,5 +1,8 @@
 #include "pedidos/Traza.h"
 
+#include <fstream>
+
+#include "archivos/NombreArchivo.h"
 #include "pedidos/ConversionBytes.h"
 #include "pedidos/LectorDin.h"
 #include "pedidos/LectorLackey.h"
@@ -49,6 +52,34 @@ uint64_t TTraza::bytesLeidos() const {
     // is what the decompression took of the file.
     return compresion_ == Compresion::Ninguna ? lector_->bytesLeidos()
                                               : descompresion_->bytesFuente();
+}
+
+namespace {
+
+// The file and its trace together, the file first so that it outlives the trace.
+class TTrazaDeArchivo final : public TLectorTraza {
+  public:
+    TTrazaDeArchivo(std::unique_ptr<std::ifstream> archivo, const std::string& ruta,
+                    const TOpcionesTraza& opciones)
+        : archivo_(std::move(archivo)), traza_(*archivo_, NombreArchivo(ruta), opciones) {}
+
+    size_t leer(std::span<TPedido> destino) override { return traza_.leer(destino); }
+    const std::optional<std::string>& error() const override { return traza_.error(); }
+    uint64_t bytesLeidos() const override { return traza_.bytesLeidos(); }
+    int64_t lineasOmitidas() const override { return traza_.lineasOmitidas(); }
+
+  private:
+    std::unique_ptr<std::ifstream> archivo_;
+    TTraza traza_;
+};
+
+}  // namespace
+
+std::variant<std::unique_ptr<TLectorTraza>, std::string> abrirTraza(
+    const std::string& ruta, const TOpcionesTraza& opciones) {
+    auto archivo = std::make_unique<std::ifstream>();
+    if (auto error = AbrirArchivo(ruta, *archivo)) return *error;
+    return std::make_unique<TTrazaDeArchivo>(std::move(archivo), ruta, opciones);
 }
 
 }  // namespace piramide

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "pedidos/EntradaDescomprimida.h"
 #include "pedidos/FormatoTraza.h"
@@ -50,5 +51,10 @@ class TTraza final : public TLectorTraza {
     FormatoTraza formato_ = FormatoTraza::Direcciones;
     Compresion compresion_ = Compresion::Ninguna;
 };
+
+// A file of requests opened for reading, in whichever format and compression: the reader owns the
+// file. The message when it cannot be opened names it.
+std::variant<std::unique_ptr<TLectorTraza>, std::string> abrirTraza(const std::string& ruta,
+                                                                    const TOpcionesTraza& opciones);
 
 }  // namespace piramide

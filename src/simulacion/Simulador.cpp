@@ -172,4 +172,18 @@ int32_t TSimulador::rangoDe(const DefinicionJerarquia& definicion) {
            definicion.tamPalabra;
 }
 
+int64_t TSimulador::OcupacionMaxima(const DefinicionJerarquia& definicion, bool clasificarFallos) {
+    int64_t total = TRAM::OcupacionMaxima(definicion.ram);
+    const int32_t rango = definicion.tamPalabra < 1 ? 0 : rangoDe(definicion);
+    for (const DefinicionCache* c :
+         {&definicion.cacheCodigo, &definicion.cacheDatos, &definicion.cacheL2}) {
+        total += OcupacionMaximaCache(*c);
+        if (clasificarFallos && c->tamBloque > 0) {
+            total += TClasificacionFallos::OcupacionMaxima(c->tamBloque, c->tamanio / c->tamBloque,
+                                                           rango);
+        }
+    }
+    return total;
+}
+
 }  // namespace piramide

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -124,6 +125,99 @@ TEST(Proceso, UnaMarcaDeOrdenAlInicioSeSalta) {
     const Resultado r = ejecutar("--separador , --pedidos -", "printf '\\357\\273\\2771 0\\n' |");
     EXPECT_EQ(r.estado, 0);
     EXPECT_NE(r.salida.find("Pedidos procesados: 1\n"), std::string::npos) << r.salida;
+}
+
+// The memory a run takes is bounded, whatever the trace's length and the threads asked for: the
+// command runs under an address-space limit (ulimit -v, in KiB) that an unbounded reading or
+// thread count would exceed. AddressSanitizer reserves more address space than any such limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define SIN_LIMITE_DE_MEMORIA() GTEST_SKIP() << "AddressSanitizer no corre con ulimit -v"
+#else
+#define SIN_LIMITE_DE_MEMORIA() (void)0
+#endif
+
+std::string conLimite(int kilobytes, const std::string& argumentos, const std::string& antes = "") {
+    return "ulimit -v " + std::to_string(kilobytes) + "; " + antes + "'" +
+           std::string(PIRAMIDE_CLI) + "' " + argumentos;
+}
+
+// Twenty million requests, compressed to a few hundred kilobytes: held whole, they would take
+// 160 MB.
+class TrazaLarga : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ruta_ = new std::string(std::string(::testing::TempDir()) + "piramide-veinte-millones.gz");
+        correrOrden("yes '2 5' | head -n 20000000 | gzip -1 > '" + *ruta_ + "'");
+    }
+    static void TearDownTestSuite() {
+        std::remove(ruta_->c_str());
+        delete ruta_;
+    }
+    static std::string* ruta_;
+};
+std::string* TrazaLarga::ruta_ = nullptr;
+
+TEST_F(TrazaLarga, UnBarridoYUnaComparacionLeenLaEntradaEstandarAMedidaQueLlega) {
+    SIN_LIMITE_DE_MEMORIA();
+    const std::string configuraciones =
+        std::string(PIRAMIDE_CONFIGURACIONES) + "/02-conflictos-mapeo-directo.json " +
+        PIRAMIDE_CONFIGURACIONES + "/03-conflictos-cuatro-vias.json";
+    for (const std::string& orden :
+         {std::string("--pedidos - --semilla 1 --salida jsonl --barrido EL2Tamanio=512,1024"),
+          "--pedidos - --semilla 1 --salida jsonl --comparar " + configuraciones}) {
+        const Resultado r = correrOrden(conLimite(150000, orden + " < '" + *ruta_ + "' 2>&1"));
+        EXPECT_EQ(r.estado, 0) << orden << "\n" << r.salida;
+        EXPECT_NE(r.salida.find("20000000"), std::string::npos) << r.salida;
+        const Resultado libre = correrOrden("'" + std::string(PIRAMIDE_CLI) + "' " + orden +
+                                            " < '" + *ruta_ + "' 2>&1");
+        EXPECT_EQ(r.salida, libre.salida) << orden;
+    }
+}
+
+// Fifteen points of the largest L2 validation accepts, each of which may take a gigabyte, under
+// a limit of two: they run one at a time, the command says so, and each point is what it is
+// with no limit.
+TEST(MemoriaBarrido, LosPuntosQueNoCabenJuntosCorrenDeAPocos) {
+    SIN_LIMITE_DE_MEMORIA();
+    const std::string barrido =
+        "--campo ECodTamBloque=1 --campo 'CL2Tipo=Asociativa total' --campo EL2Tamanio=4359530 "
+        "--generar 700000 --semilla 1 --salida csv --barrido EDiscoRPM=3600..5000+100 --hilos 15";
+    const Resultado r = correrOrden(conLimite(2 * 1024 * 1024, barrido + " 2>&1"));
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.salida.starts_with(
+        "Barrido: corre 1 punto a la vez, no 15: cada uno puede ocupar hasta "))
+        << r.salida.substr(0, 300);
+    const size_t finAviso = r.salida.find('\n');
+    ASSERT_NE(finAviso, std::string::npos);
+    EXPECT_EQ(r.salida.substr(finAviso + 1), ejecutar(barrido).salida);
+}
+
+// Ten thousand threads asked for ten thousand points, under 4 GiB: as many run at once as fit.
+TEST(MemoriaBarrido, DiezMilHilosNoSeCreanSiNoCaben) {
+    SIN_LIMITE_DE_MEMORIA();
+    const Resultado r = correrOrden(conLimite(4 * 1024 * 1024,
+                                              "--generar 10 --semilla 1 --salida csv --barrido "
+                                              "EDiscoRPM=3600..13599+1 --hilos 10000 2>&1"));
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.salida.starts_with("Barrido: corren ")) << r.salida.substr(0, 200);
+    EXPECT_NE(r.salida.find(" puntos a la vez, no 10000: cada uno puede ocupar hasta "),
+              std::string::npos);
+    EXPECT_EQ(std::count(r.salida.begin(), r.salida.end(), '\n'), 1 + 1 + 10000);
+}
+
+// Memory that runs out mid-run ends it with a message and status 2, in a single run and in a
+// sweep's point alike.
+TEST(MemoriaBarrido, SinMemoriaLaCorridaTerminaConUnMensaje) {
+    SIN_LIMITE_DE_MEMORIA();
+    const std::string jerarquia =
+        "--campo ECodTamBloque=1 --campo 'CL2Tipo=Asociativa total' --campo EL2Tamanio=4359530 "
+        "--generar 4000000";
+    for (const std::string& orden : {jerarquia, jerarquia + " --barrido EDiscoRPM=3600,3700"}) {
+        const Resultado r = correrOrden(conLimite(400000, orden + " 2>&1 >/dev/null"));
+        EXPECT_EQ(r.estado, 2) << orden;
+        EXPECT_TRUE(r.salida.ends_with("La corrida se detuvo: no hay memoria suficiente\n"))
+            << r.salida;
+    }
 }
 
 struct CasoProceso {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Comprimir.h"
@@ -195,6 +196,62 @@ TEST(LecturaEnHiloFinal, ElHiloTerminaConElObjetoComoSeaQueSeDeje) {
                 EXPECT_EQ(p.direccion, tomados - 1);
             }
         }
+    }
+}
+
+// One reading fanned out: every reader sees the whole trace, each at its own pace and through
+// either way of taking requests, and a reader that goes away early holds no one back.
+TEST(LecturaEnHiloDifundida, CadaLectorVeLoQueDaElLectorSolo) {
+    const std::string bytes = direcciones(kVariosBloques) + "2 x\n";
+    const Leido solo = leerSolo(bytes);
+    ASSERT_TRUE(solo.error);
+    std::istringstream flujo(bytes);
+    auto lectores = TLecturaEnHilo::difundir(
+        std::make_unique<TTraza>(flujo, "la entrada", TOpcionesTraza{}), 4, 7);
+    ASSERT_EQ(lectores.size(), 4u);
+    lectores[3].reset();  // never reads
+    std::vector<Leido> leidos(3);
+    {
+        std::vector<std::thread> hilos;
+        for (size_t i = 0; i < 3; ++i) {
+            hilos.emplace_back([&, i] {
+                TLecturaEnHilo& lector = *lectores[i];
+                Leido& r = leidos[i];
+                if (i == 0) {
+                    for (TPedido p; lector.siguiente(p);)
+                        r.pedidos.emplace_back(p.tipo, p.direccion);
+                } else {
+                    std::vector<TPedido> lote(i == 1 ? 3 : 1000);
+                    while (const size_t n = lector.leer(lote)) {
+                        for (size_t k = 0; k < n; ++k) {
+                            r.pedidos.emplace_back(lote[k].tipo, lote[k].direccion);
+                        }
+                    }
+                }
+                r.error = lector.error();
+                r.bytes = lector.bytesLeidos();
+            });
+        }
+        for (std::thread& h : hilos) h.join();
+    }
+    for (const Leido& r : leidos) {
+        EXPECT_EQ(r.pedidos, solo.pedidos);
+        EXPECT_EQ(r.error, solo.error);
+        EXPECT_EQ(r.bytes, solo.bytes);
+    }
+}
+
+TEST(LecturaEnHiloDifundida, LaExcepcionLlegaACadaLector) {
+    auto lectores = TLecturaEnHilo::difundir(std::make_unique<LectorDePrueba>(2), 2, 5);
+    for (auto& lector : lectores) {
+        std::vector<TPedido> lote(4);
+        size_t leidas = 0;
+        EXPECT_THROW(
+            {
+                while (const size_t n = lector->leer(lote)) leidas += n;
+            },
+            std::runtime_error);
+        EXPECT_EQ(leidas, 10u);
     }
 }
 

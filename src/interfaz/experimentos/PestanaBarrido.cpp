@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "barrido/EjecucionBarrido.h"
 #include "barrido/PuntosBarrido.h"
 #include "configuracion/CatalogoCampos.h"
-#include "barrido/TrazasBarrido.h"
 #include "barrido/ValoresBarrido.h"
-#include "pedidos/ArchivoDirecciones.h"
+#include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
 #include "archivos/LecturaNumeros.h"
 #include "interfaz/comunes/Avance.h"
@@ -45,9 +45,7 @@ namespace piramide {
 struct TTrabajoBarrido {
     std::vector<TPuntoBarrido> puntos;
     TCorridaBarrido corrida;
-    TTrazasBarrido trazas;
-    std::optional<std::string> archivo;  // the trace to read, for the loaded file's requests
-    int32_t tamPalabra = kTamPalabraInicial;
+    std::unique_ptr<TTrazaCorridas> traza;  // the loaded file's requests, when they are the ones
     TControlBarrido control;
 };
 
@@ -362,13 +360,13 @@ bool TPestanaBarrido::iniciar() {
                 "No hay archivo de pedidos cargado: ábralo con \"Abrir\" en la página "
                 "\"Generador de pedidos\", o elija pedidos generados");
         }
-        trabajo->archivo = archivo;
+        trabajo->traza = std::make_unique<TTrazaCorridas>(archivo);
+        trabajo->corrida.traza = trabajo->traza.get();
     }
     TPuntosBarrido puntos = puntosBarrido(base, ejes);
     if (puntos.error) return rechazar(*puntos.error);
 
     trabajo->puntos = std::move(puntos.puntos);
-    trabajo->tamPalabra = base.tamPalabra;
     trabajo->corrida.separador = sesion.separador();
     trabajo->corrida.clasificarFallos = true;  // as the window's own session
     trabajo->control.terminado = [this](size_t indice, const TResultadoPunto& resultado) {
@@ -383,16 +381,11 @@ bool TPestanaBarrido::iniciar() {
 
     hilo_ = std::thread([this, t = trabajo_.get()] {
         std::optional<std::string> error;
-        if (t->archivo) {
-            const auto leer = [t](int32_t rango, std::vector<TPedido>& pedidos) {
-                TOpcionesTraza opciones;
-                opciones.tamPalabra = t->tamPalabra;
-                opciones.rango = rango;
-                return LeerArchivoTraza(*t->archivo, opciones, pedidos);
-            };
-            error = leerTrazasBarrido(t->puntos, leer, false, t->trazas, t->corrida);
+        try {
+            error = correrBarrido(t->puntos, t->corrida, {}, 0, &t->control).error;
+        } catch (const std::exception& e) {
+            error = "El barrido se detuvo: " + causaDeFalla(e);
         }
-        if (!error) correrBarrido(t->puntos, t->corrida, {}, 0, &t->control);
         emit barridoTerminado(error ? aQt(*error) : QString());
     });
     ajustarControles();

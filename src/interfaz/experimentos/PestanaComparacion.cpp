@@ -22,6 +22,7 @@
 #include <limits>
 
 #include "configuracion/ArchivoConfiguracion.h"
+#include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
 #include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/comunes/Dialogos.h"
@@ -304,7 +305,7 @@ void TPestanaComparacion::iniciar() {
     const int64_t porCorrida =
         generados ? ECantidadComparacion->value() : static_cast<int64_t>(cargados.size());
     total_ = porCorrida * static_cast<int64_t>(configuraciones_.size());
-    control_.procesados = 0;
+    control_.hechos = 0;
     control_.cancelar = false;
     series_.clear();
     nombresSeries_.clear();
@@ -316,22 +317,11 @@ void TPestanaComparacion::iniciar() {
                          cargados = std::move(cargados)]() mutable {
         auto resultado = std::make_shared<TResultadoComparacion>();
         try {
-            if (generados) {
-                auto lista = generarPedidos(configuraciones.front(), cantidad, opciones, &control_);
-                if (auto* mensajes = std::get_if<std::vector<std::string>>(&lista)) {
-                    resultado->errores = *mensajes;
-                } else {
-                    cargados = std::get<std::vector<TPedido>>(std::move(lista));
-                }
-            }
-            if (resultado->errores.empty()) {
-                const auto listas = pedidosPorConfiguracion(configuraciones, cargados);
-                std::vector<const std::vector<TPedido>*> pedidos;
-                for (const auto& l : listas) pedidos.push_back(&l);
-                *resultado = correrComparacion(configuraciones, pedidos, opciones, &control_);
-            }
+            const TPedidosComparacion pedidos{nullptr, generados ? nullptr : &cargados,
+                                              generados ? cantidad : 0};
+            *resultado = correrComparacion(configuraciones, pedidos, opciones, &control_);
         } catch (const std::exception& e) {
-            resultado->errores = {std::string("La comparación se detuvo: ") + e.what()};
+            resultado->errores = {"La comparación se detuvo: " + causaDeFalla(e)};
         }
         QMetaObject::invokeMethod(
             this, [this, resultado] { terminada(resultado); }, Qt::QueuedConnection);
@@ -346,7 +336,7 @@ void TPestanaComparacion::iniciar() {
 void TPestanaComparacion::cancelar() { control_.cancelar = true; }
 
 void TPestanaComparacion::mostrarProgreso() {
-    const int64_t hechos = control_.procesados.load(std::memory_order_relaxed);
+    const int64_t hechos = control_.hechos.load(std::memory_order_relaxed);
     BarraComparacion->setValue(total_ > 0 ? static_cast<int>(hechos * 1000 / total_) : 0);
 }
 
