@@ -117,8 +117,9 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     TCorridaBarrido corrida;
     TTrazasBarrido trazas;
     if (opciones.pedidos) {
+        const TAvisoTraza avisar = avisosUnaVez(errores);
         const auto leer = [&](int32_t rango, std::vector<TPedido>& pedidos) {
-            return leerTrazaEnRango(opciones, base.tamPalabra, rango, entrada, pedidos);
+            return leerTrazaEnRango(opciones, base.tamPalabra, rango, entrada, avisar, pedidos);
         };
         if (auto error = leerTrazasBarrido(puntos, leer, *opciones.pedidos == "-", trazas, corrida))
             return rechazar(*error);

@@ -89,7 +89,8 @@ int EjecutarComparacion(const TOpcionesCli& opciones, std::istream& entrada, std
     if (opciones.pedidos) {
         std::vector<const TArchivoConfiguracion*> archivos;
         for (const TConfiguracionComparada& c : configuraciones) archivos.push_back(&c.archivo);
-        if (auto error = leerTrazasPorRango(opciones, archivos, entrada, trazas, pedidos)) {
+        if (auto error = leerTrazasPorRango(opciones, archivos, entrada, avisosUnaVez(errores),
+                                              trazas, pedidos)) {
             return rechazar({*error});
         }
     } else {

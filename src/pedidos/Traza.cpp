@@ -12,8 +12,16 @@ TTraza::TTraza(std::istream& entrada, std::string origen, const TOpcionesTraza& 
       contenido_(std::make_unique<std::istream>(descompresion_.get())),
       origen_(origen) {
     compresion_ = descompresion_->compresion();
-    formato_ = opciones.formato ? *opciones.formato
-                                : detectarFormato(descompresion_->vistazo(kVistazoFormato));
+    if (opciones.formato) {
+        formato_ = *opciones.formato;
+    } else {
+        const TDeteccionFormato deteccion =
+            detectarFormato(descompresion_->vistazo(kVistazoFormato), opciones.ruta);
+        formato_ = deteccion.formato;
+        if (deteccion.otro && opciones.avisar) {
+            opciones.avisar(avisoFormato(origen_, formato_, *deteccion.otro));
+        }
+    }
     const TConversionBytes conversion(opciones.tamPalabra, opciones.rango);
     switch (formato_) {
         case FormatoTraza::Din:

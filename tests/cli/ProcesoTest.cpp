@@ -166,13 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "| head -c 1 >/dev/null", "estado=141\n"},
         // Past the requests held from a pipe, the rest is read on a thread of its own while it
         // is processed: a failed write, the closed reader and a late bad line end it the same.
-        CasoProceso{"LectorIdoTrasLoRetenido", "trap '' PIPE; yes '1 5' | ",
+        CasoProceso{"LectorIdoTrasLoRetenido", "trap '' PIPE; yes '3 5' | ",
                     "--salida jsonl --pedidos -", "", "| head -c 50000000 >/dev/null",
                     "No se pudo escribir la salida: el lector de la tubería se cerró\nestado=2\n"},
-        CasoProceso{"LectorIdoConSenalTrasLoRetenido", "yes '1 5' | ", "--salida jsonl --pedidos -",
+        CasoProceso{"LectorIdoConSenalTrasLoRetenido", "yes '3 5' | ", "--salida jsonl --pedidos -",
                     "", "| head -c 50000000 >/dev/null", "estado=141\n"},
         CasoProceso{"LineaMalaTrasVariosBloquesDeUnaTuberia",
-                    "{ yes '1 5' | head -n 200000; echo '1 x'; yes '1 5' | head -n 9; } | ",
+                    "{ yes '3 5' | head -n 200000; echo '1 x'; yes '3 5' | head -n 9; } | ",
                     "--pedidos -", ">/dev/null", "",
                     "Línea 200001 no válida: \"1 x\" (la dirección debe tener solo cifras "
                     "decimales)\nestado=2\n"},

@@ -26,41 +26,63 @@ struct Deteccion {
     const char* nombre;
     std::string inicio;
     FormatoTraza formato;
+    std::optional<FormatoTraza> otro = std::nullopt;  // also accepts every line
+    std::string ruta = "";
 };
 
 class DetectarFormato : public testing::TestWithParam<Deteccion> {};
 
 TEST_P(DetectarFormato, PorLasPrimerasLineas) {
-    EXPECT_EQ(detectarFormato(GetParam().inicio), GetParam().formato);
+    const TDeteccionFormato d = detectarFormato(GetParam().inicio, GetParam().ruta);
+    EXPECT_EQ(d.formato, GetParam().formato);
+    EXPECT_EQ(d.otro, GetParam().otro);
 }
+
+constexpr auto kDin = FormatoTraza::Din;
+constexpr auto kDirecciones = FormatoTraza::Direcciones;
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DetectarFormato,
     testing::Values(
-        Deteccion{"Vacio", "", FormatoTraza::Direcciones},
-        Deteccion{"Direcciones", "1 10\r\n2 20\r\n3,30\r\n", FormatoTraza::Direcciones},
+        Deteccion{"Vacio", "", kDirecciones},
+        Deteccion{"Direcciones", "1 10\r\n2 20\r\n3,30\r\n", kDirecciones},
         // An address file with a bad line is still one: its reader names the line.
-        Deteccion{"DireccionesConUnaLineaMala", "1 1\n2 2\n2 12a\n", FormatoTraza::Direcciones},
-        Deteccion{"Basura", "hola\nmundo\n", FormatoTraza::Direcciones},
-        Deteccion{"Binario", std::string(5000, '\0'), FormatoTraza::Direcciones},
-        Deteccion{"Din", "2 4000a0\n0 7ffe10\n1 7ffe14\n2 4000a4\n", FormatoTraza::Din},
-        Deteccion{"DinConPrefijo", "2 0x400\n0 0x800\n", FormatoTraza::Din},
-        Deteccion{"DinMitadDecimal", "2 400\n2 4aa\n", FormatoTraza::Din},
-        // Mostly decimal: read as an address file unless the format is given.
-        Deteccion{"DinDecimal", "2 400\n2 402\n2 4aa\n", FormatoTraza::Direcciones},
+        Deteccion{"DireccionesConUnaLineaMala", "1 1\n3 2\n2 12a\n", kDirecciones},
+        Deteccion{"Basura", "hola\nmundo\n", kDirecciones},
+        Deteccion{"Binario", std::string(5000, '\0'), kDirecciones},
+        Deteccion{"Din", "2 4000a0\n0 7ffe10\n1 7ffe14\n2 4000a4\n", kDin},
+        Deteccion{"DinConPrefijo", "2 0x400\n0 0x800\n", kDin},
+        Deteccion{"DinMitadDecimal", "2 400\n2 4aa\n", kDin},
+        // Decimal-looking hexadecimal first, then a line only din accepts: din, not a refusal.
+        Deteccion{"DinQueUnArchivoDeDireccionesRechazariaDespues", "2 10\n2 12\n2 1a\n", kDin},
+        // Both accept every line: the name settles it, or the address file is assumed.
+        Deteccion{"Ambos", "2 400\n0 402\n1 10\n", kDirecciones, kDin},
+        Deteccion{"AmbosDin", "2 400\n0 402\n1 10\n", kDin, std::nullopt, "a/m.din"},
+        Deteccion{"AmbosDinComprimido", "2 400\n0 402\n", kDin, std::nullopt, "m.din.xz"},
+        Deteccion{"AmbosTxt", "2 400\n0 402\n", kDirecciones, std::nullopt, "m.txt.gz"},
+        Deteccion{"AmbosOtroNombre", "2 400\n0 402\n", kDirecciones, kDin, "m.trace"},
+        // A kind 3 is a write of the address file, and din skips it: no din access.
+        Deteccion{"DireccionesConEscrituras", "2 400\n3 402\n", kDirecciones},
+        Deteccion{"NombreDinSinDin", "1 10\n3 20\n", kDirecciones, std::nullopt, "m.din"},
         Deteccion{"Lackey",
                   "==42== Lackey, an example Valgrind tool\n==42== Copyright\nI  04000800,3\n"
                   " L 1ffefff8,8\n",
                   FormatoTraza::Lackey},
         Deteccion{"LackeySinCabecera", "I  04000800,3\n S 1ffefff8,8\n", FormatoTraza::Lackey},
         // A cut last line is not looked at, unless it is the only one.
-        Deteccion{"LineaCortada", "1 10\n2 20\n2 4a", FormatoTraza::Direcciones},
-        Deteccion{"UnaSolaLineaCortada", "2 4a", FormatoTraza::Din},
+        Deteccion{"LineaCortada", "1 10\n3 20\n2 4a", kDirecciones},
+        Deteccion{"UnaSolaLineaCortada", "2 4a", kDin},
         Deteccion{"MarcaDeOrden",
                   "\xEF\xBB\xBF"
                   "2 4a\n",
-                  FormatoTraza::Din}),
+                  kDin}),
     [](const testing::TestParamInfo<Deteccion>& info) { return std::string(info.param.nombre); });
+
+TEST(FormatoTraza, ElAvisoDiceComoElegirElOtro) {
+    EXPECT_EQ(avisoFormato("la entrada estándar", kDirecciones, kDin),
+              "La entrada estándar se lee como archivo de direcciones; sus primeras líneas también "
+              "son válidas en el formato din, que se elige con --formato din");
+}
 
 TEST(FormatoTraza, NombresYExtensiones) {
     for (const FormatoTraza f :
@@ -134,7 +156,7 @@ TEST_F(ArchivosTraza, ComprimidosDanLoMismoQueElPlano) {
 }
 
 TEST_F(ArchivosTraza, UnaLineaMalaComprimidaDaElMismoMensaje) {
-    const std::string texto = "1 10\n2 20\n2 12a\n";
+    const std::string texto = "1 10\n3 20\n2 12a\n";
     std::vector<TPedido> plano;
     const auto esperado = LeerArchivoTraza(escribir("p.txt", texto), {}, plano);
     ASSERT_EQ(esperado,
