@@ -197,7 +197,9 @@ void TEscrituraSegura::crearTemporal(const TDestino& destino) {
         const struct stat& anterior = destino.datos;
         permisos = anterior.st_mode & 07777;
         // The owner first: a change of owner clears the set-user-ID bits the mode then restores.
-        if (anterior.st_uid != geteuid() || anterior.st_gid != getegid()) {
+        struct stat nuevo {};
+        if (fstat(descriptor_, &nuevo) == 0 &&
+            (nuevo.st_uid != anterior.st_uid || nuevo.st_gid != anterior.st_gid)) {
             if (fchown(descriptor_, anterior.st_uid, anterior.st_gid) != 0 &&
                 fchown(descriptor_, static_cast<uid_t>(-1), anterior.st_gid) != 0) {
                 // Only the owner the system allows: the file is the user's now.

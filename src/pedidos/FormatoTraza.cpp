@@ -160,10 +160,7 @@ std::string avisoFormato(const std::string& origen, FormatoTraza supuesto, Forma
 }
 
 FormatoTraza formatoPorExtension(std::string_view ruta) {
-    for (const std::string_view compresion : {".gz", ".xz"}) {
-        if (ruta.ends_with(compresion)) ruta.remove_suffix(compresion.size());
-    }
-    return ruta.ends_with(".din") ? FormatoTraza::Din : FormatoTraza::Direcciones;
+    return formatoDelNombre(ruta).value_or(FormatoTraza::Direcciones);
 }
 
 }  // namespace piramide

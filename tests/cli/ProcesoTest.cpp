@@ -1,35 +1,15 @@
 // The built command run as a process: its exit status and its bytes on standard output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "Proceso.h"
 
 namespace {
 
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-};
-
-// The shell's output and status for a command line of fixed text written here, never user input.
-Resultado correrOrden(const std::string& orden) {
-    Resultado r;
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return r;
-    char bloque[4096];
-    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo)) > 0;) r.salida.append(bloque, n);
-    const int estado = pclose(tubo);
-    r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return r;
-}
-
-// conErrores takes the standard error into salida too.
-Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "",
-                   bool conErrores = false) {
-    return correrOrden(entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
-                       (conErrores ? " 2>&1" : " 2>/dev/null"));
-}
+using piramide::prueba::correrOrden;
+using piramide::prueba::ejecutar;
+using piramide::prueba::Resultado;
 
 // Standard error and then the status, as a line "estado=N": the command with its redirections,
 // piped into tras when given, after the shell text antes.

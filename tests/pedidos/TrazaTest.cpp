@@ -169,6 +169,12 @@ TEST_F(ArchivosTraza, UnaLineaMalaComprimidaDaElMismoMensaje) {
     }
 }
 
+// The bytes with the one desdeElFinal bytes before their end changed.
+std::string conByte(std::string bytes, size_t desdeElFinal) {
+    bytes[bytes.size() - desdeElFinal] ^= 0x01;
+    return bytes;
+}
+
 TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
     const std::string texto = trazaDin();
     std::string gz = gzip(texto);
@@ -192,6 +198,11 @@ TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
                      "7zXZ\0",
                      6),
          "los datos comprimidos con xz"},
+        // The trailer of a gzip member: the check of the data and the length.
+        {"suma.gz", conByte(gzip(texto), 8), "los datos comprimidos con gzip están dañados (la "
+                                             "suma de verificación no coincide)"},
+        {"longitud.gz", conByte(gzip(texto), 1),
+         "los datos comprimidos con gzip están dañados (la longitud no coincide)"},
     };
     for (const Caso& c : casos) {
         const std::string ruta = escribir(c.nombre, c.bytes);
@@ -200,6 +211,43 @@ TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
         ASSERT_TRUE(error) << c.nombre;
         EXPECT_THAT(*error, HasSubstr("No se pudo leer el archivo \"" + ruta + "\": " + c.causa));
     }
+}
+
+// Gigabytes of zeros behind a bad first line: the damage check after it reads a few megabytes,
+// not the rest of the stream.
+TEST(Traza, LaRevisionTrasUnaLineaMalaTieneLimite) {
+    const std::string ceros = xz(std::string(size_t{1} << 23, '\0'));
+    std::string bytes;
+    for (int i = 0; i < 512; ++i) bytes += ceros;  // 4 GiB of zeros, concatenated streams
+    std::istringstream entrada(bytes);
+    TTraza traza(entrada, "la entrada", {});
+    std::vector<TPedido> destino(16);
+    EXPECT_EQ(traza.leer(destino), 0u);
+    EXPECT_THAT(traza.error().value_or(""), testing::StartsWith("Línea 1 no válida: "));
+    EXPECT_LT(traza.bytesLeidos(), bytes.size() / 16);
+}
+
+// Lines both din and the address file accept: the name settles it, or a note says which was
+// assumed, once for each reading.
+TEST_F(ArchivosTraza, UnFormatoSupuestoSeAvisa) {
+    const std::string texto = "2 10\n0 12\n1 20\n";
+    std::vector<std::string> avisos;
+    TOpcionesTraza opciones;
+    opciones.avisar = [&](const std::string& aviso) { avisos.push_back(aviso); };
+    std::vector<TPedido> leidos;
+    ASSERT_EQ(LeerArchivoTraza(escribir("m.din", texto), opciones, leidos), std::nullopt);
+    EXPECT_EQ(pares(leidos), (std::vector<std::pair<int32_t, int32_t>>{{1, 16}, {2, 18}, {3, 32}}));
+    ASSERT_EQ(LeerArchivoTraza(escribir("m.txt", texto), opciones, leidos), std::nullopt);
+    EXPECT_EQ(avisos, std::vector<std::string>{});
+    leidos.clear();
+    const std::string otro = escribir("m.traza", texto);
+    ASSERT_EQ(LeerArchivoTraza(otro, opciones, leidos), std::nullopt);
+    EXPECT_EQ(pares(leidos), (std::vector<std::pair<int32_t, int32_t>>{{2, 10}, {0, 12}, {1, 20}}));
+    EXPECT_EQ(avisos,
+              std::vector<std::string>{"El archivo \"" + otro +
+                                       "\" se lee como archivo de direcciones; sus primeras "
+                                       "líneas también son válidas en el formato din, que se "
+                                       "elige con --formato din"});
 }
 
 TEST_F(ArchivosTraza, ElFormatoDadoNoSeDetecta) {
