@@ -45,6 +45,8 @@ class TBufferArchivo final : public std::streambuf {
 class TArchivoEntrada final : public std::istream {
   public:
     TArchivoEntrada() : std::istream(nullptr) { rdbuf(&bufer_); }
+    // Opened at once; fail() when it could not be.
+    explicit TArchivoEntrada(const std::string& ruta) : TArchivoEntrada() { abrir(ruta); }
 
     // 0, or the errno of the failure; the stream's state is cleared when it opens.
     int abrir(const std::string& ruta) {
