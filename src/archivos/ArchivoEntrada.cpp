@@ -20,7 +20,8 @@ namespace {
 constexpr size_t kBufer = size_t{1} << 16;
 
 [[noreturn]] void lecturaRechazada(int error) {
-    throw std::ios_base::failure("lectura rechazada", std::error_code(error, std::generic_category()));
+    throw std::ios_base::failure("lectura rechazada",
+                                 std::error_code(error, std::generic_category()));
 }
 
 // The files of /proc and /sys say a length their reading does not keep.
@@ -72,8 +73,9 @@ size_t TBufferArchivo::leer(char* destino, size_t maximo) {
     if (!vigilado_ || (n > 0 && leidos_ <= largo_)) return static_cast<size_t>(n);
     // Past the length, or at the end: the file must have kept it.
     struct stat ahora {};
-    if (leidos_ > largo_ || (leidos_ == largo_ && (fstat(descriptor_, &ahora) != 0 ||
-                                                   static_cast<uint64_t>(ahora.st_size) != largo_))) {
+    if (leidos_ > largo_ ||
+        (leidos_ == largo_ &&
+         (fstat(descriptor_, &ahora) != 0 || static_cast<uint64_t>(ahora.st_size) != largo_))) {
         throw TFallaDeDatos("cambió de tamaño mientras se leía");
     }
     if (leidos_ < largo_) {

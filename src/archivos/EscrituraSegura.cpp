@@ -106,22 +106,22 @@ std::string principio(const std::string& nombre, size_t maximo) {
 
 }  // namespace
 
-TEscrituraSegura::TEscrituraSegura(const std::string& ruta) : ruta_(ruta) {
+TEscrituraSegura::TDestino TEscrituraSegura::seguirEnlaces(const std::string& ruta) {
     TDestino destino;
     destino.ruta = ruta;
     for (int enlaces = 0;; ++enlaces) {
         if (lstat(destino.ruta.c_str(), &destino.datos) != 0) {
             // Nothing there yet (a dangling link's target included): a new file.
             if (errno != ENOENT) destino.error = errno;
-            break;
+            return destino;
         }
         if (!S_ISLNK(destino.datos.st_mode)) {
             destino.existe = true;
-            break;
+            return destino;
         }
         if (enlaces == kMaximoEnlaces) {
             destino.error = ELOOP;
-            break;
+            return destino;
         }
         const fs::path enlace(destino.ruta);
         // A descriptor's link (/dev/stdout's target) names no file that a rename could replace.
@@ -129,16 +129,20 @@ TEscrituraSegura::TEscrituraSegura(const std::string& ruta) : ruta_(ruta) {
             destino.porDescriptor = true;
             if (stat(ruta.c_str(), &destino.datos) != 0) destino.error = errno;
             destino.existe = destino.error == 0;
-            break;
+            return destino;
         }
         std::error_code e;
         const fs::path apunta = fs::read_symlink(enlace, e);
         if (e) {
             destino.error = e.value();
-            break;
+            return destino;
         }
-        destino.ruta = apunta.is_absolute() ? apunta.string() : (enlace.parent_path() / apunta).string();
+        destino.ruta = (apunta.is_absolute() ? apunta : enlace.parent_path() / apunta).string();
     }
+}
+
+TEscrituraSegura::TEscrituraSegura(const std::string& ruta) : ruta_(ruta) {
+    const TDestino destino = seguirEnlaces(ruta);
     if (destino.error != 0) {
         fallar(destino.error);
     } else if (destino.existe && S_ISDIR(destino.datos.st_mode)) {

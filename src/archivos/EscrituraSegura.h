@@ -36,6 +36,7 @@ class TEscrituraSegura {
   private:
     struct TDestino;
 
+    static TDestino seguirEnlaces(const std::string& ruta);
     void fallar(int error);
     void abrirEnSitio(const TDestino& destino);
     void crearTemporal(const TDestino& destino);

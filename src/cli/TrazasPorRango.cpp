@@ -42,9 +42,8 @@ std::optional<std::string> leerTrazasPorRango(
                                : std::pair(configuracion->tamPalabra, rangoDe(*configuracion));
         auto [traza, nueva] = trazas.try_emplace(clave);
         if (nueva) {
-            if (auto error =
-                    leerTrazaEnRango(opciones, clave.first, clave.second, entrada, avisar,
-                                     traza->second)) {
+            if (auto error = leerTrazaEnRango(opciones, clave.first, clave.second, entrada, avisar,
+                                              traza->second)) {
                 return error;
             }
         }

@@ -4,8 +4,8 @@
 
 #include <istream>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>

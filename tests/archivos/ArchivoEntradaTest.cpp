@@ -28,7 +28,8 @@ class ArchivoEntrada : public Carpeta {
         std::string texto;
         char trozo[4096];
         try {
-            while (const auto n = archivo.rdbuf()->sgetn(trozo, sizeof trozo)) texto.append(trozo, n);
+            while (const auto n = archivo.rdbuf()->sgetn(trozo, sizeof trozo))
+                texto.append(trozo, n);
         } catch (const std::exception& falla) {
             return "falla: " + causaDeLectura(falla);
         }
@@ -86,10 +87,10 @@ TEST_F(ArchivoEntrada, LaCausaDeNoPoderAbrirlo) {
         fs::path ruta;
         std::string mensaje;
     };
-    for (const Caso& c : {Caso{falta, nombre(falta)}, Caso{bajoArchivo, nombre(bajoArchivo)},
-                          Caso{carpeta_, nombre(carpeta_) + ": es una carpeta"},
-                          Caso{carpeta_ / "a", nombre(carpeta_ / "a") +
-                                                   ": demasiados enlaces simbólicos"}}) {
+    for (const Caso& c :
+         {Caso{falta, nombre(falta)}, Caso{bajoArchivo, nombre(bajoArchivo)},
+          Caso{carpeta_, nombre(carpeta_) + ": es una carpeta"},
+          Caso{carpeta_ / "a", nombre(carpeta_ / "a") + ": demasiados enlaces simbólicos"}}) {
         TArchivoEntrada archivo;
         EXPECT_EQ(AbrirArchivo(c.ruta.string(), archivo), c.mensaje);
         EXPECT_FALSE(archivo.is_open());

@@ -2,13 +2,13 @@
 // device or a FIFO in place; never over a block device or a socket; keeping the permissions of
 // the file it replaces; with a temporary name that fits the folder; and no temporary file left
 // when a signal ends the program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>

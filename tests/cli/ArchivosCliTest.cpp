@@ -2,6 +2,7 @@
 // with long names, and cut short by a signal; inputs that change while read, that loop, that are
 // damaged compressed data or gigabytes of zeros; and traces whose format their first lines leave
 // open.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +10,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,8 +126,9 @@ TEST_F(ArchivosCli, UnNombreLargoSeEscribe) {
 TEST_F(ArchivosCli, LaCausaPrecisaDeUnaEntradaQueNoSeLee) {
     fs::create_symlink("b", carpeta_ / "a");
     fs::create_symlink("a", carpeta_ / "b");
-    EXPECT_EQ(correr("--pedidos " + ruta("a")), "No se puede abrir el archivo \"" + ruta("a") +
-                                                    "\": demasiados enlaces simbólicos\nestado=2\n");
+    EXPECT_EQ(correr("--pedidos " + ruta("a")),
+              "No se puede abrir el archivo \"" + ruta("a") +
+                  "\": demasiados enlaces simbólicos\nestado=2\n");
     std::string texto;
     for (int i = 0; i < 1000; ++i) texto += "3 " + std::to_string(i) + "\n";
     std::string gz = prueba::gzip(texto);
@@ -204,8 +205,8 @@ class SenalesCli : public ArchivosCli, public testing::WithParamInterface<int> {
 TEST_P(SenalesCli, NoDejanLaExportacionAMedias) {
     const int senal = GetParam();
     std::ofstream(ruta("x.txt")) << "anterior\n";
-    const pid_t hijo = lanzar({"--generar", "2000000000", "--exportar-pedidos", ruta("x.txt")},
-                              ruta("errores"));
+    const pid_t hijo =
+        lanzar({"--generar", "2000000000", "--exportar-pedidos", ruta("x.txt")}, ruta("errores"));
     ASSERT_GT(hijo, 0);
     for (int i = 0; i < 2000 && ocultos(carpeta_).empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -199,8 +199,8 @@ TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
                      6),
          "los datos comprimidos con xz"},
         // The trailer of a gzip member: the check of the data and the length.
-        {"suma.gz", conByte(gzip(texto), 8), "los datos comprimidos con gzip están dañados (la "
-                                             "suma de verificación no coincide)"},
+        {"suma.gz", conByte(gzip(texto), 8),
+         "los datos comprimidos con gzip están dañados (la suma de verificación no coincide)"},
         {"longitud.gz", conByte(gzip(texto), 1),
          "los datos comprimidos con gzip están dañados (la longitud no coincide)"},
     };
