@@ -39,6 +39,10 @@ std::string causaDelSistema(int error) {
             return "el sistema de archivos es de solo lectura";
         case EAGAIN:
             return "el descriptor de archivo no es bloqueante";
+        case ELOOP:
+            return "demasiados enlaces simbólicos";
+        case ENAMETOOLONG:
+            return "el nombre es demasiado largo";
         default:
             return "error del sistema " + std::to_string(error);
     }

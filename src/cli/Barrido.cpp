@@ -1,4 +1,5 @@
 #include "cli/Barrido.h"
+#include "cli/AvisosTraza.h"
 
 #include <cerrno>
 #include <memory>
@@ -117,6 +118,7 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     std::unique_ptr<TTrazaCorridas> traza;
     if (opciones.pedidos) {
         traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
+        traza->avisos(avisosUnaVez(errores));
         corrida.traza = traza.get();
     }
     corrida.generar = opciones.generar;

@@ -1,4 +1,5 @@
 #include "cli/Comparar.h"
+#include "cli/AvisosTraza.h"
 
 #include <cerrno>
 #include <memory>
@@ -86,6 +87,7 @@ int EjecutarComparacion(const TOpcionesCli& opciones, std::istream& entrada, std
     std::unique_ptr<TTrazaCorridas> traza;
     if (opciones.pedidos) {
         traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
+        traza->avisos(avisosUnaVez(errores));
     }
     const TResultadoComparacion resultado =
         correrComparacion(configuraciones, {traza.get(), nullptr, opciones.generar}, corrida);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "cli/Comparar.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
+#include "cli/AvisosTraza.h"
 #include "configuracion/ArchivoConfiguracion.h"
 #include "pedidos/ArchivoDirecciones.h"
 #include "configuracion/CampoEscrito.h"
@@ -78,7 +78,7 @@ struct LecturaPedidos {
 struct FuentePedidos {
     TOpcionesTraza opciones;
     std::string ruta;
-    std::ifstream archivo;
+    TArchivoEntrada archivo;
     bool releer = false;
     bool revisado = false;  // every line of the file is known to be right
     uint64_t bytes = 0;     // for the bar: of the file, up to its end or its Ctrl+Z when known
@@ -88,7 +88,7 @@ struct FuentePedidos {
 
     // Reads the whole file once more, apart from the reading being processed.
     std::optional<std::string> revisar() {
-        std::ifstream otra;
+        TArchivoEntrada otra;
         if (auto error = AbrirArchivo(ruta, otra)) return error;
         LecturaPedidos revisor(otra, NombreArchivo(ruta), opciones);
         for (TPedido p; revisor.siguiente(p);) {
@@ -385,6 +385,8 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     FuentePedidos fuente;
     // Byte addresses of a trace are reduced into the range of the hierarchy about to be built.
     fuente.opciones.formato = opciones.formato;
+    fuente.opciones.ruta = opciones.pedidos.value_or("");
+    fuente.opciones.avisar = avisosUnaVez(errores);
     fuente.opciones.tamPalabra = sesion.tamPalabra();
     fuente.opciones.rango = rangoDe(archivo);
     if (opciones.pedidos) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "archivos/Temporales.h"
 #include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/Interfaz.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    // A save cut short by a signal leaves no temporary file behind.
+    piramide::limpiarTemporalesAlTerminar();
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("piramide"));
     // The settings (the recent configuration files) live in ~/.config/piramide/.

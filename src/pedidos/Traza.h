@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -16,8 +17,16 @@
 
 namespace piramide {
 
+// Takes a note for the user about how a file is read.
+using TAvisoTraza = std::function<void(const std::string&)>;
+
 struct TOpcionesTraza {
     std::optional<FormatoTraza> formato;  // detected from the first lines when not given
+    // The file's name, when it has one: its ending settles first lines that din and the address
+    // file both accept (see detectarFormato).
+    std::string ruta;
+    // Told the note of a format assumed between two that accept the first lines (avisoFormato).
+    TAvisoTraza avisar;
     // How din and lackey byte addresses become word addresses (see TConversionBytes).
     int32_t tamPalabra = 1;
     int32_t rango = std::numeric_limits<int32_t>::max();

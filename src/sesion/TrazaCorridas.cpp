@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "archivos/ArchivoEntrada.h"
 #include "archivos/NombreArchivo.h"
 #include "pedidos/Traza.h"
 
@@ -31,7 +32,7 @@ TTrazaCorridas::TTrazaCorridas(std::string ruta, std::optional<FormatoTraza> for
     std::error_code e;
     if (std::filesystem::is_regular_file(ruta_, e)) return;
     unaLectura_ = true;
-    auto archivo = std::make_unique<std::ifstream>();
+    auto archivo = std::make_unique<TArchivoEntrada>();
     errorApertura_ = AbrirArchivo(ruta_, *archivo);
     flujo_ = archivo.get();
     propio_ = std::move(archivo);
@@ -43,6 +44,7 @@ std::variant<std::unique_ptr<TLectorTraza>, std::string> TTrazaCorridas::abrir(
     const TRangoTraza& rango) {
     TOpcionesTraza opciones;
     opciones.formato = formato_;
+    opciones.avisar = avisar_;
     opciones.tamPalabra = rango.tamPalabra;
     opciones.rango = rango.rango;
     if (!unaLectura_) return abrirTraza(ruta_, opciones);

@@ -12,12 +12,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "configuracion/ArchivoConfiguracion.h"
 #include "pedidos/FormatoTraza.h"
 #include "pedidos/LectorTraza.h"
+#include "pedidos/Traza.h"
 
 namespace piramide {
 
@@ -45,6 +47,10 @@ class TTrazaCorridas {
     TTrazaCorridas(const TTrazaCorridas&) = delete;
     TTrazaCorridas& operator=(const TTrazaCorridas&) = delete;
 
+    // Where the notes of reading it go (the format assumed when two fit); called from the runs'
+    // threads, so it must be safe to call from several at once.
+    void avisos(TAvisoTraza avisar) { avisar_ = std::move(avisar); }
+
     // Whether the trace can be read only once.
     bool unaLectura() const { return unaLectura_; }
     // How messages name it: "la entrada estándar", or the file's name.
@@ -63,6 +69,7 @@ class TTrazaCorridas {
     bool unaLectura_ = false;
     bool abierta_ = false;  // the stream's one reader was given
     std::string nombre_;
+    TAvisoTraza avisar_;
 };
 
 }  // namespace piramide

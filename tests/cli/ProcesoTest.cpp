@@ -1,36 +1,17 @@
 // The built command run as a process: its exit status and its bytes on standard output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "Proceso.h"
+
 namespace {
 
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-};
-
-// The shell's output and status for a command line of fixed text written here, never user input.
-Resultado correrOrden(const std::string& orden) {
-    Resultado r;
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return r;
-    char bloque[4096];
-    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo)) > 0;) r.salida.append(bloque, n);
-    const int estado = pclose(tubo);
-    r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return r;
-}
-
-// conErrores takes the standard error into salida too.
-Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "",
-                   bool conErrores = false) {
-    return correrOrden(entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
-                       (conErrores ? " 2>&1" : " 2>/dev/null"));
-}
+using piramide::prueba::correrOrden;
+using piramide::prueba::ejecutar;
+using piramide::prueba::Resultado;
 
 // Standard error and then the status, as a line "estado=N": the command with its redirections,
 // piped into tras when given, after the shell text antes.
@@ -260,13 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "| head -c 1 >/dev/null", "estado=141\n"},
         // Past the requests held from a pipe, the rest is read on a thread of its own while it
         // is processed: a failed write, the closed reader and a late bad line end it the same.
-        CasoProceso{"LectorIdoTrasLoRetenido", "trap '' PIPE; yes '1 5' | ",
+        CasoProceso{"LectorIdoTrasLoRetenido", "trap '' PIPE; yes '3 5' | ",
                     "--salida jsonl --pedidos -", "", "| head -c 50000000 >/dev/null",
                     "No se pudo escribir la salida: el lector de la tubería se cerró\nestado=2\n"},
-        CasoProceso{"LectorIdoConSenalTrasLoRetenido", "yes '1 5' | ", "--salida jsonl --pedidos -",
+        CasoProceso{"LectorIdoConSenalTrasLoRetenido", "yes '3 5' | ", "--salida jsonl --pedidos -",
                     "", "| head -c 50000000 >/dev/null", "estado=141\n"},
         CasoProceso{"LineaMalaTrasVariosBloquesDeUnaTuberia",
-                    "{ yes '1 5' | head -n 200000; echo '1 x'; yes '1 5' | head -n 9; } | ",
+                    "{ yes '3 5' | head -n 200000; echo '1 x'; yes '3 5' | head -n 9; } | ",
                     "--pedidos -", ">/dev/null", "",
                     "Línea 200001 no válida: \"1 x\" (la dirección debe tener solo cifras "
                     "decimales)\nestado=2\n"},
