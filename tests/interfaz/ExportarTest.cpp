@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QPushButton>
-#include <QSet>
+#include <set>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -227,7 +227,7 @@ bool ExportarTest::enUnTexto(int x, int y) {
 
 // Text drawn smooth: the shades of grey between the ink and the paper.
 int ExportarTest::grisesEnLosTextos(const QImage& imagen, int escala) {
-    QSet<QRgb> grises;
+    std::set<QRgb> grises;
     for (int y = 0; y < imagen.height(); ++y)
         for (int x = 0; x < imagen.width(); ++x) {
             const QRgb p = imagen.pixel(x, y);

@@ -6,6 +6,7 @@
 #include <QStyleOptionFrame>
 
 #include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/VentanaDiagrama.h"
 
 namespace piramide {
 
@@ -142,7 +143,8 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         if (campo != nullptr && campo->isReadOnly()) return new TAccesibleCampoSoloLectura(campo);
     }
     // A plain widget to Qt; a picture to whoever cannot see it.
-    if (clase == QLatin1String(TDiagrama::staticMetaObject.className())) {
+    if (clase == QLatin1String(TDiagrama::staticMetaObject.className()) ||
+        clase == QLatin1String(TVistaAmpliada::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
     }
     return nullptr;

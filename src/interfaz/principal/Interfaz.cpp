@@ -24,6 +24,7 @@
 #include "interfaz/comunes/Browser.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/VentanaDiagrama.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/PaginaCache.h"
 #include "interfaz/principal/PaginaDisco.h"
@@ -103,6 +104,7 @@ TForm1::~TForm1() {
     delete contenido_;
     delete estadisticas_;
     delete eventos_;
+    delete ampliado_;
 }
 
 std::array<TPaginaConfiguracion*, 6> TForm1::paginasConfiguracion() const {
@@ -175,6 +177,7 @@ void TForm1::crearMenu() {
     agregar("AEstadisticas", kTituloEstadisticas, "Ctrl+E", &TForm1::mostrarEstadisticas);
     agregar("AEventos", kTituloEventos, "Ctrl+L", &TForm1::mostrarEventos);
     agregar("AExperimentos", "Experimentos…", "Ctrl+R", &TForm1::mostrarExperimentos);
+    agregar("AAmpliarDiagrama", kAmpliarDiagrama, "Ctrl+D", &TForm1::mostrarDiagramaAmpliado);
     BMenu->setMenu(menu);
     Paginas->setCornerWidget(BMenu, Qt::TopRightCorner);
     // The tabs keep their whole captions beside the button: with large fonts the window may
@@ -218,6 +221,12 @@ TVentanaEjercicio& TForm1::ventanaEjercicio() {
 void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
 void TForm1::mostrarEventos() { mostrarVentana(eventos_, *this); }
 void TForm1::mostrarExperimentos() { mostrarVentana(experimentos_, *this); }
+void TForm1::mostrarDiagramaAmpliado() {
+    if (ampliado_ == nullptr) ampliado_ = new TVentanaDiagrama(*principal_->Image1, this);
+    ampliado_->show();
+    ampliado_->raise();
+    ampliado_->activateWindow();
+}
 
 TSesion& TForm1::tomarSesion() {
     sesionTomada_ = true;

@@ -39,6 +39,7 @@ class TPaginaPrincipal;
 class TPaginaRAM;
 class TSesion;
 class TVentanaContenido;
+class TVentanaDiagrama;
 class TVentanaEjercicio;
 class TVentanaEstadisticas;
 class TVentanaEventos;
@@ -88,6 +89,8 @@ class TForm1 final : public QWidget {
     void mostrarEstadisticas();
     void mostrarEventos();
     void mostrarExperimentos();
+    // The diagram enlarged, in a window of its own.
+    void mostrarDiagramaAmpliado();
 
     // A long run of the experiments window takes the session to a thread of its own: until
     // devolverSesion(), nothing else reads or changes it. The pages and the menu's actions are
@@ -203,6 +206,7 @@ class TForm1 final : public QWidget {
     TVentanaEventos* eventos_ = nullptr;
     TVentanaExperimentos* experimentos_ = nullptr;
     TVentanaEjercicio* ejercicio_ = nullptr;
+    TVentanaDiagrama* ampliado_ = nullptr;
     // While a run has the session: what tomarSesion() hid and disabled, to undo it.
     bool sesionTomada_ = false;
     std::vector<QWidget*> ocultas_;
