@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "Ventana.h"
+#include "ZonasTexto.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/diagrama/VentanaDiagrama.h"
 #include "sesion/FigurasDiagrama.h"
@@ -84,18 +85,10 @@ void DiagramaAmpliadoTest::al100PorCientoEsLaPantalla() {
 QString DiagramaAmpliadoTest::diferenciaFueraDeTextos(const QImage& grande, const QImage& pequena,
                                                       int factor) {
     if (grande.size() != pequena.size() * factor) return QStringLiteral("tamaño");
-    std::vector<QRect> textos = {QRect(QPoint(250, 0), QPoint(352, 17)),
-                                 QRect(QPoint(250, 30), QPoint(352, 47)),
-                                 QRect(QPoint(250, 60), QPoint(352, 77))};
-    for (const TFigura& f : figurasBase())
-        if (const auto* r = std::get_if<TRotulo>(&f))
-            textos.push_back(QRect(QPoint(r->x0 - 3, r->y0 - 3), QPoint(r->x1 + 3, r->y1 + 3)));
     for (int y = 0; y < grande.height(); ++y)
         for (int x = 0; x < grande.width(); ++x) {
             const QPoint p(x / factor, y / factor);
-            if (std::any_of(textos.begin(), textos.end(),
-                            [&](const QRect& t) { return t.contains(p); }))
-                continue;
+            if (enUnTexto(p.x(), p.y())) continue;
             if (grande.pixel(x, y) != pequena.pixel(p))
                 return QStringLiteral("(%1,%2)").arg(x).arg(y);
         }

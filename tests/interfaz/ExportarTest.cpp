@@ -14,6 +14,7 @@
 
 #include "../LecturaCsv.h"
 #include "Ventana.h"
+#include "ZonasTexto.h"
 #include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "sesion/FigurasDiagrama.h"
@@ -74,7 +75,6 @@ class ExportarTest : public PruebaVentana {
     // the texts lie.
     static bool esAmpliacion(const QImage& grande, const QImage& pequena, int escala,
                              bool fueraDeTextos);
-    static bool enUnTexto(int x, int y);
     static int grisesEnLosTextos(const QImage& imagen, int escala);
 
     QTemporaryDir carpeta_;
@@ -208,21 +208,6 @@ bool ExportarTest::esAmpliacion(const QImage& grande, const QImage& pequena, int
         }
     }
     return true;
-}
-
-// The labels' extents and the legend's captions, with a margin: where the texts lie.
-bool ExportarTest::enUnTexto(int x, int y) {
-    static const std::vector<QRect> zonas = [] {
-        std::vector<QRect> z = {QRect(QPoint(250, 0), QPoint(352, 17)),
-                                QRect(QPoint(250, 30), QPoint(352, 47)),
-                                QRect(QPoint(250, 60), QPoint(352, 77))};
-        for (const TFigura& f : figurasBase())
-            if (const auto* r = std::get_if<TRotulo>(&f))
-                z.push_back(QRect(QPoint(r->x0 - 3, r->y0 - 3), QPoint(r->x1 + 3, r->y1 + 3)));
-        return z;
-    }();
-    return std::any_of(zonas.begin(), zonas.end(),
-                       [&](const QRect& zona) { return zona.contains(x, y); });
 }
 
 // Text drawn smooth: the shades of grey between the ink and the paper.

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "interfaz/diagrama/Lienzo.h"
 
@@ -65,8 +67,8 @@ void rellenarPixeles(QImage& imagen, const TRectangulo& r) {
 
 bool inclinada(const TLinea& l) { return l.x0 != l.x1 && l.y0 != l.y1; }
 
-// The label in the largest size whose ink fits its extent, centred on it.
-void rotuloEnPixeles(QImage& imagen, const TRotulo& r) {
+// The label's ink in the largest size whose ink fits its extent; empty when none does.
+Tinta tintaAjustada(const TRotulo& r) {
     const QString texto = QString::fromStdString(r.texto);
     const int ancho = r.x1 - r.x0 + 1 + kHolguraRotulo;
     const int alto = r.y1 - r.y0 + 1;
@@ -75,13 +77,38 @@ void rotuloEnPixeles(QImage& imagen, const TRotulo& r) {
         t = tintaDe(texto, fuenteDeDibujo(QString::fromStdString(r.fuente), pixeles));
         if (!t.caja.isEmpty() && t.caja.width() <= ancho && t.caja.height() <= alto) break;
     }
+    return t;
+}
+
+// Where that ink goes in the picture: centred on the extent.
+QRect lugarDeTinta(const TRotulo& r, const QRect& caja) {
+    return {(r.x0 + r.x1 + 1 - caja.width()) / 2, (r.y0 + r.y1 + 1 - caja.height()) / 2,
+            caja.width(), caja.height()};
+}
+
+void rotuloEnPixeles(QImage& imagen, const TRotulo& r) {
+    const Tinta t = tintaAjustada(r);
     if (t.caja.isEmpty()) return;
-    const int x = (r.x0 + r.x1 + 1 - t.caja.width()) / 2;
-    const int y = (r.y0 + r.y1 + 1 - t.caja.height()) / 2;
+    const QRect lugar = lugarDeTinta(r, t.caja);
     for (int dy = 0; dy < t.caja.height(); ++dy)
         for (int dx = 0; dx < t.caja.width(); ++dx)
             if (t.imagen.pixel(t.caja.left() + dx, t.caja.top() + dy) != kBlanco)
-                imagen.setPixel(x + dx, y + dy, kNegro);
+                imagen.setPixel(lugar.x() + dx, lugar.y() + dy, kNegro);
+}
+
+// The rectangle the label's ink takes at 1x, which its outline fills at any other scale; asked
+// for at every repaint, so each label is fitted once.
+QRectF tintaEnLaImagen(const TRotulo& r) {
+    static std::map<std::string, QRectF> medidas;
+    const std::string clave = r.texto + '\t' + r.fuente + '\t' + std::to_string(r.x0) + ',' +
+                              std::to_string(r.y0) + ',' + std::to_string(r.x1) + ',' +
+                              std::to_string(r.y1);
+    const auto hallada = medidas.find(clave);
+    if (hallada != medidas.end()) return hallada->second;
+    const Tinta t = tintaAjustada(r);
+    const QRectF lugar = t.caja.isEmpty() ? QRectF() : QRectF(lugarDeTinta(r, t.caja));
+    medidas.emplace(clave, lugar);
+    return lugar;
 }
 
 // The pixel font of a legend text, made smaller while it runs past the picture's right edge.
@@ -108,14 +135,16 @@ QFont suavizada(QFont f) {
     return f;
 }
 
-// A large size to take a label's outline at; it is scaled to its extent afterwards.
+// A large size to take a label's outline at; it is scaled to its place afterwards.
 constexpr int kPixelesReferencia = 100;
 
-// The label's outline at kPixelesReferencia, its ink box, and the factor that fits it.
+// The label's outline at kPixelesReferencia, its ink box, and how it is scaled and moved onto
+// the place its ink takes at 1x.
 struct Contorno {
     QPainterPath camino;
     QRectF tinta;
     qreal factor = 0;
+    QPointF centro;  // of the ink at 1x
     QFont fuente;
 };
 
@@ -124,16 +153,11 @@ Contorno contornoDe(const TRotulo& r) {
     c.fuente = suavizada(fuenteDeDibujo(QString::fromStdString(r.fuente), kPixelesReferencia));
     c.camino.addText(0, 0, c.fuente, QString::fromStdString(r.texto));
     c.tinta = c.camino.boundingRect();
-    if (c.tinta.width() > 0 && c.tinta.height() > 0) {
-        c.factor = std::min((r.x1 - r.x0 + 1 + kHolguraRotulo) / c.tinta.width(),
-                            (r.y1 - r.y0 + 1) / c.tinta.height());
-    }
+    const QRectF destino = tintaEnLaImagen(r);
+    c.centro = destino.center();
+    if (c.tinta.width() > 0 && c.tinta.height() > 0 && !destino.isEmpty())
+        c.factor = std::min(destino.width() / c.tinta.width(), destino.height() / c.tinta.height());
     return c;
-}
-
-// Where the ink's centre goes: the middle of the extent's pixels.
-QPointF centroDe(const TRotulo& r) {
-    return {(r.x0 + r.x1 + 1) / 2.0, (r.y0 + r.y1 + 1) / 2.0};
 }
 
 void rectanguloVectorial(QPainter& p, const TRectangulo& r) {
@@ -176,9 +200,8 @@ TColocacionTexto colocacionDe(const TRotulo& r) {
     // The advance's middle, where a centred text is anchored, and the baseline.
     const qreal medio =
         QFontMetricsF(contorno.fuente).horizontalAdvance(QString::fromStdString(r.texto)) / 2;
-    const QPointF centro = centroDe(r);
-    c.base = QPointF(centro.x() + contorno.factor * (medio - contorno.tinta.center().x()),
-                     centro.y() - contorno.factor * contorno.tinta.center().y());
+    c.base = QPointF(contorno.centro.x() + contorno.factor * (medio - contorno.tinta.center().x()),
+                     contorno.centro.y() - contorno.factor * contorno.tinta.center().y());
     return c;
 }
 
@@ -199,9 +222,8 @@ void pintarVectores(QPainter& p, const TFigura& figura, int anchoImagen) {
         p.drawText(c.base, QString::fromStdString(t->texto));
     } else if (const auto* r = std::get_if<TRotulo>(&figura)) {
         const Contorno c = contornoDe(*r);
-        const QPointF centro = centroDe(*r);
         QTransform ubicar;
-        ubicar.translate(centro.x(), centro.y());
+        ubicar.translate(c.centro.x(), c.centro.y());
         ubicar.scale(c.factor, c.factor);
         ubicar.translate(-c.tinta.center().x(), -c.tinta.center().y());
         p.setRenderHint(QPainter::Antialiasing, true);
