@@ -15,6 +15,7 @@
 #include "../LecturaCsv.h"
 #include "Ventana.h"
 #include "ZonasTexto.h"
+#include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "sesion/FigurasDiagrama.h"
@@ -40,6 +41,7 @@ class ExportarTest : public PruebaVentana {
     void diagramaEnPng();
     void diagramaEnSvg_data();
     void diagramaEnSvg();
+    void familiasDeLasFuentesSvg();
     void escalaInvalida_data();
     void escalaInvalida();
     void cancelarNoEscribeNada();
@@ -297,6 +299,25 @@ void ExportarTest::diagramaEnSvg() {
                                             "'DejaVu Sans Condensed', 'DejaVu Sans', Verdana, "
                                             "sans-serif\"")),
              3);
+}
+
+// A face Qt's SVG writer names alone gets the same list as the diagram's texts; lists already
+// given, and the rest of the document, stay as they were.
+void ExportarTest::familiasDeLasFuentesSvg() {
+    QCOMPARE(familiasSvg("MS Sans Serif"),
+             std::string("'MS Sans Serif', 'Nimbus Sans', 'Liberation Sans', Arial, Helvetica, "
+                         "'DejaVu Sans Condensed', 'DejaVu Sans', Verdana, sans-serif"));
+    QCOMPARE(familiasSvg("Arial"), std::string("Arial, 'Nimbus Sans', 'Liberation Sans', "
+                                               "Helvetica, 'DejaVu Sans Condensed', "
+                                               "'DejaVu Sans', Verdana, sans-serif"));
+    const QByteArray svg =
+        "<g font-family=\"DejaVu Sans\" font-size=\"9\"><text>á</text></g>"
+        "<g font-family=\"Arial, sans-serif\"/>";
+    QCOMPARE(conFamiliasComunes(svg),
+             QByteArray("<g font-family=\"'DejaVu Sans', 'Nimbus Sans', 'Liberation Sans', "
+                        "Arial, Helvetica, 'DejaVu Sans Condensed', Verdana, sans-serif\" "
+                        "font-size=\"9\"><text>á</text></g><g font-family=\"Arial, "
+                        "sans-serif\"/>"));
 }
 
 void ExportarTest::escalaInvalida_data() {

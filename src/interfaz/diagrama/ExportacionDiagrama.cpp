@@ -5,15 +5,13 @@
 #include <QPainter>
 #include <variant>
 
+#include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/diagrama/PintorFiguras.h"
 
 namespace piramide {
 
 namespace {
-
-// Faces that every browser has or stands in for, after the program's own.
-constexpr const char* kCarasNavegador[] = {"Arial", "Helvetica", "Verdana"};
 
 std::string numero(qreal valor) { return QString::number(valor, 'f', 2).toStdString(); }
 
@@ -33,11 +31,6 @@ std::string escaparXml(const std::string& texto) {
         }
     }
     return salida;
-}
-
-// A face in a font-family list: quoted when it is more than one word.
-std::string cara(const std::string& nombre) {
-    return nombre.find(' ') == std::string::npos ? nombre : "'" + nombre + "'";
 }
 
 void agregarRect(std::string& svg, const TRectangulo& r) {
@@ -98,16 +91,6 @@ QByteArray textoPng(const QImage& imagen) {
     QImageWriter escritor(&bufer, "png");
     escritor.write(imagen);
     return bytes;
-}
-
-std::string familiasSvg(const std::string& nombre) {
-    std::string familias = cara(nombre);
-    const auto agregar = [&familias](const std::string& otra) {
-        if (familias.find(cara(otra)) == std::string::npos) familias += ", " + cara(otra);
-    };
-    for (const std::string& sustituta : carasSustitutas()) agregar(sustituta);
-    for (const char* comun : kCarasNavegador) agregar(comun);
-    return familias + ", sans-serif";
 }
 
 std::string textoSvg(const TDiagrama& diagrama, int escala) {

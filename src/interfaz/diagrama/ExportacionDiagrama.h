@@ -24,10 +24,6 @@ QImage imagenDiagrama(const TDiagrama& diagrama, int escala);
 // imagen as a PNG file's bytes.
 QByteArray textoPng(const QImage& imagen);
 
-// The font-family list an SVG text gets for the face nombre: the face, the program's substitutes
-// and faces every browser has, then the generic sans-serif.
-std::string familiasSvg(const std::string& nombre);
-
 // The diagram as an SVG document of escala times the widget's size in pixels, in the widget's
 // units: a white rectangle under it all, then every shape the surface holds, in order
 // (rectangles with crisp edges, texts as text). A surface known only by its pixels has no

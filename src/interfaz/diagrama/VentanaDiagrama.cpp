@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -85,7 +86,7 @@ TVentanaDiagrama::TVentanaDiagrama(const TDiagrama& diagrama, QWidget* padre)
     desplazamiento_->setWidget(vista_);
     marco->addWidget(desplazamiento_, 1);
 
-    connect(ampliacion_, &QSpinBox::valueChanged, vista_, &TVistaAmpliada::ampliar);
+    connect(ampliacion_, &QSpinBox::valueChanged, this, &TVentanaDiagrama::ampliar);
     connect(pantallaCompleta_, &QPushButton::clicked, this,
             &TVentanaDiagrama::alternarPantallaCompleta);
     const auto atajo = [this](const QKeySequence& teclas, auto accion) {
@@ -100,6 +101,22 @@ TVentanaDiagrama::TVentanaDiagrama(const TDiagrama& diagrama, QWidget* padre)
 
     // Room for the picture at its first zoom, with the scroll area's frame and the controls.
     resize(vista_->width() + 40, vista_->height() + controles->sizeHint().height() + 48);
+}
+
+// The point of the picture at the middle of the view stays there.
+void TVentanaDiagrama::ampliar(int porciento) {
+    QScrollBar* barras[] = {desplazamiento_->horizontalScrollBar(),
+                            desplazamiento_->verticalScrollBar()};
+    qreal medios[2];
+    for (int i = 0; i < 2; ++i) {
+        const qreal total = barras[i]->maximum() + barras[i]->pageStep();
+        medios[i] = (barras[i]->value() + barras[i]->pageStep() / 2.0) / std::max<qreal>(1, total);
+    }
+    vista_->ampliar(porciento);
+    for (int i = 0; i < 2; ++i) {
+        const qreal total = barras[i]->maximum() + barras[i]->pageStep();
+        barras[i]->setValue(qRound(medios[i] * total - barras[i]->pageStep() / 2.0));
+    }
 }
 
 void TVentanaDiagrama::alternarPantallaCompleta() {

@@ -59,6 +59,8 @@ class TVentanaDiagrama final : public QWidget {
     void hideEvent(QHideEvent* evento) override;
 
   private:
+    void ampliar(int porciento);
+
     QSpinBox* ampliacion_;
     QPushButton* pantallaCompleta_;
     QScrollArea* desplazamiento_;
