@@ -38,6 +38,7 @@
 #include "interfaz/inspeccion/VentanaEventos.h"
 #include "interfaz/experimentos/VentanaExperimentos.h"
 #include "interfaz/diagrama/Visualizador.h"
+#include "sesion/CamposResultado.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
@@ -460,15 +461,8 @@ void TForm1::mostrarMensajes(const std::vector<std::string>& mensajes) {
 
 void TForm1::mostrarResultados() {
     const TResultados& r = sesion_->resultados();
-    TPaginaPrincipal* p = principal_;
-    p->ETiempoAcceso->setText(aQt(r.ETiempoAcceso));
-    p->EFalloL2->setText(aQt(r.EFalloL2));
-    p->EFalloRAM->setText(aQt(r.EFalloRAM));
-    p->EFalloDisco->setText(aQt(r.EFalloDisco));
-    p->EFrecuenciaL2->setText(aQt(r.EFrecuenciaL2));
-    p->EFrecuenciaRAM->setText(aQt(r.EFrecuenciaRAM));
-    p->EVelocidadRAM->setText(aQt(r.EVelocidadRAM));
-    p->EVelocidadDisco->setText(aQt(r.EVelocidadDisco));
+    for (const TCampoResultado& c : kCamposResultado)
+        principal_->findChild<QLineEdit*>(QLatin1String(c.nombre))->setText(aQt(r.*c.texto));
 }
 
 }  // namespace piramide
