@@ -22,6 +22,10 @@ std::optional<std::string> AbrirArchivo(const std::string& ruta, std::ifstream& 
     if (std::filesystem::is_directory(ruta, error)) {
         return "No se puede abrir " + nombre + ": es una carpeta";
     }
+    // Reads of 1 MiB where the standard library reads through its own buffer: libc++ (the
+    // WebAssembly build's) reads a file in pieces of 4 KiB by default, each a call to the host;
+    // libstdc++ reads a large request at once and leaves its buffer as it is on this call.
+    archivo.rdbuf()->pubsetbuf(nullptr, std::streamsize{1} << 20);
     archivo.open(ruta, std::ios::binary);
     if (!archivo.is_open()) return "No se puede abrir " + nombre;
     return std::nullopt;

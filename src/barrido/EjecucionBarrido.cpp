@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "modelo/Azar.h"
+#include "piramide/Instalacion.h"
 
 namespace piramide {
 
@@ -64,6 +65,7 @@ std::vector<TResultadoPunto> correrBarrido(const std::vector<TPuntoBarrido>& pun
                                            TControlBarrido* control) {
     std::vector<TResultadoPunto> resultados(puntos.size());
     if (hilos == 0) hilos = std::max(1u, std::thread::hardware_concurrency());
+    if constexpr (!kConHilos) hilos = 1;  // every point on the calling thread
     hilos = static_cast<unsigned>(std::min<size_t>(hilos, std::max<size_t>(puntos.size(), 1)));
     // Each worker takes the next point not yet taken and writes only that point's slot.
     std::atomic<size_t> siguiente{0};

@@ -3,7 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
 #include <optional>
+#include <sstream>
 
 #include "ejercicio/TextoRespuesta.h"
 #include "modelo/Catalogo.h"
@@ -54,9 +57,10 @@ bool ocupa(const TPasoPedido& p) {
 }
 
 std::string dosDecimales(double valor) {
-    char texto[64];
-    const auto r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 2);
-    return std::string(texto, r.ptr);
+    std::ostringstream flujo;
+    flujo.imbue(std::locale::classic());  // a point, whatever the C locale
+    flujo << std::fixed << std::setprecision(2) << valor;
+    return flujo.str();
 }
 
 std::string siguienteNivel(Nivel nivel) {
@@ -331,9 +335,15 @@ std::optional<double> real(std::string texto) {
         if (c == ',') c = '.';
     }
     if (texto.empty() || texto.size() > 40) return std::nullopt;
+    // The whole text a real in the classic locale: no sign but a minus, no space around it.
+    if (texto.front() == '+' || std::isspace(static_cast<unsigned char>(texto.front()))) {
+        return std::nullopt;
+    }
+    std::istringstream flujo(texto);
+    flujo.imbue(std::locale::classic());
     double valor = 0;
-    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size()) return std::nullopt;
+    flujo >> std::noskipws >> valor;
+    if (flujo.fail() || flujo.peek() != std::char_traits<char>::eof()) return std::nullopt;
     return valor;
 }
 

@@ -7,6 +7,8 @@
 // then the end; the bad line's or the failed read's message and the skipped lines once the end
 // is reached; an exception thrown while reading is thrown again by the call that reaches it,
 // after every request read before it. The thread ends with this object, on any path out.
+// Without a thread (a build without threads, kConHilos, or conHilo false) the caller reads each
+// block when it reaches it, with the same results.
 #pragma once
 
 #include <array>
@@ -22,6 +24,7 @@
 
 #include "pedidos/LectorTraza.h"
 #include "pedidos/Pedidos.h"
+#include "piramide/Instalacion.h"
 
 namespace piramide {
 
@@ -34,7 +37,8 @@ class TLecturaEnHilo {
     // The reader is used from the thread only from now on; what it reads (a stream, a
     // decompression) must outlive this object.
     explicit TLecturaEnHilo(std::unique_ptr<TLectorTraza> lector,
-                            size_t pedidosPorBloque = kPedidosPorBloque);
+                            size_t pedidosPorBloque = kPedidosPorBloque,
+                            bool conHilo = kConHilos);
     // Stops the thread and waits for it: at most until its current read returns.
     ~TLecturaEnHilo();
     TLecturaEnHilo(const TLecturaEnHilo&) = delete;
@@ -68,9 +72,14 @@ class TLecturaEnHilo {
     };
 
     void leerEnHilo();
+    // One block read from the reader, with how the reading ended if it did.
+    void llenar(TBloque& bloque);
     bool tomarBloque(TPedido& pedido);
+    // Past the last block: its end becomes the caller's; false, or its exception thrown again.
+    bool terminar(const TBloque& ultimo);
 
     std::unique_ptr<TLectorTraza> lector_;
+    const bool conHilo_;
     std::array<TBloque, kBloquesEnVuelo> bloques_;
 
     // Shared with the thread, under mutex_.
@@ -92,7 +101,7 @@ class TLecturaEnHilo {
     std::optional<std::string> error_;
     int64_t omitidas_ = 0;
 
-    std::thread hilo_;  // last, so it starts once everything above exists
+    std::thread hilo_;  // last, so it starts once everything above exists; none without threads
 };
 
 }  // namespace piramide

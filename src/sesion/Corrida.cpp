@@ -15,6 +15,7 @@ namespace {
 template <typename Pedido>
 void recorrer(TSesion& sesion, OrigenCorrida origen, int64_t cantidad, TControlCorrida& control,
               TGrabacionCorrida* grabacion, TResultadoCorrida& resultado, Pedido pedido) {
+    const TSimulador& simulador = sesion.simulador();  // no request rebuilds it
     for (int64_t inicio = 0; inicio < cantidad; inicio += kPedidosPorControl) {
         if (control.cancelar.load(std::memory_order_relaxed)) {
             resultado.cancelada = true;
@@ -25,7 +26,7 @@ void recorrer(TSesion& sesion, OrigenCorrida origen, int64_t cantidad, TControlC
             const TRespuestaPedido r = pedido(i);
             if (r.hecho) {
                 ++resultado.procesados;
-                if (grabacion != nullptr) grabacion->agregar(r.ciclos, sesion.simulador());
+                if (grabacion != nullptr) grabacion->agregar(r.ciclos, simulador);
                 continue;
             }
             if (origen == OrigenCorrida::Generador) {
@@ -44,6 +45,7 @@ void recorrer(TSesion& sesion, OrigenCorrida origen, int64_t cantidad, TControlC
 TResultadoCorrida correrPedidos(TSesion& sesion, OrigenCorrida origen, int64_t cantidad,
                                 uint32_t semillaInicial, TControlCorrida& control,
                                 TGrabacionCorrida* grabacion) {
+    sesion.revisarUso();  // once: the requests below are not checked one by one
     semilla = semillaInicial;
     TResultadoCorrida resultado;
     if (origen == OrigenCorrida::Archivo) {

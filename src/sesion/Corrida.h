@@ -42,7 +42,8 @@ inline constexpr int64_t kPedidosPorControl = 1024;
 // Runs the requests on sesion, then rewrites its result texts. The random sequence is the
 // calling thread's own: semilla is where the caller's stands (the run may be on another thread),
 // and the result says where it ends, for the caller to take up. grabacion, when given, records
-// every request processed.
+// every request processed. When a hold has the session and does not serve the calling thread
+// (TSesion::tomar), throws std::logic_error and changes nothing.
 TResultadoCorrida correrPedidos(TSesion& sesion, OrigenCorrida origen, int64_t cantidad,
                                 uint32_t semilla, TControlCorrida& control,
                                 TGrabacionCorrida* grabacion = nullptr);

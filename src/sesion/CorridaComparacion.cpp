@@ -7,6 +7,7 @@
 
 #include "configuracion/Ensamblado.h"
 #include "modelo/Azar.h"
+#include "piramide/Instalacion.h"
 
 namespace piramide {
 
@@ -130,15 +131,31 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
     std::vector<TSeriesCorrida> series(configuraciones.size());
     std::vector<char> terminadas(configuraciones.size(), 0);
     std::vector<TRechazos> rechazos(configuraciones.size());
-    {
-        std::vector<std::jthread> hilos;
-        for (size_t i = 0; i < sesiones.size(); ++i) {
-            const auto* lista = i < pedidos.size() && pedidos[i] != nullptr ? pedidos[i] : &ninguno;
-            hilos.emplace_back([&, i, lista] {
-                terminadas[i] =
-                    correrUna(*sesiones[i], *lista, opciones, control, series[i], rechazos[i]);
-            });
+    const auto correr = [&](size_t i) {
+        const auto* lista = i < pedidos.size() && pedidos[i] != nullptr ? pedidos[i] : &ninguno;
+        terminadas[i] = correrUna(*sesiones[i], *lista, opciones, control, series[i], rechazos[i]);
+    };
+    if constexpr (kConHilos) {
+        // One thread per configuration, each with a random sequence of its own.
+        std::vector<std::thread> hilos;
+        const auto unir = [&] {
+            for (std::thread& h : hilos) h.join();
+        };
+        try {
+            for (size_t i = 0; i < sesiones.size(); ++i) hilos.emplace_back(correr, i);
+        } catch (...) {
+            unir();
+            throw;
         }
+        unir();
+    } else {
+        // One after another, each from the random state a new thread starts with, as above.
+        const uint32_t delLlamador = semilla;
+        for (size_t i = 0; i < sesiones.size(); ++i) {
+            semilla = 0;
+            correr(i);
+        }
+        semilla = delLlamador;
     }
     for (size_t i = 0; i < sesiones.size(); ++i) {
         if (!terminadas[i]) {

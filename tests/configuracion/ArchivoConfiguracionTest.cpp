@@ -204,9 +204,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "entero entre 0 y 2147483647"},
         CasoRechazo{"generador_desconocido", CABECERA "\"generador\": \"RBOtro\"}",
                     "En el archivo \"clase.json\", la clave \"generador\" debe ser uno de los "
-                    "textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o \"RBRepeticiones\""}),
+                    "textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o \"RBRepeticiones\""},
+        CasoRechazo{"clave_repetida", CABECERA "\n\"tamPalabra\": 2,\n\"tamPalabra\": 4}",
+                    "En el archivo \"clase.json\", la clave \"tamPalabra\" está repetida "
+                    "(línea 3)"},
+        CasoRechazo{"campo_repetido",
+                    CABECERA "\"campos\": {\"CPCC\": \"35 %\",\n  \"CPCC\": \"40 %\"}}",
+                    "En el archivo \"clase.json\", la clave \"CPCC\" está repetida (línea 2)"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 #undef CABECERA
+
+// Objects and lists nest at most 100 levels, the top object included: the parser refuses the
+// 101st where it opens, before anything is copied; a file 100 levels deep reaches the reader.
+TEST(ArchivoConfiguracion, AnidarMasDeCienNivelesSeRechaza) {
+    const std::string cabecera =
+        "{\"formato\": \"piramide-configuracion\", \"version\": 1, \"titulo\": ";
+    const auto listas = [&](size_t n) {
+        return cabecera + std::string(n, '[') + std::string(n, ']') + "}";
+    };
+    EXPECT_EQ(rechazo(listas(99)),
+              "En el archivo \"clase.json\", la clave \"titulo\" debe ser un texto");
+    EXPECT_EQ(rechazo(listas(100)),
+              "El archivo \"clase.json\" tiene más de 100 niveles de objetos y listas anidados "
+              "(línea 1, columna " +
+                  std::to_string(cabecera.size() + 100) + ")");
+    EXPECT_EQ(rechazo(listas(300000)), rechazo(listas(100)));
+
+    std::string campos = "{\"formato\": \"piramide-configuracion\", \"version\": 1,\n\"campos\": ";
+    for (int i = 0; i < 100000; ++i) campos += "{\"a\": ";
+    campos += "1" + std::string(100000, '}') + "}";
+    EXPECT_EQ(rechazo(campos),
+              "El archivo \"clase.json\" tiene más de 100 niveles de objetos y listas anidados "
+              "(línea 2, columna 605)");
+}
 
 TEST_F(Carpeta, GuardarYCargarUnArchivo) {
     const fs::path ruta = carpeta_ / "clase.json";

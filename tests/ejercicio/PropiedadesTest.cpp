@@ -80,6 +80,7 @@ TEST_P(Propiedades, LaClaveSacaTodosLosPuntos) {
     EXPECT_EQ(puntaje.pedidos, 60);
     EXPECT_GT(puntaje.total, 60 * 4);
     EXPECT_EQ(puntaje.puntos, puntaje.total);
+    EXPECT_TRUE(std::get<TCorreccionHoja>(correccion).avisos.empty());
 }
 
 // The correct answers of one request by key.

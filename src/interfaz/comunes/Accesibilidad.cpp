@@ -4,13 +4,14 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-#include "interfaz/diagrama/Diagrama.h"
-#include "interfaz/diagrama/VentanaDiagrama.h"
+#include <QVariant>
 
 namespace piramide {
 
 namespace {
+
+// The property that mostrarComoImagen sets.
+constexpr const char* kImagen = "piramideImagen";
 
 // The read-only box as assistive technology sees it.
 class TAccesibleCampoSoloLectura final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -143,8 +144,7 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         if (campo != nullptr && campo->isReadOnly()) return new TAccesibleCampoSoloLectura(campo);
     }
     // A plain widget to Qt; a picture to whoever cannot see it.
-    if (clase == QLatin1String(TDiagrama::staticMetaObject.className()) ||
-        clase == QLatin1String(TVistaAmpliada::staticMetaObject.className())) {
+    if (objeto != nullptr && objeto->isWidgetType() && objeto->property(kImagen).toBool()) {
         return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
     }
     return nullptr;
@@ -153,5 +153,7 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
 }  // namespace
 
 void instalarAccesibilidad() { QAccessible::installFactory(fabrica); }
+
+void mostrarComoImagen(QWidget& imagen) { imagen.setProperty(kImagen, true); }
 
 }  // namespace piramide

@@ -1,9 +1,11 @@
 // What assistive technology is told about the program's widgets beyond what Qt tells it: a
-// read-only box says that it is read-only and no more, and the diagram says it is a picture.
+// read-only box says that it is read-only and no more, and a picture (the diagram) says it is one.
 #pragma once
 
 #include <QLatin1String>
 #include <QString>
+
+class QWidget;
 
 namespace piramide {
 
@@ -23,5 +25,9 @@ Control* nombrado(Control* control, const char* objeto, const QString& accesible
 // selection and where each character lies, and is read-only or editable as the box is at each
 // moment; it offers no editing of its own, so the boxes the user types in keep Qt's interface.
 void instalarAccesibilidad();
+
+// The widget is a picture to assistive technology, whatever Qt would say of it. Call it before
+// the widget is first asked about (in its constructor, say).
+void mostrarComoImagen(QWidget& imagen);
 
 }  // namespace piramide

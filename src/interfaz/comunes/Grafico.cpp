@@ -19,10 +19,10 @@
 #include <cmath>
 
 #include "archivos/EscrituraSegura.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
 #include "sesion/Csv.h"
 
 namespace piramide {

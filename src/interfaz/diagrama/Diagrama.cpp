@@ -3,10 +3,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "interfaz/comunes/Accesibilidad.h"
 
 namespace piramide {
 
 TDiagrama::TDiagrama(QWidget* padre) : QWidget(padre), lienzo_(figurasBase()) {
+    // Before anything that could make assistive technology ask about it.
+    mostrarComoImagen(*this);
     setObjectName("Image1");
     setAccessibleName(QStringLiteral("Diagrama de la jerarquía de memoria"));
     setFixedSize(kAnchoArea, kAltoArea);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/diagrama/Lienzo.h"
 
@@ -21,6 +22,8 @@ namespace piramide {
 
 TVistaAmpliada::TVistaAmpliada(const TLienzo& lienzo, QSize area, QWidget* padre)
     : QWidget(padre), lienzo_(lienzo), area_(area) {
+    // Before anything that could make assistive technology ask about it.
+    mostrarComoImagen(*this);
     setObjectName(QStringLiteral("VistaAmpliada"));
     setAccessibleName(QStringLiteral("Diagrama de la jerarquía de memoria"));
     setAccessibleDescription(QStringLiteral(

@@ -27,16 +27,16 @@
 #include "pedidos/ArchivoDirecciones.h"
 #include "archivos/EscrituraSegura.h"
 #include "archivos/LecturaNumeros.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Avance.h"
 #include "interfaz/experimentos/CamposBarrido.h"
 #include "interfaz/experimentos/CurvasBarrido.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/comunes/TablaDeFilas.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -90,7 +90,7 @@ std::optional<uint32_t> leerSemilla(const std::string& texto) {
 
 }  // namespace
 
-TPestanaBarrido::TPestanaBarrido(TForm1& principal, QWidget* padre)
+TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
     : QWidget(padre), principal_(principal), trabajo_(std::make_unique<TTrabajoBarrido>()) {
     setObjectName(QStringLiteral("PestanaBarrido"));
     setAccessibleName(QString::fromUtf8(kTituloBarrido));

@@ -24,13 +24,12 @@
 #include "configuracion/ArchivoConfiguracion.h"
 #include "archivos/EscrituraSegura.h"
 #include "interfaz/comunes/Accesibilidad.h"
-#include "interfaz/principal/AccionesConfiguracion.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/experimentos/ModeloComparacion.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/Sesion.h"
 
@@ -56,7 +55,7 @@ QPushButton* boton(const QString& texto, const char* objeto) {
 
 }  // namespace
 
-TPestanaComparacion::TPestanaComparacion(TForm1& principal, QWidget* padre)
+TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* padre)
     : QWidget(padre), principal_(principal) {
     setObjectName(QStringLiteral("PestanaComparacion"));
 
@@ -214,7 +213,7 @@ void TPestanaComparacion::showEvent(QShowEvent* evento) {
 void TPestanaComparacion::actualizarControles() {
     const bool libre = !corriendo();
     // The main window's session is only read while no run of the "Corrida" tab has it.
-    const bool sesionLibre = !principal_.sesionTomada();
+    const bool sesionLibre = !principal_.sesion().tomada();
     if (sesionLibre) {
         const QString texto = QStringLiteral("Los del a&rchivo cargado (%1)")
                                   .arg(principal_.sesion().pedidosArchivo().size());
@@ -261,7 +260,8 @@ void TPestanaComparacion::agregarArchivo() {
 }
 
 void TPestanaComparacion::agregarActual() {
-    if (corriendo() || principal_.sesionTomada() || configuraciones_.size() >= kMaximoComparadas) {
+    if (corriendo() || principal_.sesion().tomada() ||
+        configuraciones_.size() >= kMaximoComparadas) {
         return;
     }
     TArchivoConfiguracion archivo;
@@ -288,7 +288,7 @@ void TPestanaComparacion::iniciar() {
     if (generados) opciones.semilla = static_cast<uint32_t>(ESemillaComparacion->value());
     std::vector<TPedido> cargados;
     if (!generados) {
-        if (principal_.sesionTomada()) {
+        if (principal_.sesion().tomada()) {
             principal_.dialogos().mensaje(
                 this, QStringLiteral("Hay una corrida en curso: espere a que termine"));
             return;

@@ -3,7 +3,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "interfaz/principal/Interfaz.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
 #include "interfaz/experimentos/PestanaComparacion.h"
 #include "interfaz/experimentos/PestanaCorrida.h"
@@ -17,7 +17,8 @@ constexpr int kAlto = 700;
 
 }  // namespace
 
-TVentanaExperimentos::TVentanaExperimentos(TForm1& principal) : QWidget(&principal, Qt::Window) {
+TVentanaExperimentos::TVentanaExperimentos(TVentanaPrincipal& principal)
+    : QWidget(&principal, Qt::Window) {
     setObjectName(QStringLiteral("VentanaExperimentos"));
     setWindowTitle(QString::fromUtf8(kTituloExperimentos));
     setAccessibleName(QString::fromUtf8(kTituloExperimentos));

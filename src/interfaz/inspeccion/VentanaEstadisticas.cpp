@@ -11,10 +11,9 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "interfaz/principal/AccionesExportacion.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/inspeccion/ModeloEstadisticas.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/CamposResultado.h"
 #include "sesion/Sesion.h"
 
@@ -42,7 +41,7 @@ QLineEdit* campoDeLectura(QGridLayout* grilla, int lugar, const QString& nombre,
 
 }  // namespace
 
-TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
+TVentanaEstadisticas::TVentanaEstadisticas(TVentanaPrincipal& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaEstadisticas"));
     setWindowTitle(QString::fromUtf8(kTituloEstadisticas));
@@ -71,7 +70,7 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     exportar->setAccessibleName(QString::fromUtf8(kExportarEstadisticas));
     izquierda->addWidget(exportar, 0, Qt::AlignLeft);
     connect(exportar, &QPushButton::clicked, this,
-            [this] { principal_.accionesExportacion().exportarEstadisticas(this); });
+            [this] { principal_.exportarEstadisticas(this); });
 
     auto* grupo = new QGroupBox(QStringLiteral("Resultados"));
     grupo->setObjectName(QStringLiteral("GResultados"));
@@ -97,8 +96,9 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     marco->addWidget(grupo);
     marco->addStretch(1);
 
-    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
-    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEstadisticas::actualizar);
+    connect(&principal_, &TVentanaPrincipal::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
+    connect(&principal_, &TVentanaPrincipal::jerarquiaArmada, this,
+            &TVentanaEstadisticas::actualizar);
     actualizar();
     ajustarTabla();
 }

@@ -12,6 +12,8 @@
 #include "interfaz/diagrama/ExportacionDiagrama.h"
 #include "interfaz/principal/Interfaz.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/EventosCsv.h"
 #include "sesion/Sesion.h"

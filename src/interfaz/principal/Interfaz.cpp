@@ -19,7 +19,7 @@
 #include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/principal/AccionesConfiguracion.h"
-#include "interfaz/ejercicios/AccionesEjercicio.h"
+#include "interfaz/principal/AccionesEjercicio.h"
 #include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Browser.h"
 #include "interfaz/principal/Campos.h"
@@ -52,7 +52,8 @@ constexpr int kVentanaY = 140;
 
 }  // namespace
 
-TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(dialogos) {
+TForm1::TForm1(TDialogos& dialogos, QWidget* padre)
+    : TVentanaPrincipal(padre), dialogos_(dialogos) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kTituloPrincipal));
 
@@ -205,7 +206,7 @@ bool TForm1::cargarConfiguracion(const TConfiguracion& c, int32_t tamPalabra, in
 namespace {
 
 template <typename Ventana>
-void mostrarVentana(Ventana*& ventana, TForm1& principal) {
+void mostrarVentana(Ventana*& ventana, TVentanaPrincipal& principal) {
     if (ventana == nullptr) ventana = new Ventana(principal);
     ventana->show();
     ventana->raise();
@@ -229,7 +230,8 @@ void TForm1::mostrarDiagramaAmpliado() {
     ampliado_->activateWindow();
 }
 
-TSesion& TForm1::tomarSesion() {
+TTomaSesion TForm1::tomarSesion() {
+    TTomaSesion toma = sesion_->tomar();
     sesionTomada_ = true;
     Paginas->setEnabled(false);
     for (QAction* accion : BMenu->menu()->actions()) {
@@ -246,7 +248,7 @@ TSesion& TForm1::tomarSesion() {
             ocultas_.push_back(ventana);
         }
     }
-    return *sesion_;
+    return toma;
 }
 
 void TForm1::devolverSesion() {
@@ -268,6 +270,14 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 const TDiagrama& TForm1::diagrama() const { return *principal_->Image1; }
+
+const TRecorrido& TForm1::recorrido() const { return visualizador_->recorrido(); }
+
+bool TForm1::exportarEventos(QWidget* padre) { return exportaciones_->exportarEventos(padre); }
+
+bool TForm1::exportarEstadisticas(QWidget* padre) {
+    return exportaciones_->exportarEstadisticas(padre);
+}
 
 TConfiguracion TForm1::configuracion() const {
     TConfiguracion c;

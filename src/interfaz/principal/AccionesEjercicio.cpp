@@ -1,4 +1,4 @@
-#include "interfaz/ejercicios/AccionesEjercicio.h"
+#include "interfaz/principal/AccionesEjercicio.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -11,6 +11,7 @@
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/Interfaz.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
 #include "interfaz/ejercicios/VentanaEjercicio.h"
 
 namespace piramide {

@@ -16,8 +16,6 @@ class TForm1;
 class TVentanaEjercicio;
 struct TEjercicio;
 
-inline constexpr const char* kFiltroEjercicios = "Ejercicios (*.json)";
-
 class TAccionesEjercicio final : public QObject {
     Q_OBJECT
 
