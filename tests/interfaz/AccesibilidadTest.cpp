@@ -65,7 +65,7 @@ void AccesibilidadTest::cadaVentanaSeDejaRecorrer_data() {
 }
 
 // The main window, with its seven pages, and every window it owns: the help window, the
-// three inspection windows, the experiments and the exercise window.
+// three inspection windows, the experiments, the exercise window and the enlarged diagram.
 void AccesibilidadTest::cadaVentanaSeDejaRecorrer() {
     QFETCH(QString, cambios);
     QFETCH(bool, conPedido);
@@ -73,15 +73,16 @@ void AccesibilidadTest::cadaVentanaSeDejaRecorrer() {
     if (conPedido) procesar(QStringLiteral("Lectura a Cache Datos"), QStringLiteral("40"));
     pulsar(QStringLiteral("Button2"));
     for (const char* accion :
-         {"AContenido", "AEstadisticas", "AEventos", "AExperimentos", "AModoEjercicio"})
+         {"AContenido", "AEstadisticas", "AEventos", "AExperimentos", "AModoEjercicio",
+          "AAmpliarDiagrama"})
         ventana_->findChild<QAction*>(QLatin1String(accion))->trigger();
     // The exercise window with its questions: one of each kind of control.
     pulsar(QStringLiteral("Button1"));
 
     const QList<QWidget*> propias = ventanasPropias(ventana_.get());
     QCOMPARE(nombresDe(propias),
-             (QStringList{"Form2", "VentanaContenido", "VentanaEjercicio", "VentanaEstadisticas",
-                          "VentanaEventos", "VentanaExperimentos"}));
+             (QStringList{"Form2", "VentanaContenido", "VentanaDiagrama", "VentanaEjercicio",
+                          "VentanaEstadisticas", "VentanaEventos", "VentanaExperimentos"}));
     QStringList faltas = faltasDeAccesibilidad(ventana_.get());
     for (QWidget* ventana : propias) faltas << faltasDeAccesibilidad(ventana);
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));

@@ -20,6 +20,7 @@
 
 #include "archivos/EscrituraSegura.h"
 #include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/TiposArchivo.h"
 #include "sesion/Csv.h"
@@ -281,6 +282,8 @@ bool TGrafico::exportarSvg(QWidget* padre) {
         QPainter pintor(&generador);
         vista_->render(&pintor);
     }
+    // Qt names only the face it drew with, which other systems may lack.
+    bytes = conFamiliasComunes(bytes);
     return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), vistaDe(bytes)));
 }
 

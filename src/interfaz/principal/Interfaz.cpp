@@ -24,6 +24,7 @@
 #include "interfaz/comunes/Browser.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/VentanaDiagrama.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/PaginaCache.h"
 #include "interfaz/principal/PaginaDisco.h"
@@ -37,6 +38,7 @@
 #include "interfaz/inspeccion/VentanaEventos.h"
 #include "interfaz/experimentos/VentanaExperimentos.h"
 #include "interfaz/diagrama/Visualizador.h"
+#include "sesion/CamposResultado.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
@@ -105,6 +107,7 @@ TForm1::~TForm1() {
     delete contenido_;
     delete estadisticas_;
     delete eventos_;
+    delete ampliado_;
 }
 
 std::array<TPaginaConfiguracion*, 6> TForm1::paginasConfiguracion() const {
@@ -177,6 +180,7 @@ void TForm1::crearMenu() {
     agregar("AEstadisticas", kTituloEstadisticas, "Ctrl+E", &TForm1::mostrarEstadisticas);
     agregar("AEventos", kTituloEventos, "Ctrl+L", &TForm1::mostrarEventos);
     agregar("AExperimentos", "Experimentos…", "Ctrl+R", &TForm1::mostrarExperimentos);
+    agregar("AAmpliarDiagrama", kAmpliarDiagrama, "Ctrl+D", &TForm1::mostrarDiagramaAmpliado);
     BMenu->setMenu(menu);
     Paginas->setCornerWidget(BMenu, Qt::TopRightCorner);
     // The tabs keep their whole captions beside the button: with large fonts the window may
@@ -220,6 +224,12 @@ TVentanaEjercicio& TForm1::ventanaEjercicio() {
 void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
 void TForm1::mostrarEventos() { mostrarVentana(eventos_, *this); }
 void TForm1::mostrarExperimentos() { mostrarVentana(experimentos_, *this); }
+void TForm1::mostrarDiagramaAmpliado() {
+    if (ampliado_ == nullptr) ampliado_ = new TVentanaDiagrama(*principal_->Image1, this);
+    ampliado_->show();
+    ampliado_->raise();
+    ampliado_->activateWindow();
+}
 
 TTomaSesion TForm1::tomarSesion() {
     TTomaSesion toma = sesion_->tomar();
@@ -462,15 +472,8 @@ void TForm1::mostrarMensajes(const std::vector<std::string>& mensajes) {
 
 void TForm1::mostrarResultados() {
     const TResultados& r = sesion_->resultados();
-    TPaginaPrincipal* p = principal_;
-    p->ETiempoAcceso->setText(aQt(r.ETiempoAcceso));
-    p->EFalloL2->setText(aQt(r.EFalloL2));
-    p->EFalloRAM->setText(aQt(r.EFalloRAM));
-    p->EFalloDisco->setText(aQt(r.EFalloDisco));
-    p->EFrecuenciaL2->setText(aQt(r.EFrecuenciaL2));
-    p->EFrecuenciaRAM->setText(aQt(r.EFrecuenciaRAM));
-    p->EVelocidadRAM->setText(aQt(r.EVelocidadRAM));
-    p->EVelocidadDisco->setText(aQt(r.EVelocidadDisco));
+    for (const TCampoResultado& c : kCamposResultado)
+        principal_->findChild<QLineEdit*>(QLatin1String(c.nombre))->setText(aQt(r.*c.texto));
 }
 
 }  // namespace piramide

@@ -40,6 +40,7 @@ class TPaginaPrincipal;
 class TPaginaRAM;
 class TSesion;
 class TVentanaContenido;
+class TVentanaDiagrama;
 class TVentanaEjercicio;
 class TVentanaEstadisticas;
 class TVentanaEventos;
@@ -89,6 +90,8 @@ class TForm1 final : public TVentanaPrincipal {
     void mostrarEstadisticas();
     void mostrarEventos();
     void mostrarExperimentos();
+    // The diagram enlarged, in a window of its own.
+    void mostrarDiagramaAmpliado();
 
     // From tomarSesion() to devolverSesion(): the window stands aside for a run.
     bool sesionTomada() const { return sesionTomada_; }
@@ -168,6 +171,7 @@ class TForm1 final : public TVentanaPrincipal {
     TVentanaEventos* eventos_ = nullptr;
     TVentanaExperimentos* experimentos_ = nullptr;
     TVentanaEjercicio* ejercicio_ = nullptr;
+    TVentanaDiagrama* ampliado_ = nullptr;
     // While a run has the session: what tomarSesion() hid and disabled, to undo it.
     bool sesionTomada_ = false;
     std::vector<QWidget*> ocultas_;
