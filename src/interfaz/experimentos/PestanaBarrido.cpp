@@ -39,6 +39,7 @@
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
 #include "simulacion/NivelesVisibles.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 
@@ -474,7 +475,10 @@ void TPestanaBarrido::actualizarGrafico() {
                                 ? modelo_->headerData(1, Qt::Horizontal).toString()
                                 : QString();
     std::vector<SerieGrafico> series;
+    std::vector<std::vector<double>> valores;
     for (const TCurvaBarrido& curva : curvasBarrido(filas, medida.medida, nivel.nivel)) {
+        valores.emplace_back();
+        for (const auto& punto : curva.puntos) valores.back().push_back(punto.second);
         SerieGrafico serie;
         serie.nombre = titulo2.isEmpty()
                            ? nombreMedida
@@ -482,8 +486,13 @@ void TPestanaBarrido::actualizarGrafico() {
         for (const auto& [x, y] : curva.puntos) serie.puntos.emplace_back(x, y);
         series.push_back(std::move(serie));
     }
-    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1,
-                            EjesGrafico(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal),
+    EjesGrafico ejes(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal);
+    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos) {
+        ejes.rangoY = {{0.0, 100.0}};
+    } else {
+        ejes.rangoY = rangoEjeMedidas(valores);
+    }
+    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1, ejes,
                             std::move(series));
 }
 
