@@ -150,7 +150,7 @@ TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
     graficoMarco->addLayout(eleccion);
     grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoBarrido"));
     // Room for the axis titles and the legend, and for a few rows of the table above.
-    grafico_->setMinimumHeight(340);
+    grafico_->setMinimumHeight(240);
     tabla_->setMinimumHeight(6 * tabla_->verticalHeader()->defaultSectionSize());
     graficoMarco->addWidget(grafico_, 1);
     division->addWidget(abajo);

@@ -14,7 +14,7 @@ namespace piramide {
 
 namespace {
 
-constexpr int kAncho = 820;
+constexpr int kAncho = 920;
 constexpr int kAlto = 700;
 
 }  // namespace
