@@ -1,5 +1,7 @@
 // piramide: the desktop program. One main window; closing it ends the program.
 #include <QApplication>
+#include <QIcon>
+#include <QStringList>
 #include <iostream>
 #include <string_view>
 
@@ -24,8 +26,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("piramide"));
     // The settings (the recent configuration files) live in ~/.config/piramide/.
     QApplication::setOrganizationName(QStringLiteral("piramide"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pirámide"));
+    // No display name: Qt would append it to every title, the main window's too, whose title
+    // already starts with the product's name.
     // Lets the desktop match the window to its installed entry (and its icon).
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("piramide"), QIcon(QStringLiteral(":/iconos/piramide.svg"))));
     QApplication::setDesktopFileName(
         QString::fromUtf8(piramide::kIdAplicacion.data(), piramide::kIdAplicacion.size()));
     piramide::cargarTraduccionesQt(aplicacion);
@@ -34,5 +39,8 @@ int main(int argc, char* argv[]) {
     piramide::TDialogosQt dialogos;
     piramide::TForm1 ventana(dialogos);
     ventana.show();
+    // The files named on the command line (a double-click on one in a file manager), in order.
+    const QStringList argumentos = QApplication::arguments();
+    for (qsizetype i = 1; i < argumentos.size(); ++i) ventana.abrir(argumentos[i]);
     return QApplication::exec();
 }

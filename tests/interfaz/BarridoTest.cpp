@@ -18,6 +18,7 @@
 #include "interfaz/comunes/Grafico.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
+#include "sesion/TextoMedida.h"
 #include "interfaz/comunes/Textos.h"
 
 using namespace piramide;
@@ -152,8 +153,9 @@ void BarridoTest::unBarridoDaLasFilasDeLaBiblioteca() {
             return modelo.data(modelo.index(fila, columna)).toString();
         };
         QCOMPARE(celda(0), QString::fromStdString(f.campos[0].second));
+        // Read with fixed decimals; the CSV keeps the library's every digit.
         QCOMPARE(celda(modelo.columnaTiempoMedio()),
-                 QString::fromStdString(f.medidas.textoTiempoMedio));
+                 QString::fromStdString(textoMedida(f.medidas.tiempoMedio, '.')));
         QCOMPARE(celda(modelo.columnaEstado()), QStringLiteral("Corrido"));
     }
     QCOMPARE(modelo.headerData(0, Qt::Horizontal).toString(),

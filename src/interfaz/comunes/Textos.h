@@ -10,6 +10,9 @@
 
 namespace piramide {
 
+// The program's name, as the desktop shows it: the title of its message boxes.
+inline constexpr const char* kNombrePrograma = "Pirámide";
+
 inline QString aQt(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }

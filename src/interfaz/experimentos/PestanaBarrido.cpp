@@ -39,6 +39,7 @@
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
 #include "simulacion/NivelesVisibles.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 
@@ -144,7 +145,7 @@ TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
     graficoMarco->addLayout(eleccion);
     grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoBarrido"));
     // Room for the axis titles and the legend, and for a few rows of the table above.
-    grafico_->setMinimumHeight(340);
+    grafico_->setMinimumHeight(240);
     tabla_->setMinimumHeight(6 * tabla_->verticalHeader()->defaultSectionSize());
     graficoMarco->addWidget(grafico_, 1);
     division->addWidget(abajo);
@@ -461,7 +462,10 @@ void TPestanaBarrido::actualizarGrafico() {
                                 ? modelo_->headerData(1, Qt::Horizontal).toString()
                                 : QString();
     std::vector<SerieGrafico> series;
+    std::vector<std::vector<double>> valores;
     for (const TCurvaBarrido& curva : curvasBarrido(filas, medida.medida, nivel.nivel)) {
+        valores.emplace_back();
+        for (const auto& punto : curva.puntos) valores.back().push_back(punto.second);
         SerieGrafico serie;
         serie.nombre = titulo2.isEmpty()
                            ? nombreMedida
@@ -469,8 +473,13 @@ void TPestanaBarrido::actualizarGrafico() {
         for (const auto& [x, y] : curva.puntos) serie.puntos.emplace_back(x, y);
         series.push_back(std::move(serie));
     }
-    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1,
-                            EjesGrafico(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal),
+    EjesGrafico ejes(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal);
+    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos) {
+        ejes.rangoY = {{0.0, 100.0}};
+    } else {
+        ejes.rangoY = rangoEjeMedidas(valores);
+    }
+    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1, ejes,
                             std::move(series));
 }
 

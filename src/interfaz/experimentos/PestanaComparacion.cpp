@@ -33,6 +33,7 @@
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/Sesion.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 
@@ -378,11 +379,13 @@ void TPestanaComparacion::mostrarGrafico() {
     }
     const int tipo = CGraficoComparacion->currentIndex();
     std::vector<SerieGrafico> curvas;
+    std::vector<std::vector<double>> valores;
     for (size_t c = 0; c < series_.size(); ++c) {
         const TSeriesCorrida& s = series_[c];
         const std::vector<double>& ys =
             tipo == 0 ? s.tiempoMedio
                       : s.tasaAciertos[static_cast<size_t>(kNivelesGrafico[tipo - 1].nivel)];
+        valores.push_back(ys);
         SerieGrafico curva{aQt(nombresSeries_[c]), {}};
         for (size_t k = 0; k < ys.size(); ++k) {
             if (!std::isnan(ys[k]))
@@ -391,9 +394,13 @@ void TPestanaComparacion::mostrarGrafico() {
         curvas.push_back(std::move(curva));
     }
     if (tipo == 0) {
-        grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso"),
-                                EjesGrafico(QStringLiteral("Pedido de la corrida"),
-                                            QStringLiteral("Tiempo medio de acceso (ciclos)")),
+        // The first tenth of each run, where the mean still carries the first misses, stays
+        // out of the axis' top: the curves are told apart where they settle.
+        constexpr double kArranque = 0.1;
+        EjesGrafico ejes(QStringLiteral("Pedido de la corrida"),
+                         QStringLiteral("Tiempo medio de acceso (ciclos)"));
+        ejes.rangoY = rangoEjeMedidas(valores, kArranque);
+        grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso"), ejes,
                                 std::move(curvas));
         return;
     }

@@ -1,8 +1,10 @@
 #include "interfaz/experimentos/VentanaExperimentos.h"
 
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "interfaz/comunes/Colocacion.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
 #include "interfaz/experimentos/PestanaComparacion.h"
@@ -12,7 +14,7 @@ namespace piramide {
 
 namespace {
 
-constexpr int kAncho = 820;
+constexpr int kAncho = 920;
 constexpr int kAlto = 700;
 
 }  // namespace
@@ -31,8 +33,12 @@ TVentanaExperimentos::TVentanaExperimentos(TVentanaPrincipal& principal)
     pestanas_->addTab(new TPestanaBarrido(principal), QString::fromUtf8(kTituloBarrido));
     pestanas_->addTab(new TPestanaComparacion(principal), QStringLiteral("Comparación"));
 
+    // On a small screen the tabs scroll rather than push the window past the screen's edge.
     auto* marco = new QVBoxLayout(this);
-    marco->addWidget(pestanas_);
+    marco->setContentsMargins(0, 0, 0, 0);
+    auto* area = conDesplazamiento(pestanas_, QString::fromUtf8(kTituloExperimentos));
+    area->setObjectName(QStringLiteral("DesplazamientoExperimentos"));
+    marco->addWidget(area);
     resize(kAncho, kAlto);
 }
 

@@ -18,10 +18,12 @@
 
 #include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
+#include "ejercicio/ClaseArchivo.h"
 #include "interfaz/principal/AccionesConfiguracion.h"
 #include "interfaz/principal/AccionesEjercicio.h"
 #include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Browser.h"
+#include "interfaz/comunes/Colocacion.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/diagrama/VentanaDiagrama.h"
@@ -149,10 +151,12 @@ void TForm1::conectar() {
 
 void TForm1::crearMenu() {
     BMenu = new QToolButton(Paginas);
+    // First: assistive technology is told of a button that opens its menu at once from the
+    // moment it first hears of it (comunes/Accesibilidad.h).
+    BMenu->setPopupMode(QToolButton::InstantPopup);
     BMenu->setObjectName(QStringLiteral("BMenu"));
     BMenu->setText(QStringLiteral("&Menú"));
     BMenu->setAccessibleName(QStringLiteral("Menú"));
-    BMenu->setPopupMode(QToolButton::InstantPopup);
     BMenu->setAutoRaise(true);
     // Outside the pages' Tab order, which stays as it was; Alt+M and the shortcuts reach it.
     BMenu->setFocusPolicy(Qt::NoFocus);
@@ -208,7 +212,10 @@ namespace {
 
 template <typename Ventana>
 void mostrarVentana(Ventana*& ventana, TVentanaPrincipal& principal) {
-    if (ventana == nullptr) ventana = new Ventana(principal);
+    if (ventana == nullptr) {
+        ventana = new Ventana(principal);
+        colocarAlMostrar(*ventana, principal);
+    }
     ventana->show();
     ventana->raise();
     ventana->activateWindow();
@@ -218,7 +225,10 @@ void mostrarVentana(Ventana*& ventana, TVentanaPrincipal& principal) {
 
 void TForm1::mostrarContenido() { mostrarVentana(contenido_, *this); }
 TVentanaEjercicio& TForm1::ventanaEjercicio() {
-    if (ejercicio_ == nullptr) ejercicio_ = new TVentanaEjercicio(*this);
+    if (ejercicio_ == nullptr) {
+        ejercicio_ = new TVentanaEjercicio(*this);
+        colocarAlMostrar(*ejercicio_, *this);
+    }
     return *ejercicio_;
 }
 void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
@@ -245,8 +255,8 @@ TTomaSesion TForm1::tomarSesion() {
     for (QWidget* ventana :
          std::initializer_list<QWidget*>{contenido_, estadisticas_, eventos_, ejercicio_}) {
         if (ventana != nullptr && ventana->isVisible()) {
+            ocultas_.push_back({ventana, ventana->geometry()});
             ventana->hide();
-            ocultas_.push_back(ventana);
         }
     }
     return toma;
@@ -256,7 +266,16 @@ void TForm1::devolverSesion() {
     sesionTomada_ = false;
     mostrarResultados();
     emit pedidoHecho();
-    for (QWidget* ventana : ocultas_) ventana->show();
+    // Back where they were, and behind the window that ran.
+    for (const auto& [ventana, lugar] : ocultas_) {
+        ventana->setGeometry(lugar);
+        ventana->show();
+        ventana->setGeometry(lugar);
+    }
+    if (!ocultas_.empty() && experimentos_ != nullptr && experimentos_->isVisible()) {
+        experimentos_->raise();
+        experimentos_->activateWindow();
+    }
     for (QAction* accion : deshabilitadas_) accion->setEnabled(true);
     ocultas_.clear();
     deshabilitadas_.clear();
@@ -328,9 +347,30 @@ void TForm1::BAbrirClick() {
     const std::optional<QString> ruta = dialogos_.abrirPedidos(
         this, QString::fromUtf8(kFiltroArchivos), QString::fromUtf8(kFiltrosTrazas));
     if (!ruta) return;
-    generador_->archivo()->setText(*ruta);
-    const TRespuesta respuesta = sesion_->CargarArchivo(QFile::encodeName(*ruta).toStdString());
+    cargarPedidos(*ruta);
+}
+
+void TForm1::cargarPedidos(const QString& ruta) {
+    generador_->archivo()->setText(ruta);
+    const TRespuesta respuesta = sesion_->CargarArchivo(QFile::encodeName(ruta).toStdString());
     mostrarMensajes(respuesta.mensajes);
+}
+
+bool TForm1::abrir(const QString& ruta) {
+    switch (claseDeArchivoEn(rutaLocal(ruta))) {
+        case ClaseArchivo::Configuracion:
+            return configuraciones_->abrirArchivo(ruta);
+        case ClaseArchivo::Ejercicio:
+            return ejercicios_->abrirArchivo(ruta);
+        case ClaseArchivo::Pedidos:
+            break;
+    }
+    // The requests are the file's from now on: the generator page reads them, as if chosen
+    // there.
+    cargarPedidos(ruta);
+    const bool cargado = !sesion_->pedidosArchivo().empty();
+    if (cargado) generador_->findChild<QRadioButton*>(QStringLiteral("RBArchivo"))->click();
+    return cargado;
 }
 
 // --- Main page ---------------------------------------------------------------------------------

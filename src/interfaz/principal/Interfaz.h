@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "configuracion/Configuracion.h"
@@ -76,6 +77,12 @@ class TForm1 final : public TVentanaPrincipal {
     std::optional<TPedido> obtenerPedido() override;
     void permitirContenido(bool permitido) override;
 
+    // A file named on the command line, opened by what it holds as the menu's actions open it:
+    // a configuration, an exercise, or requests (an address file or a trace) for the generator
+    // page, which then draws from the file. Whether it was opened; the reasons it was not are
+    // shown as the actions show them.
+    bool abrir(const QString& ruta);
+
     const TVisualizador& visualizador() const { return *visualizador_; }
     int32_t ciclosPorPaso() const { return ciclosPorPaso_; }
     TAccionesConfiguracion& accionesConfiguracion() { return *configuraciones_; }
@@ -127,6 +134,8 @@ class TForm1 final : public TVentanaPrincipal {
     void EL2TamBloqueChange();
     void tamBloqueCambiado(std::string_view campo);
     void BAbrirClick();
+    // The requests of the address file or trace at ruta, as "Abrir" loads them.
+    void cargarPedidos(const QString& ruta);
 
     // Main page.
     void Button1Click();
@@ -174,7 +183,7 @@ class TForm1 final : public TVentanaPrincipal {
     TVentanaDiagrama* ampliado_ = nullptr;
     // While a run has the session: what tomarSesion() hid and disabled, to undo it.
     bool sesionTomada_ = false;
-    std::vector<QWidget*> ocultas_;
+    std::vector<std::pair<QWidget*, QRect>> ocultas_;  // and where each stood
     std::vector<QAction*> deshabilitadas_;
 
     TImagen imagen_;
