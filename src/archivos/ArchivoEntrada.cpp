@@ -1,7 +1,6 @@
 #include "archivos/ArchivoEntrada.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "archivos/CausaSistema.h"
+#include "archivos/MarcasSistema.h"
 
 namespace piramide {
 

@@ -1,7 +1,6 @@
 #include "archivos/EscrituraSegura.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "archivos/CausaSistema.h"
 #include "archivos/NombreArchivo.h"
 #include "archivos/Temporales.h"
+#include "archivos/MarcasSistema.h"
 
 namespace piramide {
 
