@@ -17,6 +17,11 @@ namespace piramide {
 
 namespace {
 
+// How long a block went unused, in the singular for one access: "1 acceso sin usarse".
+std::string sinUsarse(int64_t accesos) {
+    return std::to_string(accesos) + (accesos == 1 ? " acceso" : " accesos") + " sin usarse";
+}
+
 // The request's own access of a level in the record: the first step for its block or page
 // (found, placed or written around), and the block that left to make room for it.
 struct TPasoPedido {
@@ -100,7 +105,7 @@ class TRespuesta {
         }
         const std::string donde = tipoOrg == Organizacion::AsociativaConjuntos ? "el conjunto"
                                   : tipoOrg == Organizacion::MapeoDirecto      ? "la línea"
-                                                                  : "la caché";
+                                                                               : "la caché";
         const std::string noLlega = "El bloque " + bloque + " no se le pide a " + nombre +
                                     ": el nivel de arriba resolvió el pedido sin él";
 
@@ -165,12 +170,13 @@ class TRespuesta {
             por = "el que ocupaba la línea " + std::to_string(d.linea) +
                   ": en mapeo directo cada bloque tiene una sola línea";
         } else {
-            const std::string lugar = (org.eleccion() == Organizacion::AsociativaConjuntos ? "vía " : "línea ") +
-                                      std::to_string(d.linea);
+            const std::string lugar =
+                (org.eleccion() == Organizacion::AsociativaConjuntos ? "vía " : "línea ") +
+                std::to_string(d.linea);
             const TStrategyReplace* politica = org.reemplazo();
             if (politica != nullptr && politica->eleccion() == PoliticaReemplazo::LRU) {
-                por = "el menos usado recientemente (" + lugar + ", " +
-                      std::to_string(d.bloque.edad) + " accesos sin usarse)";
+                por = "el menos usado recientemente (" + lugar + ", " + sinUsarse(d.bloque.edad) +
+                      ")";
             } else {
                 por = "el que eligió el simulador al azar (" + lugar + ", reemplazo " +
                       std::string(politica != nullptr ? politica->nombre() : "") + ")";
@@ -184,7 +190,8 @@ class TRespuesta {
         const EstadisticasNivel& e = sim_.estadisticas(nivel);
         const int64_t ahora = e.escriturasAlInferior + e.escriturasDirectas;
         const std::string abajo = siguienteNivel(nivel);
-        const bool post = c.organizacion().escritAcierto().eleccion() == EscrituraAcierto::Postescritura;
+        const bool post =
+            c.organizacion().escritAcierto().eleccion() == EscrituraAcierto::Postescritura;
         if (ahora == p_.antes.escriturasAntes) {
             if (post) {
                 return {"no", "No: " + nombre +
@@ -253,7 +260,7 @@ class TRespuesta {
                         "Sale la página " + std::to_string(paso.desalojo->bloque.etiqueta) +
                             " (marco " + std::to_string(paso.desalojo->linea) +
                             "), la menos usada recientemente (" +
-                            std::to_string(paso.desalojo->bloque.edad) + " accesos sin usarse)"};
+                            sinUsarse(paso.desalojo->bloque.edad) + ")"};
             case AspectoPregunta::Escritura: {
                 const EstadisticasNivel& e = sim_.estadisticas(Nivel::RAM);
                 if (e.escriturasAlInferior + e.escriturasDirectas == p_.antes.escriturasAntes) {
