@@ -18,11 +18,6 @@ namespace piramide {
 
 class TDialogos;
 
-// Texts the stepper writes in the description box.
-inline constexpr const char* kTextoEspere = "ESPERE............";
-inline constexpr const char* kTextoDemora = "Esta operación demorará unos segundos...";
-inline constexpr const char* kTextoFinalizada = "ATENCION DEL PEDIDO FINALIZADA";
-
 class TVisualizador {
   public:
     // descriptores may be null (no request yet); the stepper shares it, so it lives as long as
