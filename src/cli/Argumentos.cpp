@@ -230,6 +230,10 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             analisis.opciones.version = true;
             continue;
         }
+        if (argumento == "--campos") {
+            analisis.opciones.listarCampos = true;
+            continue;
+        }
         std::string_view opcion = argumento;
         std::optional<std::string_view> valor;
         if (const size_t igual = argumento.find('=');
@@ -406,6 +410,10 @@ const std::string& textoAyuda() {
         "                        marcado con *; con csv, una columna criterio (menor o\n"
         "                        mayor es mejor) y otra mejor con los nombres; con\n"
         "                        jsonl, una línea por fila\n"
+        "  --campos              escribe los campos de la configuración, uno por línea:\n"
+        "                        nombre, página, título, tipo, opciones (separadas por\n"
+        "                        |) y texto inicial, separados por tabuladores; con\n"
+        "                        --salida jsonl, un objeto JSON por campo\n"
         "  --ayuda               muestra esta ayuda\n"
         "  --version             muestra la versión del programa\n"
         "\n"

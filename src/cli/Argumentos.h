@@ -40,6 +40,7 @@ struct TOpcionesCli {
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
     bool version = false;
+    bool listarCampos = false;  // --campos: the configuration's fields, and nothing else
     // A sweep over one field's values, or every combination of two fields' values.
     std::vector<TEjeBarrido> barrido;
     unsigned hilos = 0;  // the sweep's threads; 0: as many as the machine runs at once

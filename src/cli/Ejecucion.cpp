@@ -11,6 +11,7 @@
 
 #include "cli/Barrido.h"
 #include "cli/Ejercicio.h"
+#include "cli/ListaCampos.h"
 #include "cli/Comparar.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
@@ -339,6 +340,7 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         return kSalidaCorrecta;
     }
 
+    if (opciones.listarCampos) return EscribirCampos(opciones.salida, salida, errores);
     if (opciones.ejercicio) return EjecutarEjercicio(opciones, salida, errores);
     if (opciones.comparando) {
         if (opciones.pedidos) leyendo = *opciones.pedidos;

@@ -5,15 +5,13 @@
 
 #include "modelo/Aritmetica.h"
 #include "modelo/Catalogo.h"
-#include "modelo/Escritura.h"
-#include "modelo/EscrituraDirecta.h"
-#include "modelo/NoUbicacionEscritura.h"
+#include "modelo/Organize.h"
 
 namespace piramide {
 
 DefinicionCache conPoliticasDeCodigo(DefinicionCache cache) {
-    cache.escritAcierto = TEscrituraDirecta::kNombre;
-    cache.escritFallo = TNoUbicacionEscritura::kNombre;
+    cache.escritAcierto = EscrituraAcierto::Directa;
+    cache.escritFallo = EscrituraFallo::NoUbicacion;
     return cache;
 }
 

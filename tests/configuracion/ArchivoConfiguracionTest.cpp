@@ -133,15 +133,31 @@ TEST(ArchivoConfiguracion, SeCargaComoSiSeEscribieraCampoPorCampo) {
 TEST(ArchivoConfiguracion, LosCamposDadosConservanSuTextoAunqueNoConcuerden) {
     const TArchivoConfiguracion a = leido(
         R"({"formato": "piramide-configuracion", "version": 1,
-            "campos": {"ECodTamBloque": "4", "EDatosTamBloque": "8", "CPCC": " 35%"}})");
-    EXPECT_EQ(a.configuracion["CPCC"], " 35%");
-    EXPECT_EQ(a.configuracion["CPCD"], TConfiguracion()["CPCD"]);
+            "campos": {"ECodTamBloque": "4", "EDatosTamBloque": "8", "CPCD": "90 %",
+                       "CPCC": "35 %"}})");
+    EXPECT_EQ(a.configuracion["CPCC"], "35 %");
+    EXPECT_EQ(a.configuracion["CPCD"], "90 %");
     EXPECT_EQ(a.configuracion["ECodTamBloque"], "4");
     EXPECT_EQ(a.configuracion["EDatosTamBloque"], "8");
     EXPECT_EQ(a.configuracion["EL2TamBloque"], "8");  // left out: typed after the data cache's
     const std::string escrito = escribirConfiguracion(a);
     EXPECT_EQ(escribirConfiguracion(leido(escrito)), escrito);
     EXPECT_FALSE(VerificarValores(a.configuracion, 2, 1000000).empty());
+}
+
+// A list's text differing from an item only in case or accents is that item; an empty one is
+// left for validation, as the code cache's write lists hold it.
+TEST(ArchivoConfiguracion, UnaListaAdmiteMayusculasYTildesDistintas) {
+    const TArchivoConfiguracion a = leido(
+        R"({"formato": "piramide-configuracion", "version": 1,
+            "campos": {"CL2Tipo": "ASOCIATIVA total", "CDatosPolEscFallo": "ubicacion EN escritura",
+                       "CRAMTipo": "bus mas ANCHO", "CGRepeticion": "",
+                       "CCodPolEscAcierto": ""}})");
+    EXPECT_EQ(a.configuracion["CL2Tipo"], "Asociativa total");
+    EXPECT_EQ(a.configuracion["CDatosPolEscFallo"], "Ubicación en escritura");
+    EXPECT_EQ(a.configuracion["CRAMTipo"], "Bus más ancho");
+    EXPECT_EQ(a.configuracion["CGRepeticion"], "");
+    EXPECT_EQ(a.configuracion["CCodPolEscAcierto"], "");
 }
 
 struct CasoRechazo {
@@ -188,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"campo_numero", CABECERA "\"campos\": {\"ECodTamanio\": 128}}",
                     "En el archivo \"clase.json\", la clave \"campos.ECodTamanio\" debe ser un "
                     "texto"},
+        CasoRechazo{"lista_mal_escrita", CABECERA "\"campos\": {\"CL2Tipo\": \"Asociativa\"}}",
+                    "En el archivo \"clase.json\", la clave \"campos.CL2Tipo\" debe ser una de "
+                    "sus opciones (\"Mapeo directo\", \"Asociativa por conjuntos\" o "
+                    "\"Asociativa total\"), no \"Asociativa\""},
+        CasoRechazo{"porcentaje_no_es_item", CABECERA "\"campos\": {\"CPCC\": \" 35%\"}}",
+                    "En el archivo \"clase.json\", la clave \"campos.CPCC\" debe ser una de sus "
+                    "opciones (\"0 %\", \"5 %\", \"10 %\", \"15 %\", \"20 %\", \"25 %\", "
+                    "\"30 %\", \"35 %\", \"40 %\", \"45 %\", \"50 %\", \"55 %\", \"60 %\", "
+                    "\"65 %\", \"70 %\", \"75 %\", \"80 %\", \"85 %\", \"90 %\", \"95 %\" o "
+                    "\"100 %\"), no \" 35%\""},
         CasoRechazo{"campos_lista", CABECERA "\"campos\": [1]}",
                     "En el archivo \"clase.json\", la clave \"campos\" debe ser un objeto con un "
                     "texto por campo"},

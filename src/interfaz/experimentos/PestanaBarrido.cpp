@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "barrido/PuntosBarrido.h"
+#include "configuracion/CatalogoCampos.h"
 #include "barrido/TrazasBarrido.h"
 #include "barrido/ValoresBarrido.h"
 #include "pedidos/ArchivoDirecciones.h"
 #include "archivos/EscrituraSegura.h"
 #include "archivos/LecturaNumeros.h"
 #include "interfaz/comunes/Avance.h"
-#include "interfaz/experimentos/CamposBarrido.h"
 #include "interfaz/experimentos/CurvasBarrido.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
@@ -76,9 +76,6 @@ QLabel* rotuloDe(const QString& texto, const QString& nombre, QWidget* control) 
     rotulo->setBuddy(control);
     return rotulo;
 }
-
-// The caption without its mnemonic, as an accessible name reads it.
-QString sinAtajo(QString texto) { return texto.remove(QLatin1Char('&')); }
 
 std::optional<uint32_t> leerSemilla(const std::string& texto) {
     if (texto.empty() || !soloCifras(texto)) return std::nullopt;
@@ -180,12 +177,8 @@ TPestanaBarrido::~TPestanaBarrido() {
 }
 
 QString TPestanaBarrido::tituloCampo(const QString& campo) const {
-    const TCampoBarrido* c = campoBarrido(campo.toLatin1().constData());
-    const auto* rotulo = principal_.findChild<QLabel*>(QStringLiteral("L") + campo);
-    QString titulo = rotulo != nullptr ? sinAtajo(rotulo->text()) : campo;
-    if (const auto* unidades = principal_.findChild<QLabel*>(QStringLiteral("U") + campo))
-        titulo += QLatin1Char(' ') + unidades->text();
-    return c != nullptr ? QString::fromUtf8(c->pagina) + QStringLiteral(": ") + titulo : titulo;
+    const TCampo* c = campoConfiguracion(deQt(campo));
+    return c != nullptr ? aQt(tituloCompleto(*c)) : campo;
 }
 
 QString TPestanaBarrido::campoElegido(const QComboBox* lista) const {
@@ -200,8 +193,9 @@ void TPestanaBarrido::construirCampos(QWidget* padre) {
     const auto lista = [&](const QString& nombre, const QString& inicial) {
         auto* c = new QComboBox;
         c->setObjectName(nombre);
-        for (const TCampoBarrido& campo : camposBarrido()) {
-            const QString control = QLatin1String(campo.campo);
+        for (const TCampo& campo : camposConfiguracion()) {
+            if (!campo.barrible) continue;
+            const QString control = aQt(campo.nombre);
             c->addItem(tituloCampo(control) + QStringLiteral(" (") + control + QLatin1Char(')'),
                        control);
         }
@@ -461,8 +455,8 @@ void TPestanaBarrido::actualizarGrafico() {
     const TMedidaVisible& medida = kMedidas[std::max(0, medida_->currentIndex())];
     const TNivelVisible& nivel = kNivelesVisibles[std::max(0, nivel_->currentIndex())];
     const QString titulo1 = modelo_->headerData(0, Qt::Horizontal).toString();
-    const TCampoBarrido* primero = campoBarrido(filas.front().campos[0].first.c_str());
-    const bool log2 = (primero != nullptr && primero->tamanio) || potenciasDeDos(filas);
+    const TCampo* primero = campoConfiguracion(filas.front().campos[0].first);
+    const bool log2 = (primero != nullptr && primero->esTamanio()) || potenciasDeDos(filas);
     QString nombreMedida = QString::fromUtf8(medida.nombre);
     if (medida.porNivel) nombreMedida += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
     // The level is in the title: the axis keeps only the measure, short enough to be read whole.

@@ -64,18 +64,19 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre)
 
     principal_ = new TPaginaPrincipal;
     generador_ = new TPaginaGenerador;
-    codigo_ = new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), false);
-    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), true);
-    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), true);
+    codigo_ =
+        new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), Pagina::CacheCodigo, false);
+    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), Pagina::CacheDatos, true);
+    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), Pagina::CacheL2, true);
     ram_ = new TPaginaRAM;
     disco_ = new TPaginaDisco;
     Paginas->addTab(principal_, QStringLiteral("Principal"));
-    Paginas->addTab(generador_, QStringLiteral("Generador de pedidos"));
-    Paginas->addTab(codigo_, QStringLiteral("Cache Código"));
-    Paginas->addTab(datos_, QStringLiteral("Cache Datos"));
-    Paginas->addTab(l2_, QStringLiteral("Cache L2"));
-    Paginas->addTab(ram_, QStringLiteral("RAM"));
-    Paginas->addTab(disco_, QStringLiteral("Disco"));
+    Paginas->addTab(generador_, aQt(tituloPagina(Pagina::Generador)));
+    Paginas->addTab(codigo_, aQt(tituloPagina(Pagina::CacheCodigo)));
+    Paginas->addTab(datos_, aQt(tituloPagina(Pagina::CacheDatos)));
+    Paginas->addTab(l2_, aQt(tituloPagina(Pagina::CacheL2)));
+    Paginas->addTab(ram_, aQt(tituloPagina(Pagina::RAM)));
+    Paginas->addTab(disco_, aQt(tituloPagina(Pagina::Disco)));
     Paginas->setCurrentWidget(principal_);
     for (TPaginaConfiguracion* pagina : paginasConfiguracion()) {
         pagina->botonesAlFinalDeLaTabulacion();
