@@ -9,6 +9,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "archivos/LecturaNumeros.h"
+#include "configuracion/CatalogoCampos.h"
 #include "configuracion/Configuracion.h"
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Azar.h"
@@ -42,6 +44,23 @@ val respuestaDe(const TRespuesta& respuesta) {
     r.set("mensajes", arregloDe(respuesta.mensajes));
     return r;
 }
+
+// The six configuration pages as the desktop names them: the page's objectName and the prefix
+// of its two buttons' ("BCodAplicar", "BCodPredeterminados"), with its defaults.
+struct TPaginaWeb {
+    Pagina pagina;
+    const char* nombre;
+    const char* prefijo;
+    void (TConfiguracion::*valores)();
+};
+constexpr std::array<TPaginaWeb, kCantPaginas> kPaginas = {{
+    {Pagina::Generador, "TabSheet1", "G", &TConfiguracion::valoresGenerador},
+    {Pagina::CacheCodigo, "PCodigo", "Cod", &TConfiguracion::valoresCacheCodigo},
+    {Pagina::CacheDatos, "PDatos", "Datos", &TConfiguracion::valoresCacheDatos},
+    {Pagina::CacheL2, "PL2", "L2", &TConfiguracion::valoresCacheL2},
+    {Pagina::RAM, "PRAM", "RAM", &TConfiguracion::valoresRAM},
+    {Pagina::Disco, "PDisco", "Disco", &TConfiguracion::valoresDisco},
+}};
 
 class TEnlace {
   public:
@@ -121,6 +140,81 @@ class TEnlace {
     // "Aplicar": the validation's messages, or the rebuilt hierarchy.
     val aplicar() { return respuestaDe(sesion_.Aplicar(configuracion_)); }
 
+    // The six pages from the table of fields: {nombre, prefijo, titulo, campos: [{nombre,
+    // titulo, unidades, lista, opciones, sugerencia}]}, in the tabs' order.
+    val paginas() const {
+        val paginas = val::array();
+        for (const TPaginaWeb& p : kPaginas) {
+            val pagina = val::object();
+            pagina.set("nombre", std::string(p.nombre));
+            pagina.set("prefijo", std::string(p.prefijo));
+            pagina.set("titulo", std::string(tituloPagina(p.pagina)));
+            val campos = val::array();
+            for (const TCampo& c : camposConfiguracion()) {
+                if (c.pagina != p.pagina) continue;
+                val campo = val::object();
+                campo.set("nombre", std::string(c.nombre));
+                campo.set("titulo", std::string(c.titulo));
+                campo.set("unidades", std::string(c.unidades));
+                campo.set("lista", c.esLista());
+                campo.set("opciones", arregloDe(c.opciones));
+                campo.set("sugerencia", std::string(c.sugerencia));
+                campos.call<void>("push", campo);
+            }
+            pagina.set("campos", campos);
+            paginas.call<void>("push", pagina);
+        }
+        return paginas;
+    }
+
+    // "Valores predeterminados" of page indice (0 .. 5, the tabs' order); false for another.
+    bool predeterminados(int32_t indice) {
+        if (indice < 0 || indice >= static_cast<int32_t>(kPaginas.size())) return false;
+        (configuracion_.*kPaginas[static_cast<size_t>(indice)].valores)();
+        return true;
+    }
+
+    // Every field as the pages show it now: {campo: {texto, habilitado, opciones}}, the page
+    // rules' enabling and the RAM bus items the block size allows. The generator's mode stays
+    // the random one: its boxes for the other modes are off.
+    val estado() const {
+        val estado = val::object();
+        const auto habilitado = [this](const TCampo& c) {
+            const std::string& tipoRAM = configuracion_["CRAMTipo"];
+            for (const Pagina p : {Pagina::CacheCodigo, Pagina::CacheDatos, Pagina::CacheL2}) {
+                const TCamposCache& cache = camposCache(p);
+                const std::string& tipo = configuracion_[cache.tipo];
+                if (c.nombre == cache.vias) return usaVias(tipo);
+                if (c.nombre == cache.reemplazo) return usaReemplazo(tipo);
+                if (c.nombre == cache.escritAcierto || c.nombre == cache.escritFallo) {
+                    return p != Pagina::CacheCodigo;  // code is only read
+                }
+            }
+            if (c.nombre == "CRAMBus") return usaBusRAM(tipoRAM);
+            if (c.pagina == Pagina::Generador) {
+                const ModoGenerador modo = configuracion_.modo();
+                if (c.nombre == "EGArchivo") return modo == ModoGenerador::Archivo;
+                if (c.nombre == "EGInicio" || c.nombre == "EGIncremento") {
+                    return modo == ModoGenerador::Secuenciales;
+                }
+                if (c.nombre == "CGRepeticion") return modo == ModoGenerador::Repeticiones;
+            }
+            return true;
+        };
+        for (const TCampo& c : camposConfiguracion()) {
+            val campo = val::object();
+            campo.set("texto", configuracion_[c.nombre]);
+            campo.set("habilitado", habilitado(c));
+            if (c.nombre == "CRAMBus") {
+                if (const auto buses = busesRAMPara(configuracion_["EL2TamBloque"])) {
+                    campo.set("opciones", arregloDe(*buses));
+                }
+            }
+            estado.set(std::string(c.nombre), campo);
+        }
+        return estado;
+    }
+
   private:
     val procesado(const TRespuestaPedido& respuesta) {
         val r = respuestaDe(respuesta);
@@ -178,7 +272,10 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("campos", &TEnlace::campos)
         .function("texto", &TEnlace::texto)
         .function("cambiarCampo", &TEnlace::cambiarCampo)
-        .function("aplicar", &TEnlace::aplicar);
+        .function("aplicar", &TEnlace::aplicar)
+        .function("paginas", &TEnlace::paginas)
+        .function("predeterminados", &TEnlace::predeterminados)
+        .function("estado", &TEnlace::estado);
 }
 
 }  // namespace piramide

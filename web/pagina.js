@@ -71,7 +71,114 @@ function armarPrincipal(enlace) {
   $('RadioButton2').addEventListener('change', modo);
   modo();
   dibujarVista();
-  return { enlace, esperar: () => ocupado };
+  return { enlace, accion, esperar: () => ocupado };
+}
+
+// The six configuration pages, built from the table of fields the link gives: each field's id
+// is its control's name, with its caption (L + name) and units (U + name); every change goes to
+// the link's record, which answers with what the page rules make of all the fields.
+function armarConfiguracion(enlace, principal) {
+  const $ = (id) => document.getElementById(id);
+  const pestanias = document.querySelector('.pestanias');
+  const paginas = $('Paginas');
+
+  const dibujar = () => {
+    const estado = enlace.estado();
+    for (const [nombre, campo] of Object.entries(estado)) {
+      const control = $(nombre);
+      if (campo.opciones && control.tagName === 'SELECT') {
+        const actuales = [...control.options].map((o) => o.value);
+        if (actuales.join('\n') !== campo.opciones.join('\n')) {
+          control.replaceChildren(...campo.opciones.map((t) => new Option(t, t)));
+        }
+      }
+      if (control.value !== campo.texto) control.value = campo.texto;
+      control.disabled = !campo.habilitado;
+      for (const id of ['L' + nombre, 'U' + nombre]) {
+        if ($(id)) $(id).classList.toggle('deshabilitado', !campo.habilitado);
+      }
+    }
+  };
+
+  for (const [indice, pagina] of enlace.paginas().entries()) {
+    const pestania = document.createElement('button');
+    Object.assign(pestania, { type: 'button', id: 'pestania-' + pagina.nombre,
+                              textContent: pagina.titulo });
+    pestania.setAttribute('role', 'tab');
+    pestania.setAttribute('aria-controls', pagina.nombre);
+    pestania.setAttribute('aria-selected', 'false');
+    pestanias.append(pestania);
+
+    const seccion = document.createElement('section');
+    Object.assign(seccion, { id: pagina.nombre, className: 'pagina configuracion', hidden: true });
+    seccion.setAttribute('role', 'tabpanel');
+    seccion.setAttribute('aria-labelledby', pestania.id);
+    const campos = document.createElement('div');
+    campos.className = 'campos';
+    for (const campo of pagina.campos) {
+      const rotulo = document.createElement('label');
+      Object.assign(rotulo, { id: 'L' + campo.nombre, htmlFor: campo.nombre,
+                              textContent: campo.titulo });
+      let control;
+      if (campo.lista) {
+        control = document.createElement('select');
+        for (const t of campo.opciones) control.add(new Option(t, t));
+        control.addEventListener('change', () => {
+          enlace.cambiarCampo(campo.nombre, control.value);
+          dibujar();
+        });
+      } else {
+        control = document.createElement('input');
+        Object.assign(control, { type: 'text', autocomplete: 'off' });
+        control.addEventListener('input', () => {
+          enlace.cambiarCampo(campo.nombre, control.value);
+          dibujar();
+        });
+      }
+      control.id = campo.nombre;
+      if (campo.sugerencia) control.title = campo.sugerencia;
+      const conUnidad = document.createElement('span');
+      conUnidad.className = 'con-unidad';
+      conUnidad.append(control);
+      if (campo.unidades) {
+        const unidades = document.createElement('span');
+        Object.assign(unidades, { id: 'U' + campo.nombre, className: 'unidades',
+                                  textContent: campo.unidades });
+        conUnidad.append(unidades);
+      }
+      campos.append(rotulo, conUnidad);
+    }
+    const botones = document.createElement('div');
+    botones.className = 'botones';
+    const boton = (id, texto, hacer) => {
+      const b = document.createElement('button');
+      Object.assign(b, { type: 'button', id, textContent: texto });
+      b.addEventListener('click', hacer);
+      botones.append(b);
+    };
+    boton(`B${pagina.prefijo}Predeterminados`, 'Valores predeterminados', () => {
+      enlace.predeterminados(indice);
+      dibujar();
+    });
+    boton(`B${pagina.prefijo}Aplicar`, 'Aplicar', () => principal.accion(() => enlace.aplicar()));
+    seccion.append(campos, botones);
+    paginas.append(seccion);
+  }
+
+  // A tab shows its page and hides the others.
+  const elegir = (pestania) => {
+    for (const t of pestanias.querySelectorAll('[role="tab"]')) {
+      const elegida = t === pestania;
+      t.setAttribute('aria-selected', String(elegida));
+      $(t.getAttribute('aria-controls')).hidden = !elegida;
+    }
+  };
+  pestanias.addEventListener('click', (evento) => {
+    const pestania = evento.target.closest('[role="tab"]');
+    if (pestania) elegir(pestania);
+  });
+  dibujar();
+  return { elegir: (nombre) => elegir($('pestania-' + nombre)) };
 }
 
 async function iniciar() {
@@ -79,7 +186,9 @@ async function iniciar() {
   try {
     const modulo = await Piramide();
     const enlace = new modulo.Enlace();
-    window.piramide = armarPrincipal(enlace);
+    const principal = armarPrincipal(enlace);
+    const configuracion = armarConfiguracion(enlace, principal);
+    window.piramide = { ...principal, elegir: configuracion.elegir };
     const r = await correrPiramide(['--version']);
     version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
     document.body.dataset.listo = '1';

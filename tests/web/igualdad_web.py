@@ -80,7 +80,8 @@ CASOS = {
                           {"archivos": ["estadisticas.csv", "pedidos.din", "config.json"]}),
     "exportar_direcciones": (["--pedidos", "{datos}/traza.din", "--exportar-pedidos",
                               "pedidos.txt"], {"archivos": ["pedidos.txt"]}),
-    "estadisticas_en_una_carpeta": (["--generar", "1", "--estadisticas-csv", "{datos}"], {}),
+    "estadisticas_en_una_carpeta": (["--generar", "1", "--semilla", "1", "--estadisticas-csv",
+                                     "{datos}"], {}),
     # Comparisons and sweeps, on one thread in WebAssembly and on several natively.
     "comparar_resumen": (COMPARAR, {}),
     "comparar_csv": (COMPARAR + ["--salida", "csv"], {}),

@@ -97,8 +97,10 @@ async function mensajesDe(pagina, hacer) {
   return vistos;
 }
 
+// Types texto over the box's text, as the user would: every change of it is an input event.
 async function escribir(pagina, id, texto) {
-  await pagina.$eval(`#${id}`, (e) => { e.value = ''; });
+  await pagina.$eval(`#${id}`, (e) => { e.focus(); e.select(); });
+  await pagina.keyboard.press('Backspace');
   await pagina.type(`#${id}`, texto);
 }
 
@@ -226,32 +228,105 @@ const casos = {
     await pagina.close();
   },
 
+  // "Aplicar" on a configuration page: the validation's messages, one box each, as the native
+  // command writes them for the same field; a good value is built, and the results follow.
+  async validacion(navegador, url) {
+    const tabla = [
+      ['PRAM', 'ERAMTamVirtual', '128'],
+      ['PCodigo', 'ECodTamanio', '100'],
+      ['PDisco', 'EDiscoRPM', ''],
+      ['PL2', 'EL2TamBloque', '3'],
+      ['PDatos', 'EDatosVelocidad', '0'],
+      ['TabSheet1', 'CPCC', '35 %'],
+    ];
+    const prefijos = { TabSheet1: 'G', PCodigo: 'Cod', PDatos: 'Datos', PL2: 'L2', PRAM: 'RAM',
+                       PDisco: 'Disco' };
+    for (const [pagina_, campo, texto] of tabla) {
+      const n = spawnSync(nativa, ['--campo', `${campo}=${texto}`, '--generar', '1'],
+                          { env: { ...process.env, LC_ALL: 'C' } });
+      const esperado = n.status === 0 ? [] : n.stderr.toString().trimEnd().split('\n');
+      const pagina = await abrir(navegador, url);
+      await pagina.evaluate((p) => window.piramide.elegir(p), pagina_);
+      if (await pagina.$eval(`#${campo}`, (e) => e.tagName === 'SELECT')) {
+        await pagina.select(`#${campo}`, texto);
+      } else {
+        await escribir(pagina, campo, texto);
+      }
+      const vistos = await mensajesDe(pagina, () => pagina.click(`#B${prefijos[pagina_]}Aplicar`));
+      assert.deepStrictEqual(vistos, esperado, `${campo} = "${texto}"`);
+      await pagina.close();
+    }
+    // The block size is one for the three caches, and a bigger L2 shows its new penalty.
+    const pagina = await abrir(navegador, url);
+    await pagina.evaluate(() => window.piramide.elegir('PL2'));
+    await escribir(pagina, 'EL2TamBloque', '16');
+    assert.deepStrictEqual(await valores(pagina, ['ECodTamBloque', 'EDatosTamBloque']),
+                           { ECodTamBloque: '16', EDatosTamBloque: '16' });
+    assert.deepStrictEqual(await mensajesDe(pagina, () => pagina.click('#BL2Aplicar')), []);
+    const lineas = nativaJsonl(['--campo', 'EL2TamBloque=16', '--generar', '0']);
+    await pagina.evaluate(() => window.piramide.elegir('PPrincipal'));
+    assert.strictEqual(await pagina.$eval('#EFalloL2', (e) => e.value), lineas[0].ensamblado.EFalloL2);
+    await pagina.close();
+  },
+
+  // The page rules: the organisation turns the ways and the replacement on and off, the RAM
+  // type its bus; the code cache has no write policies.
+  async reglas(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    const habilitados = (ids) => pagina.evaluate((ids) => Object.fromEntries(
+      ids.map((id) => [id, !document.getElementById(id).disabled])), ids);
+    const cache = ['ECodVias', 'CCodPolReemplazo', 'CCodPolEscAcierto', 'CCodPolEscFallo'];
+    await pagina.evaluate(() => window.piramide.elegir('PCodigo'));
+    assert.deepStrictEqual(await habilitados(cache), { ECodVias: false, CCodPolReemplazo: false,
+      CCodPolEscAcierto: false, CCodPolEscFallo: false });
+    const tipos = await pagina.$$eval('#CCodTipo option', (o) => o.map((e) => e.value));
+    await pagina.select('#CCodTipo', tipos[tipos.length - 1]);
+    const conVias = await habilitados(['ECodVias', 'CCodPolReemplazo']);
+    assert.ok(Object.values(conVias).some((h) => h), JSON.stringify(conVias));
+    await pagina.click('#BCodPredeterminados');
+    assert.deepStrictEqual(await habilitados(['ECodVias', 'CCodPolReemplazo']),
+                           { ECodVias: false, CCodPolReemplazo: false });
+    await pagina.evaluate(() => window.piramide.elegir('PRAM'));
+    assert.deepStrictEqual(await habilitados(['CRAMBus']), { CRAMBus: false });
+    const ram = await pagina.$$eval('#CRAMTipo option', (o) => o.map((e) => e.value));
+    await pagina.select('#CRAMTipo', ram[1]);
+    assert.deepStrictEqual(await habilitados(['CRAMBus']), { CRAMBus: true });
+    await pagina.close();
+  },
+
   // Every control: its id, an accessible name equal to its visible label, reached by Tab and
   // pressed by keyboard.
   async accesibilidad(navegador, url) {
     const pagina = await abrir(navegador, url);
     const cdp = await pagina.createCDPSession();
-    const controles = await pagina.$$eval('input, select, textarea, button', (todos) => todos
-      .filter((e) => !e.closest('dialog'))
-      .map((e) => ({
-        id: e.id,
-        rotulo: (e.labels && e.labels.length ? e.labels[0].textContent
-                 : e.getAttribute('aria-label') || e.textContent).trim(),
-      })));
-    const { root } = await cdp.send('DOM.getDocument');
-    for (const { id, rotulo } of controles) {
-      assert.ok(id, `un control sin id: ${rotulo}`);
-      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId,
-                                                               selector: `#${id}` });
-      const { nodes } = await cdp.send('Accessibility.getPartialAXTree',
-                                       { nodeId, fetchRelatives: false });
-      // As the browser computes it, with its runs of spaces taken as one.
-      assert.strictEqual(nodes[0].name.value, rotulo.replace(/\s+/g, ' '),
-                         `nombre accesible de ${id}`);
+    const ids = [];
+    for (const hoja of ['PPrincipal', 'TabSheet1', 'PCodigo', 'PDatos', 'PL2', 'PRAM', 'PDisco']) {
+      await pagina.evaluate((h) => window.piramide.elegir(h), hoja);
+      const controles = await pagina.$$eval(
+        `.pestanias button, #${hoja} :is(input, select, textarea, button)`, (todos) => todos
+          .map((e) => ({
+            id: e.id,
+            rotulo: (e.labels && e.labels.length ? e.labels[0].textContent
+                     : e.getAttribute('aria-label') || e.textContent).trim(),
+          })));
+      const { root } = await cdp.send('DOM.getDocument');
+      for (const { id, rotulo } of controles) {
+        assert.ok(id, `un control sin id: ${rotulo}`);
+        ids.push(id);
+        const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId,
+                                                                 selector: `#${id}` });
+        const { nodes } = await cdp.send('Accessibility.getPartialAXTree',
+                                         { nodeId, fetchRelatives: false });
+        // As the browser computes it, with its runs of spaces taken as one.
+        assert.strictEqual(nodes[0].name && nodes[0].name.value, rotulo.replace(/\s+/g, ' '),
+                           `nombre accesible de ${id}`);
+      }
     }
-    for (const id of ['Button1', 'BObtenerDir', 'BAvanzar', 'CTipoPedido', 'EDir', 'Memo1']) {
-      assert.ok(controles.some((c) => c.id === id), `falta ${id}`);
+    for (const id of ['Button1', 'BObtenerDir', 'BAvanzar', 'CTipoPedido', 'EDir', 'Memo1',
+                      'ECodTamanio', 'CRAMBus', 'BL2Aplicar', 'BGPredeterminados', 'CPCC']) {
+      assert.ok(ids.includes(id), `falta ${id}`);
     }
+    await pagina.evaluate(() => window.piramide.elegir('PPrincipal'));
     // Tab reaches "Procesar pedido" from the address box; Enter presses it.
     await pagina.focus('#EDir');
     await escribir(pagina, 'EDir', '8');
@@ -270,44 +345,47 @@ const casos = {
   // At a laptop's size and a phone's the controls stay inside the width, whole, and apart.
   async disposicion(navegador, url) {
     for (const [ancho, alto] of [[1366, 768], [360, 740]]) {
-      const pagina = await abrir(navegador, url, ancho, alto);
-      const { cajas, anchoDocumento, visible, cortados } = await pagina.evaluate(() => ({
-        anchoDocumento: document.documentElement.scrollWidth,
-        visible: document.documentElement.clientWidth,
-        // Boxes too narrow for the text they hold.
-        cortados: [...document.querySelectorAll('.pagina:not([hidden]) input[type="text"]')]
-          .filter((e) => e.scrollWidth > e.clientWidth).map((e) => e.id),
-        cajas: [...document.querySelectorAll(
-          '.pagina:not([hidden]) :is(input, select, textarea, button, label, legend)')]
-          .map((e) => {
-            const r = e.getBoundingClientRect();
-            return { id: e.id || e.textContent.trim(), x: r.left, y: r.top, a: r.width, h: r.height,
-                     dentro: e.tagName === 'LABEL' && e.contains(e.control) };
-          }),
-      }));
-      assert.ok(anchoDocumento <= visible, `${ancho}×${alto}: el documento mide ${anchoDocumento}`);
-      assert.deepStrictEqual(cortados, [], `${ancho}×${alto}: textos cortados`);
-      for (const c of cajas) {
-        assert.ok(c.a > 0 && c.h > 0 && c.x >= 0 && c.x + c.a <= visible + 0.5,
-                  `${ancho}×${alto}: ${c.id} fuera de la página`);
-      }
-      // A label that holds its radio button is checked with it, not against it.
-      const sueltas = cajas.filter((c) => !c.dentro);
-      for (let i = 0; i < sueltas.length; i++) {
-        for (let j = i + 1; j < sueltas.length; j++) {
-          const a = sueltas[i];
-          const b = sueltas[j];
-          const separadas = a.x + a.a <= b.x + 0.5 || b.x + b.a <= a.x + 0.5
-                            || a.y + a.h <= b.y + 0.5 || b.y + b.h <= a.y + 0.5;
-          assert.ok(separadas, `${ancho}×${alto}: ${a.id} se superpone con ${b.id}`);
+      for (const hoja of ['PPrincipal', 'TabSheet1', 'PCodigo', 'PDatos', 'PL2', 'PRAM', 'PDisco']) {
+        const pagina = await abrir(navegador, url, ancho, alto);
+        await pagina.evaluate((h) => window.piramide.elegir(h), hoja);
+        const { cajas, anchoDocumento, visible, cortados } = await pagina.evaluate(() => ({
+          anchoDocumento: document.documentElement.scrollWidth,
+          visible: document.documentElement.clientWidth,
+          // Boxes too narrow for the text they hold.
+          cortados: [...document.querySelectorAll('.pagina:not([hidden]) input[type="text"]')]
+            .filter((e) => e.scrollWidth > e.clientWidth).map((e) => e.id),
+          cajas: [...document.querySelectorAll(
+            '.pagina:not([hidden]) :is(input, select, textarea, button, label, legend, .unidades)')]
+            .map((e) => {
+              const r = e.getBoundingClientRect();
+              return { id: e.id || e.textContent.trim(), x: r.left, y: r.top, a: r.width, h: r.height,
+                       dentro: e.tagName === 'LABEL' && e.contains(e.control) };
+            }),
+        }));
+        assert.ok(anchoDocumento <= visible, `${hoja} ${ancho}×${alto}: el documento mide ${anchoDocumento}`);
+        assert.deepStrictEqual(cortados, [], `${hoja} ${ancho}×${alto}: textos cortados`);
+        for (const c of cajas) {
+          assert.ok(c.a > 0 && c.h > 0 && c.x >= 0 && c.x + c.a <= visible + 0.5,
+                    `${hoja} ${ancho}×${alto}: ${c.id} fuera de la página`);
         }
+        // A label that holds its radio button is checked with it, not against it.
+        const sueltas = cajas.filter((c) => !c.dentro);
+        for (let i = 0; i < sueltas.length; i++) {
+          for (let j = i + 1; j < sueltas.length; j++) {
+            const a = sueltas[i];
+            const b = sueltas[j];
+            const separadas = a.x + a.a <= b.x + 0.5 || b.x + b.a <= a.x + 0.5
+                              || a.y + a.h <= b.y + 0.5 || b.y + b.h <= a.y + 0.5;
+            assert.ok(separadas, `${hoja} ${ancho}×${alto}: ${a.id} se superpone con ${b.id}`);
+          }
+        }
+        if (capturas) {
+          fs.mkdirSync(capturas, { recursive: true });
+          await pagina.screenshot({ path: path.join(capturas, `${hoja}-${ancho}x${alto}.png`),
+                                    fullPage: true });
+        }
+        await pagina.close();
       }
-      if (capturas) {
-        fs.mkdirSync(capturas, { recursive: true });
-        await pagina.screenshot({ path: path.join(capturas, `principal-${ancho}x${alto}.png`),
-                                  fullPage: true });
-      }
-      await pagina.close();
     }
   },
 };
