@@ -1,6 +1,6 @@
-// The page: it shows what the simulator answers to --version. Every text and number comes from
-// the C++ program in piramide-web.js (Piramide, its module factory); this file only runs it and
-// puts its answer on the page.
+// The page: its controls turned into calls on the simulator's link (Enlace, in the page's module
+// piramide-web.js, built from web/Enlace.cpp) and its answers drawn. Every text and number comes
+// from the C++ program; this file only routes events and puts the answers on the page.
 'use strict';
 
 // Runs the program once, in a module instance of its own, with the arguments and with the files
@@ -20,16 +20,186 @@ async function correrPiramide(argumentos, archivos = {}) {
   return { estado, salida: salida.join(''), errores: errores.join('') };
 }
 
-if (typeof document !== 'undefined') {
-  const version = document.getElementById('version');
-  correrPiramide(['--version']).then(
-    (r) => {
-      version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
-    },
-    (error) => {
-      version.textContent = 'No se pudo cargar el simulador: ' + error;
-      version.className = 'error';
+// The main page over one link: each control's id is the desktop control's objectName.
+function armarPrincipal(enlace) {
+  const $ = (id) => document.getElementById(id);
+  let ocupado = Promise.resolve();
+
+  // The texts vista() gives, each into the element of its name.
+  const dibujar = (textos) => {
+    for (const [id, texto] of Object.entries(textos)) $(id).value = texto;
+  };
+  const dibujarVista = () => dibujar(enlace.vista());
+
+  // One action at a time: its messages are shown, and then what it left.
+  const accion = (hacer) => {
+    ocupado = ocupado.then(async () => {
+      const respuesta = hacer();
+      if (respuesta.antes) dibujar(respuesta.antes);
+      await mostrarMensajes(respuesta.mensajes);
+      dibujarVista();
     });
+    return ocupado;
+  };
+
+  const tipo = $('CTipoPedido');
+  for (const texto of enlace.tiposPedido()) tipo.add(new Option(texto, texto));
+  tipo.value = enlace.tipoInicial();
+
+  $('Button1').addEventListener('click', () => accion(() => enlace.procesarPedido($('EDir').value, tipo.value)));
+  $('BObtenerDir').addEventListener('click', () => accion(() => {
+    const r = enlace.obtenerYProcesarPedido();
+    if (r.hecho) dibujar({ EDir: r.EDir, CTipoPedido: r.CTipoPedido });
+    return r;
+  }));
+  $('ECantCiclos').addEventListener('change', () => accion(() => enlace.cambiarCantidadCiclos($('ECantCiclos').value)));
+  $('BAvanzar').addEventListener('click', () => accion(() => enlace.avanzar()));
+  $('BRetroceder').addEventListener('click', () => accion(() => enlace.retroceder()));
+
+  // "Por pedido de CPU" leaves the stepping controls without meaning; "Por ciclos de reloj"
+  // gives it back.
+  const pasos = ['ECantCiclos', 'ECA', 'ECR', 'BRetroceder', 'BAvanzar'];
+  const modo = () => {
+    const habilitado = $('RadioButton2').checked;
+    for (const id of pasos) {
+      $(id).disabled = !habilitado;
+      const rotulo = document.querySelector(`label[for="${id}"]`);
+      if (rotulo) rotulo.classList.toggle('deshabilitado', !habilitado);
+    }
+  };
+  $('RadioButton1').addEventListener('change', modo);
+  $('RadioButton2').addEventListener('change', modo);
+  modo();
+  dibujarVista();
+  return { enlace, accion, esperar: () => ocupado };
+}
+
+// The six configuration pages, built from the table of fields the link gives: each field's id
+// is its control's name, with its caption (L + name) and units (U + name); every change goes to
+// the link's record, which answers with what the page rules make of all the fields.
+function armarConfiguracion(enlace, principal) {
+  const $ = (id) => document.getElementById(id);
+  const pestanias = document.querySelector('.pestanias');
+  const paginas = $('Paginas');
+
+  const dibujar = () => {
+    const estado = enlace.estado();
+    for (const [nombre, campo] of Object.entries(estado)) {
+      const control = $(nombre);
+      if (campo.opciones && control.tagName === 'SELECT') {
+        const actuales = [...control.options].map((o) => o.value);
+        if (actuales.join('\n') !== campo.opciones.join('\n')) {
+          control.replaceChildren(...campo.opciones.map((t) => new Option(t, t)));
+        }
+      }
+      if (control.value !== campo.texto) control.value = campo.texto;
+      control.disabled = !campo.habilitado;
+      for (const id of ['L' + nombre, 'U' + nombre]) {
+        if ($(id)) $(id).classList.toggle('deshabilitado', !campo.habilitado);
+      }
+    }
+  };
+
+  for (const [indice, pagina] of enlace.paginas().entries()) {
+    const pestania = document.createElement('button');
+    Object.assign(pestania, { type: 'button', id: 'pestania-' + pagina.nombre,
+                              textContent: pagina.titulo });
+    pestania.setAttribute('role', 'tab');
+    pestania.setAttribute('aria-controls', pagina.nombre);
+    pestania.setAttribute('aria-selected', 'false');
+    pestanias.append(pestania);
+
+    const seccion = document.createElement('section');
+    Object.assign(seccion, { id: pagina.nombre, className: 'pagina configuracion', hidden: true });
+    seccion.setAttribute('role', 'tabpanel');
+    seccion.setAttribute('aria-labelledby', pestania.id);
+    const campos = document.createElement('div');
+    campos.className = 'campos';
+    for (const campo of pagina.campos) {
+      const rotulo = document.createElement('label');
+      Object.assign(rotulo, { id: 'L' + campo.nombre, htmlFor: campo.nombre,
+                              textContent: campo.titulo });
+      let control;
+      if (campo.lista) {
+        control = document.createElement('select');
+        for (const t of campo.opciones) control.add(new Option(t, t));
+        control.addEventListener('change', () => {
+          enlace.cambiarCampo(campo.nombre, control.value);
+          dibujar();
+        });
+      } else {
+        control = document.createElement('input');
+        Object.assign(control, { type: 'text', autocomplete: 'off' });
+        control.addEventListener('input', () => {
+          enlace.cambiarCampo(campo.nombre, control.value);
+          dibujar();
+        });
+      }
+      control.id = campo.nombre;
+      if (campo.sugerencia) control.title = campo.sugerencia;
+      const conUnidad = document.createElement('span');
+      conUnidad.className = 'con-unidad';
+      conUnidad.append(control);
+      if (campo.unidades) {
+        const unidades = document.createElement('span');
+        Object.assign(unidades, { id: 'U' + campo.nombre, className: 'unidades',
+                                  textContent: campo.unidades });
+        conUnidad.append(unidades);
+      }
+      campos.append(rotulo, conUnidad);
+    }
+    const botones = document.createElement('div');
+    botones.className = 'botones';
+    const boton = (id, texto, hacer) => {
+      const b = document.createElement('button');
+      Object.assign(b, { type: 'button', id, textContent: texto });
+      b.addEventListener('click', hacer);
+      botones.append(b);
+    };
+    boton(`B${pagina.prefijo}Predeterminados`, 'Valores predeterminados', () => {
+      enlace.predeterminados(indice);
+      dibujar();
+    });
+    boton(`B${pagina.prefijo}Aplicar`, 'Aplicar', () => principal.accion(() => enlace.aplicar()));
+    seccion.append(campos, botones);
+    paginas.append(seccion);
+  }
+
+  // A tab shows its page and hides the others.
+  const elegir = (pestania) => {
+    for (const t of pestanias.querySelectorAll('[role="tab"]')) {
+      const elegida = t === pestania;
+      t.setAttribute('aria-selected', String(elegida));
+      $(t.getAttribute('aria-controls')).hidden = !elegida;
+    }
+  };
+  pestanias.addEventListener('click', (evento) => {
+    const pestania = evento.target.closest('[role="tab"]');
+    if (pestania) elegir(pestania);
+  });
+  dibujar();
+  return { elegir: (nombre) => elegir($('pestania-' + nombre)) };
+}
+
+async function iniciar() {
+  const version = document.getElementById('version');
+  try {
+    const modulo = await Piramide();
+    const enlace = new modulo.Enlace();
+    const principal = armarPrincipal(enlace);
+    const configuracion = armarConfiguracion(enlace, principal);
+    window.piramide = { ...principal, elegir: configuracion.elegir };
+    const r = await correrPiramide(['--version']);
+    version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
+    document.body.dataset.listo = '1';
+  } catch (error) {
+    version.textContent = 'No se pudo cargar el simulador: ' + error;
+    version.className = 'version error';
+  }
+}
+
+if (typeof document !== 'undefined') {
+  iniciar();
 } else if (typeof module !== 'undefined') {
   module.exports = { correrPiramide };
 }

@@ -13,6 +13,12 @@ namespace piramide {
 // Above this many cycles per press the user is warned before the press runs.
 inline constexpr int64_t kCiclosSinAviso = 500;
 
+// Texts a stepper writes in the description box (the first two with the warning, the last when a
+// forward pass finds no cycles left).
+inline constexpr const char* kTextoEspere = "ESPERE............";
+inline constexpr const char* kTextoDemora = "Esta operación demorará unos segundos...";
+inline constexpr const char* kTextoFinalizada = "ATENCION DEL PEDIDO FINALIZADA";
+
 // What one press did, so the window can repeat what its passes would have shown.
 struct TResultadoPaso {
     bool aviso = false;       // more than kCiclosSinAviso cycles asked: warn before stepping

@@ -1,0 +1,281 @@
+// The page's link to the simulator: one session, the pages' configuration record and the stepper
+// over the last request's timeline, as the main window holds them, behind calls the page's
+// JavaScript makes (embind). Every text and number the page shows comes from here; the page only
+// turns its controls' events into these calls and draws what they answer.
+//
+// An action answers {hecho, mensajes}: whether it was carried out and the messages to show, one
+// box each, in order. vista() then gives every text of the main page's result fields, counters
+// and description box, keyed by the desktop control's name, which is the page element's id.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archivos/LecturaNumeros.h"
+#include "configuracion/CatalogoCampos.h"
+#include "configuracion/Configuracion.h"
+#include "configuracion/ReglasPaginas.h"
+#include "modelo/Azar.h"
+#include "pedidos/Pedidos.h"
+#include "sesion/Sesion.h"
+#include "simulacion/Recorrido.h"
+
+namespace piramide {
+
+namespace {
+
+using emscripten::val;
+
+template <typename Textos>
+val arregloDe(const Textos& textos) {
+    val arreglo = val::array();
+    for (const auto& texto : textos) arreglo.call<void>("push", std::string(texto));
+    return arreglo;
+}
+
+val respuestaDe(const TRespuesta& respuesta) {
+    val r = val::object();
+    r.set("hecho", respuesta.hecho);
+    r.set("mensajes", arregloDe(respuesta.mensajes));
+    return r;
+}
+
+// The six configuration pages as the desktop names them: the page's objectName and the prefix
+// of its two buttons' ("BCodAplicar", "BCodPredeterminados"), with its defaults.
+struct TPaginaWeb {
+    Pagina pagina;
+    const char* nombre;
+    const char* prefijo;
+    void (TConfiguracion::*valores)();
+};
+constexpr std::array<TPaginaWeb, kCantPaginas> kPaginas = {{
+    {Pagina::Generador, "TabSheet1", "G", &TConfiguracion::valoresGenerador},
+    {Pagina::CacheCodigo, "PCodigo", "Cod", &TConfiguracion::valoresCacheCodigo},
+    {Pagina::CacheDatos, "PDatos", "Datos", &TConfiguracion::valoresCacheDatos},
+    {Pagina::CacheL2, "PL2", "L2", &TConfiguracion::valoresCacheL2},
+    {Pagina::RAM, "PRAM", "RAM", &TConfiguracion::valoresRAM},
+    {Pagina::Disco, "PDisco", "Disco", &TConfiguracion::valoresDisco},
+}};
+
+class TEnlace {
+  public:
+    // The window's start-up: the pages' start-up record, assembled with classified misses.
+    TEnlace() : sesion_(separadorDelEntorno(), configuracion_, /*clasificarFallos=*/true) {}
+
+    // --- Main page ----------------------------------------------------------------------------
+
+    // The request-kind list (CTipoPedido) and its first choice.
+    val tiposPedido() const { return arregloDe(opcionesTipoPedido()); }
+    std::string tipoInicial() const { return std::string(kLecturaCacheCodigo); }
+
+    // "Procesar pedido" with the texts of EDir and CTipoPedido.
+    val procesarPedido(const std::string& direccion, const std::string& tipo) {
+        return procesado(sesion_.ProcesarPedido(direccion, tipo));
+    }
+
+    // "Obtener y procesar pedido": the request drawn is also given, for EDir and CTipoPedido.
+    val obtenerYProcesarPedido() { return procesado(sesion_.ObtenerYProcesarPedido()); }
+
+    // Fixes the shared random source, as the command's --semilla does after its assembly: from
+    // here on the generated requests and the random replacements are those of the command.
+    void sembrar(uint32_t valor) { semilla = valor; }
+
+    // ECantCiclos left with texto: the cycles per press, or the conversion message, which keeps
+    // the previous count.
+    val cambiarCantidadCiclos(const std::string& texto) {
+        TRespuesta respuesta;
+        if (const auto valor = leerEntero(texto)) {
+            ciclosPorPaso_ = *valor;
+            respuesta.hecho = true;
+        } else {
+            respuesta.mensajes.push_back(mensajeConversion(texto));
+        }
+        return respuestaDe(respuesta);
+    }
+
+    // "Avanzar" and "Retroceder" with the cycles per press. Above the warning's count the answer
+    // carries the warning and, in `antes`, the description box's text while it is shown.
+    val avanzar() { return paso(recorrido_.avanzar(ciclosPorPaso_)); }
+    val retroceder() { return paso(recorrido_.retroceder(ciclosPorPaso_)); }
+
+    // The main page's texts: the eight result fields, the two counters (ECA, ECR) and the
+    // description box (Memo1).
+    val vista() const {
+        const TResultados& r = sesion_.resultados();
+        val v = val::object();
+        v.set("ETiempoAcceso", r.ETiempoAcceso);
+        v.set("EFalloL2", r.EFalloL2);
+        v.set("EFalloRAM", r.EFalloRAM);
+        v.set("EFalloDisco", r.EFalloDisco);
+        v.set("EFrecuenciaL2", r.EFrecuenciaL2);
+        v.set("EFrecuenciaRAM", r.EFrecuenciaRAM);
+        v.set("EVelocidadRAM", r.EVelocidadRAM);
+        v.set("EVelocidadDisco", r.EVelocidadDisco);
+        v.set("ECA", std::to_string(recorrido_.cicloActual()));
+        v.set("ECR", std::to_string(recorrido_.ciclosRestantes()));
+        v.set("Memo1", descripcion_);
+        return v;
+    }
+
+    // --- Configuration ------------------------------------------------------------------------
+
+    // Every field's name, page by page, and the record's text of one ("" for an unknown name).
+    val campos() const { return arregloDe(TConfiguracion::nombres()); }
+    std::string texto(const std::string& campo) const {
+        const std::string* t = configuracion_.texto(campo);
+        return t != nullptr ? *t : std::string();
+    }
+
+    // The user typed or chose texto in a field: the record takes it with what the page rules
+    // carry along. The answer is false for an unknown field.
+    bool cambiarCampo(const std::string& campo, const std::string& valor) {
+        return piramide::cambiarCampo(configuracion_, campo, valor);
+    }
+
+    // "Aplicar": the validation's messages, or the rebuilt hierarchy.
+    val aplicar() { return respuestaDe(sesion_.Aplicar(configuracion_)); }
+
+    // The six pages from the table of fields: {nombre, prefijo, titulo, campos: [{nombre,
+    // titulo, unidades, lista, opciones, sugerencia}]}, in the tabs' order.
+    val paginas() const {
+        val paginas = val::array();
+        for (const TPaginaWeb& p : kPaginas) {
+            val pagina = val::object();
+            pagina.set("nombre", std::string(p.nombre));
+            pagina.set("prefijo", std::string(p.prefijo));
+            pagina.set("titulo", std::string(tituloPagina(p.pagina)));
+            val campos = val::array();
+            for (const TCampo& c : camposConfiguracion()) {
+                if (c.pagina != p.pagina) continue;
+                val campo = val::object();
+                campo.set("nombre", std::string(c.nombre));
+                campo.set("titulo", std::string(c.titulo));
+                campo.set("unidades", std::string(c.unidades));
+                campo.set("lista", c.esLista());
+                campo.set("opciones", arregloDe(c.opciones));
+                campo.set("sugerencia", std::string(c.sugerencia));
+                campos.call<void>("push", campo);
+            }
+            pagina.set("campos", campos);
+            paginas.call<void>("push", pagina);
+        }
+        return paginas;
+    }
+
+    // "Valores predeterminados" of page indice (0 .. 5, the tabs' order); false for another.
+    bool predeterminados(int32_t indice) {
+        if (indice < 0 || indice >= static_cast<int32_t>(kPaginas.size())) return false;
+        (configuracion_.*kPaginas[static_cast<size_t>(indice)].valores)();
+        return true;
+    }
+
+    // Every field as the pages show it now: {campo: {texto, habilitado, opciones}}, the page
+    // rules' enabling and the RAM bus items the block size allows. The generator's mode stays
+    // the random one: its boxes for the other modes are off.
+    val estado() const {
+        val estado = val::object();
+        const auto habilitado = [this](const TCampo& c) {
+            const std::string& tipoRAM = configuracion_["CRAMTipo"];
+            for (const Pagina p : {Pagina::CacheCodigo, Pagina::CacheDatos, Pagina::CacheL2}) {
+                const TCamposCache& cache = camposCache(p);
+                const std::string& tipo = configuracion_[cache.tipo];
+                if (c.nombre == cache.vias) return usaVias(tipo);
+                if (c.nombre == cache.reemplazo) return usaReemplazo(tipo);
+                if (c.nombre == cache.escritAcierto || c.nombre == cache.escritFallo) {
+                    return p != Pagina::CacheCodigo;  // code is only read
+                }
+            }
+            if (c.nombre == "CRAMBus") return usaBusRAM(tipoRAM);
+            if (c.pagina == Pagina::Generador) {
+                const ModoGenerador modo = configuracion_.modo();
+                if (c.nombre == "EGArchivo") return modo == ModoGenerador::Archivo;
+                if (c.nombre == "EGInicio" || c.nombre == "EGIncremento") {
+                    return modo == ModoGenerador::Secuenciales;
+                }
+                if (c.nombre == "CGRepeticion") return modo == ModoGenerador::Repeticiones;
+            }
+            return true;
+        };
+        for (const TCampo& c : camposConfiguracion()) {
+            val campo = val::object();
+            campo.set("texto", configuracion_[c.nombre]);
+            campo.set("habilitado", habilitado(c));
+            if (c.nombre == "CRAMBus") {
+                if (const auto buses = busesRAMPara(configuracion_["EL2TamBloque"])) {
+                    campo.set("opciones", arregloDe(*buses));
+                }
+            }
+            estado.set(std::string(c.nombre), campo);
+        }
+        return estado;
+    }
+
+  private:
+    val procesado(const TRespuestaPedido& respuesta) {
+        val r = respuestaDe(respuesta);
+        if (respuesta.hecho && respuesta.pedido) {
+            r.set("EDir", std::to_string(respuesta.pedido->direccion));
+            r.set("CTipoPedido", std::string(textoTipoPedido(respuesta.pedido->tipo)));
+            // A new stepper over the new timeline, and an empty description box.
+            linea_ = sesion_.lineaTiempo();
+            recorrido_ = TRecorrido(linea_.get());
+            descripcion_.clear();
+        }
+        return r;
+    }
+
+    val paso(const TResultadoPaso& resultado) {
+        TRespuesta respuesta;
+        respuesta.hecho = resultado.paso;
+        val antes = val::object();
+        if (resultado.aviso) {
+            descripcion_ = kTextoEspere;
+            antes.set("Memo1", descripcion_);
+            respuesta.mensajes.push_back(kTextoDemora);
+        }
+        if (resultado.pinta && linea_ != nullptr) {
+            descripcion_ = linea_->evento(resultado.evento).descripcion;
+        }
+        if (resultado.finalizado) descripcion_ = kTextoFinalizada;
+        val r = respuestaDe(respuesta);
+        r.set("antes", antes);
+        return r;
+    }
+
+    TConfiguracion configuracion_;  // the pages' texts; before the session, built from it
+    TSesion sesion_;
+    std::shared_ptr<const TLineaTiempo> linea_;  // before recorrido_, which reads it
+    TRecorrido recorrido_{nullptr};
+    std::string descripcion_;
+    int64_t ciclosPorPaso_ = 1;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(piramide) {
+    emscripten::class_<TEnlace>("Enlace")
+        .constructor<>()
+        .function("tiposPedido", &TEnlace::tiposPedido)
+        .function("tipoInicial", &TEnlace::tipoInicial)
+        .function("procesarPedido", &TEnlace::procesarPedido)
+        .function("obtenerYProcesarPedido", &TEnlace::obtenerYProcesarPedido)
+        .function("sembrar", &TEnlace::sembrar)
+        .function("cambiarCantidadCiclos", &TEnlace::cambiarCantidadCiclos)
+        .function("avanzar", &TEnlace::avanzar)
+        .function("retroceder", &TEnlace::retroceder)
+        .function("vista", &TEnlace::vista)
+        .function("campos", &TEnlace::campos)
+        .function("texto", &TEnlace::texto)
+        .function("cambiarCampo", &TEnlace::cambiarCampo)
+        .function("aplicar", &TEnlace::aplicar)
+        .function("paginas", &TEnlace::paginas)
+        .function("predeterminados", &TEnlace::predeterminados)
+        .function("estado", &TEnlace::estado);
+}
+
+}  // namespace piramide
