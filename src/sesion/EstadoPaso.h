@@ -17,10 +17,8 @@
 
 namespace piramide {
 
-// Texts the stepper writes in the description box, and its warning before a long press.
-inline constexpr const char* kTextoEspere = "ESPERE............";
-inline constexpr const char* kTextoDemora = "Esta operación demorará unos segundos...";
-inline constexpr const char* kTextoFinalizada = "ATENCION DEL PEDIDO FINALIZADA";
+// The texts the stepper writes in the description box (kTextoEspere, kTextoDemora,
+// kTextoFinalizada) are in simulacion/Recorrido.h.
 
 // What the diagram paints for one event, in order: all frames red; a request lane red for a
 // read ("Lectura", exactly) and blue otherwise (the code cache's always red), answers green,
