@@ -38,6 +38,7 @@ TResultadoPunto correrPunto(const TPuntoBarrido& punto, const std::vector<TPedid
         return resultado;
     }
     if (corrida.semilla) semilla = *corrida.semilla;
+    if (corrida.alEnsamblar) corrida.alEnsamblar(sesion);
     bool contados = false;
     if (pedidos != nullptr) {
         for (const TPedido& pedido : *pedidos) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "cli/Curva.h"
 #include "cli/Ejecucion.h"
 #include "cli/Ejercicio.h"
 #include "pedidos/EscrituraPedidos.h"
@@ -138,6 +139,7 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
         o.barrido.push_back(std::move(lectura.eje));
         return std::nullopt;
     }
+    if (opcion == "--curva") return leerOpcionCurva(o, valor);
     if (opcion == "--hilos") {
         auto error = leerNumero(opcion, valor, o.hilos);
         if (!error && o.hilos == 0) error = "--hilos: se necesita al menos un hilo";
@@ -162,7 +164,7 @@ std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
 // The options a sweep has no use for: it writes one summary per point and nothing else.
 std::optional<std::string> revisarBarrido(const TOpcionesCli& o) {
     if (o.barrido.empty()) {
-        if (o.hilos != 0) return std::string("--hilos solo se usa con --barrido");
+        if (o.hilos != 0 && !o.curva) return std::string("--hilos solo se usa con --barrido");
         if (o.punto) return std::string("--punto solo se usa con --barrido");
         return std::nullopt;
     }
@@ -210,7 +212,7 @@ bool llevaValor(std::string_view opcion) {
          {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
           "--formato", "--exportar-pedidos", "--formato-exportar", "--generar", "--semilla",
           "--salida", "--guardar-config", "--estadisticas-csv", "--barrido", "--hilos", "--punto",
-          "--ejercicio", "--respuestas"}) {
+          "--ejercicio", "--respuestas", "--curva"}) {
         if (o == opcion) return true;
     }
     return false;
@@ -296,6 +298,8 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
     } else if (auto error = revisarEjercicio(analisis.opciones)) {
         analisis.error = std::move(error);
     } else if (auto error = revisarComparacion(analisis.opciones)) {
+        analisis.error = std::move(error);
+    } else if (auto error = revisarCurva(analisis.opciones)) {
         analisis.error = std::move(error);
     } else {
         analisis.error = revisarBarrido(analisis.opciones);
@@ -388,6 +392,16 @@ const std::string& textoAyuda() {
         "                        repartir un barrido entre máquinas; con csv, solo la\n"
         "                        parte 0 lleva la cabecera, y las partes concatenadas\n"
         "                        desde la 0 forman un solo CSV\n"
+        "  --curva NIVEL=TAMAÑOS  accesos, fallos y tasa de fallos de una cache (Cache\n"
+        "                        Código, Cache Datos o Cache L2) en cada tamaño, dados\n"
+        "                        como los valores de --barrido (64..2097152*2): cada\n"
+        "                        uno es lo que cuenta el barrido de su tamaño. Con LRU\n"
+        "                        o mapeo directo, una sola corrida da todos los tamaños\n"
+        "                        (si no puede, lo dice y simula cada uno); con reemplazo\n"
+        "                        al azar se rechaza. Con jsonl, un objeto por tamaño:\n"
+        "                        {\"nivel\":...,\"tamanio\":T,\"accesos\":A,\"fallos\":F,\n"
+        "                        \"tasaFallos\":R}; con csv, una fila por tamaño; las\n"
+        "                        causas, con --clasificar-fallos\n"
         "  --ejercicio ARCHIVO   escribe la clave de un archivo de ejercicio: por cada\n"
         "                        pedido sus preguntas, las respuestas correctas y por\n"
         "                        qué (con jsonl, una línea por pedido)\n"

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "cli/Barrido.h"
+#include "cli/Curva.h"
 #include "cli/Ejercicio.h"
 #include "cli/Comparar.h"
 #include "cli/Progreso.h"
@@ -360,6 +361,10 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     if (!opciones.barrido.empty()) {
         if (opciones.pedidos) leyendo = *opciones.pedidos;
         return EjecutarBarrido(opciones, archivo, entrada, salida, errores);
+    }
+    if (opciones.curva) {
+        if (opciones.pedidos) leyendo = *opciones.pedidos;
+        return EjecutarCurva(opciones, archivo, entrada, salida, errores);
     }
 
     TSesion sesion(opciones.separador.value_or(separadorDelEntorno()), TConfiguracion(),

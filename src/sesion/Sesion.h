@@ -9,6 +9,7 @@
 // reads the record it is given.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -124,6 +125,11 @@ class TSesion {
     // The same over bytes already read (standard input, tests).
     TRespuesta CargarTexto(std::string_view contenido);
 
+    // Tells observador each access of that cache, in every hierarchy the session builds from
+    // now on and in the current one (nullptr: nobody). It must outlive the session or be
+    // replaced.
+    void observarAccesos(Nivel cache, TObservadorAccesos* observador);
+
     // --- Requests ---------------------------------------------------------------------------
 
     // "Procesar pedido" with the texts of EDir and CTipoPedido. Refused, with nothing changed:
@@ -211,6 +217,7 @@ class TSesion {
     std::shared_ptr<const TLineaTiempo> lineaTiempo_;
     std::vector<TPedido> procesados_;
     TResultados resultados_;
+    std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel
 };
 
 }  // namespace piramide
