@@ -9,6 +9,8 @@ namespace {
 
 // Below this the renumbering would come too often for a small cache.
 constexpr int32_t kPosicionesMinimas = int32_t{1} << 12;
+// Far beyond any cache the configuration admits; keeps twice it within 32 bits.
+constexpr int32_t kDistanciaMaxima = int32_t{1} << 29;
 
 // TRegistroBloques hands out places page by page, 4096 to a page.
 constexpr int64_t kLugaresPorPagina = int64_t{1} << 12;
@@ -37,32 +39,40 @@ std::optional<std::string> sinPasadaUnica(const TNivelCurva& nivel) {
     return std::nullopt;
 }
 
-// --- TDistanciasPila
-// ------------------------------------------------------------------------------
+// TDistanciasPila.
 
 int32_t TDistanciasPila::Capacidad(int32_t maximo) {
-    return std::max(kPosicionesMinimas, maximo > (INT32_MAX - 1) / 2 ? INT32_MAX - 1 : 2 * maximo);
+    return std::max(kPosicionesMinimas, 2 * std::clamp(maximo, 1, kDistanciaMaxima));
+}
+
+int32_t TDistanciasPila::Revisado(int32_t maximo) {
+    if (maximo < 1 || maximo > kDistanciaMaxima) {
+        throw std::invalid_argument("La distancia de pila máxima debe ir de 1 a " +
+                                    std::to_string(kDistanciaMaxima));
+    }
+    return maximo;
 }
 
 TDistanciasPila::TDistanciasPila(int32_t maximo)
-    : maximo_(std::max(maximo, 1)),
+    : maximo_(Revisado(maximo)),
       capacidad_(Capacidad(maximo_)),
       arbol_(static_cast<size_t>(capacidad_) + 1, 0),
       lugarEn_(static_cast<size_t>(capacidad_), -1) {}
 
 int64_t TDistanciasPila::OcupacionMaxima(int32_t maximo) {
-    const int64_t posiciones = Capacidad(std::max(maximo, 1));
+    const int64_t posiciones = Capacidad(maximo);
     return posiciones * static_cast<int64_t>(sizeof(int32_t) + sizeof(int64_t));
 }
 
 void TDistanciasPila::Marcar(int32_t posicion, int32_t cambio) {
-    for (int32_t i = posicion + 1; i <= capacidad_; i += i & -i)
+    for (int64_t i = int64_t{posicion} + 1; i <= capacidad_; i += i & -i)
         arbol_[static_cast<size_t>(i)] += cambio;
 }
 
 int32_t TDistanciasPila::MarcasHasta(int32_t posicion) const {
     int32_t suma = 0;
-    for (int32_t i = posicion + 1; i > 0; i -= i & -i) suma += arbol_[static_cast<size_t>(i)];
+    for (int64_t i = int64_t{posicion} + 1; i > 0; i -= i & -i)
+        suma += arbol_[static_cast<size_t>(i)];
     return suma;
 }
 
@@ -118,7 +128,7 @@ void TDistanciasPila::Renumerar() {
     siguiente_ = n;
 }
 
-// --- TCurvaFallos --------------------------------------------------------------------------------
+// TCurvaFallos.
 
 namespace {
 

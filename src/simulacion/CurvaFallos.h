@@ -78,6 +78,7 @@ struct TFallosTamanio {
 // length of the stream.
 class TDistanciasPila {
   public:
+    // maximo: 1 to 2^29; throws std::invalid_argument otherwise.
     explicit TDistanciasPila(int32_t maximo);
 
     // The distance of the block at lugar (dense numbers, as TRegistroBloques gives them): maximo
@@ -89,6 +90,7 @@ class TDistanciasPila {
 
   private:
     static int32_t Capacidad(int32_t maximo);
+    static int32_t Revisado(int32_t maximo);
     void Marcar(int32_t posicion, int32_t cambio);
     int32_t MarcasHasta(int32_t posicion) const;  // marks at positions 0 .. posicion
     void Renumerar();
