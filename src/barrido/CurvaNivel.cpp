@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <variant>
 
 #include "archivos/LecturaNumeros.h"
