@@ -26,11 +26,19 @@ inline DefinicionJerarquia configuracionDeMedida(int64_t asociativa) {
     DefinicionJerarquia d = jerarquiaDeInicio();
     if (asociativa == 0) return d;
     for (DefinicionCache* c : {&d.cacheDatos, &d.cacheL2}) {
-        c->tipo = "Asociativa por conjuntos";
         c->vias = 4;
+#ifdef PIRAMIDE_ANTES
+        // That engine held the choices as their lists' texts.
+        c->tipo = "Asociativa por conjuntos";
         c->reemplazo = "LRU";
         c->escritAcierto = "Post escritura";
         c->escritFallo = "Ubicación en escritura";
+#else
+        c->tipo = Organizacion::AsociativaConjuntos;
+        c->reemplazo = PoliticaReemplazo::LRU;
+        c->escritAcierto = EscrituraAcierto::Postescritura;
+        c->escritFallo = EscrituraFallo::Ubicacion;
+#endif
     }
     return d;
 }

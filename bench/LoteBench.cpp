@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Configuraciones.h"
+#include "archivos/ArchivoEntrada.h"
 #include "cli/Ejecucion.h"
 #include "pedidos/Traza.h"
 #include "simulacion/Simulador.h"
@@ -26,10 +27,8 @@ namespace {
 // detected), one request at a time over the reader's batches.
 struct LecturaDeComando {
     explicit LecturaDeComando(const std::string& ruta)
-        : archivo(ruta, std::ios::binary),
-          traza(archivo, "la traza", TOpcionesTraza()),
-          uno(traza) {}
-    std::ifstream archivo;
+        : archivo(ruta), traza(archivo, "la traza", TOpcionesTraza()), uno(traza) {}
+    TArchivoEntrada archivo;
     TTraza traza;
     TPedidoAPedido uno;
 };

@@ -126,13 +126,13 @@ constexpr int32_t kMayorTabla = 1048576;
 
 std::unique_ptr<TCache> CacheTotal(int32_t lineas) {
     DefinicionCache definicion;
-    definicion.tipo = "Asociativa total";
+    definicion.tipo = Organizacion::AsociativaTotal;
     definicion.tamanio = lineas * kBloque;
     definicion.tamBloque = kBloque;
     definicion.velocidad = 2;
-    definicion.reemplazo = "LRU";
-    definicion.escritAcierto = "Post escritura";
-    definicion.escritFallo = "Ubicación en escritura";
+    definicion.reemplazo = PoliticaReemplazo::LRU;
+    definicion.escritAcierto = EscrituraAcierto::Postescritura;
+    definicion.escritFallo = EscrituraFallo::Ubicacion;
     return CrearCache(definicion);
 }
 
@@ -146,8 +146,8 @@ std::unique_ptr<TRAM> MemoriaDePaginas(int32_t paginas) {
     definicion.ciclosDireccion = 1;
     definicion.ciclosLecturaDatos = 3;
     definicion.ciclosEnvio = 1;
-    definicion.tipoRAM = 1;
-    definicion.anchoBus = 1;
+    definicion.tipoRAM = TipoRAM::Simple;
+    definicion.anchoBus = BusRAM::UnBloque;
     return std::make_unique<TRAM>(definicion, 8);
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "archivos/ArchivoEntrada.h"
 #include "pedidos/LectorPedidos.h"
 #include "pedidos/Traza.h"
 
@@ -22,6 +23,19 @@ std::string ruta(const std::string& nombre) {
 
 const char* const kNombres[] = {"synth-10M.txt", "synth-10M.din", "synth-10M.lackey"};
 const char* const kCompresiones[] = {"", ".gz", ".xz"};
+
+// The requests a reader gives, in batches as the trace path reads them: how many.
+int64_t leerTodo(TLectorTraza& lector) {
+    TPedido lote[1024];
+    int64_t suma = 0;
+    int64_t cantidad = 0;
+    while (const size_t n = lector.leer(lote)) {
+        cantidad += static_cast<int64_t>(n);
+        for (size_t i = 0; i < n; ++i) suma += lote[i].direccion;
+    }
+    benchmark::DoNotOptimize(suma);
+    return cantidad;
+}
 
 // One reading of the file, as the command reads it: detection and decompression included.
 void LecturaPorFormato(benchmark::State& estado) {
@@ -38,17 +52,10 @@ void LecturaPorFormato(benchmark::State& estado) {
     opciones.rango = 33554432;
     int64_t cantidad = 0;
     for (auto _ : estado) {
-        std::ifstream entrada(archivo, std::ios::binary);
+        TArchivoEntrada entrada(archivo);
         TTraza traza(entrada, "la traza", opciones);
-        TPedido lote[1024];
-        int64_t suma = 0;
-        cantidad = 0;
-        while (const size_t n = traza.leer(lote)) {
-            cantidad += static_cast<int64_t>(n);
-            for (size_t i = 0; i < n; ++i) suma += lote[i].direccion;
-        }
+        cantidad = leerTodo(traza);
         if (traza.error()) estado.SkipWithError(traza.error()->c_str());
-        benchmark::DoNotOptimize(suma);
     }
     estado.SetItemsProcessed(estado.iterations() * cantidad);
     estado.SetLabel(std::string(nombreFormato(formato)) + kCompresiones[estado.range(1)]);
@@ -56,6 +63,35 @@ void LecturaPorFormato(benchmark::State& estado) {
 BENCHMARK(LecturaPorFormato)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->ArgNames({"formato", "compresion"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// The plain address file through the trace path, from a stream of the standard library (0) or
+// from the program's own, which checks that the file keeps its length (1).
+void LecturaPorFlujo(benchmark::State& estado) {
+    const std::string archivo = ruta(kNombres[0]);
+    int64_t cantidad = 0;
+    for (auto _ : estado) {
+        std::ifstream estandar;
+        TArchivoEntrada propio;
+        std::istream* entrada = &estandar;
+        if (estado.range(0) == 0) {
+            estandar.open(archivo, std::ios::binary);
+        } else {
+            propio.abrir(archivo);
+            entrada = &propio;
+        }
+        TTraza traza(*entrada, "la traza", TOpcionesTraza{});
+        cantidad = leerTodo(traza);
+        if (traza.error()) estado.SkipWithError(traza.error()->c_str());
+    }
+    estado.SetItemsProcessed(estado.iterations() * cantidad);
+}
+BENCHMARK(LecturaPorFlujo)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("propio")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
@@ -86,14 +122,7 @@ void LoteDeDirecciones(benchmark::State& estado) {
     for (auto _ : estado) {
         std::ifstream entrada(archivo, std::ios::binary);
         TLectorPedidos lector(entrada);
-        TPedido lote[1024];
-        int64_t suma = 0;
-        cantidad = 0;
-        while (const size_t n = lector.leer(lote)) {
-            cantidad += static_cast<int64_t>(n);
-            for (size_t i = 0; i < n; ++i) suma += lote[i].direccion;
-        }
-        benchmark::DoNotOptimize(suma);
+        cantidad = leerTodo(lector);
     }
     estado.SetItemsProcessed(estado.iterations() * cantidad);
 }

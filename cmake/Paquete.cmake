@@ -1,6 +1,29 @@
 # The Debian package (cpack -G DEB, made by scripts/paquete): everything the install rules place
 # under the prefix, with the shared libraries it needs found by dpkg-shlibdeps.
-set(PIRAMIDE_MANTENEDOR "Pirámide <piramide@example.org>"
+# The maintainer: the one given to CMake, or the packager's as Debian's tools take it
+# (DEBFULLNAME and DEBEMAIL), or the author of the build's git checkout; else the project's.
+set(mantenedor "Pirámide <piramide@localhost>")
+if(DEFINED ENV{DEBEMAIL})
+    if(DEFINED ENV{DEBFULLNAME})
+        set(mantenedor "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+    else()
+        set(mantenedor "$ENV{DEBEMAIL}")
+    endif()
+else()
+    find_package(Git QUIET)
+    if(GIT_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE nombre
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE correo
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(nombre AND correo)
+            set(mantenedor "${nombre} <${correo}>")
+        endif()
+    endif()
+endif()
+set(PIRAMIDE_MANTENEDOR "${mantenedor}"
     CACHE STRING "Maintainer of the Debian package, \"Name <address>\"")
 
 set(CPACK_PACKAGE_NAME piramide)

@@ -11,6 +11,10 @@
 
 namespace {
 
+// A message names what is wrong and quotes at most the start of a value: it never grows with
+// the file (an exercise's configuration that cannot be built has a line per fault, still short).
+constexpr size_t kMensajeMaximo = 4096;
+
 [[noreturn]] void falla(const char* que) {
     std::fprintf(stderr, "%s\n", que);
     std::abort();
@@ -24,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanio) {
     const auto leido = leerConfiguracion(texto, "el archivo \"prueba.json\"");
     if (const auto* error = std::get_if<std::string>(&leido)) {
         if (error->empty()) falla("un rechazo sin mensaje");
+        if (error->size() > kMensajeMaximo) falla("un mensaje que cita demasiado del archivo");
         return 0;
     }
     const std::string escrito = escribirConfiguracion(std::get<TArchivoConfiguracion>(leido));

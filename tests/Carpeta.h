@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,11 @@ inline std::string leerTodo(const fs::path& ruta) {
 class Carpeta : public testing::Test {
   protected:
     void SetUp() override {
+        // A parameterised test's name has a "/": one folder all the same, removed whole.
+        std::string nombre = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(nombre.begin(), nombre.end(), '/', '-');
         carpeta_ = fs::temp_directory_path() /
-                   ("piramide-config-" + std::to_string(getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("piramide-config-" + std::to_string(getpid()) + "-" + nombre);
         fs::create_directories(carpeta_);
     }
     void TearDown() override {

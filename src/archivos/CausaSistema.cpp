@@ -1,6 +1,7 @@
 #include "archivos/CausaSistema.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 namespace piramide {
@@ -38,6 +39,10 @@ std::string causaDelSistema(int error) {
             return "el sistema de archivos es de solo lectura";
         case EAGAIN:
             return "el descriptor de archivo no es bloqueante";
+        case ELOOP:
+            return "demasiados enlaces simbólicos";
+        case ENAMETOOLONG:
+            return "el nombre es demasiado largo";
         default:
             return "error del sistema " + std::to_string(error);
     }
@@ -56,6 +61,15 @@ std::string causaDeLectura(const std::exception& falla) {
     if (dynamic_cast<const TFallaDeDatos*>(&falla) != nullptr) return falla.what();
     const int error = errorDelSistema(falla);
     return error != 0 ? causaDelSistema(error) : "error de lectura";
+}
+
+std::string causaDeFalla(const std::exception& falla) {
+    if (dynamic_cast<const std::bad_alloc*>(&falla) != nullptr) return "no hay memoria suficiente";
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(&falla);
+        sistema != nullptr && sistema->code() == std::errc::resource_unavailable_try_again) {
+        return "el sistema no da más hilos";
+    }
+    return falla.what();
 }
 
 std::string mensajeSalidaFallida(int error) {

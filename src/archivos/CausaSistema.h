@@ -25,6 +25,10 @@ class TFallaDeDatos : public std::runtime_error {
 // system's when it gave one.
 std::string causaDeLectura(const std::exception& falla);
 
+// Why a run stopped, from what it threw: the memory ran out, the system gave no more threads, or
+// the exception's own text.
+std::string causaDeFalla(const std::exception& falla);
+
 // The message of a write to the output that failed, with its cause.
 std::string mensajeSalidaFallida(int error);
 

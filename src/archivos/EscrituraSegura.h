@@ -1,5 +1,10 @@
 // Writing a whole file so that a failure never destroys the one that was there: the text goes to
 // a new file in the same folder, is flushed to the disk, and only then takes the old one's name.
+// A symbolic link is followed: its target is the file replaced, in the target's own folder, and the
+// link stays. A file replaced keeps its permission bits (and its owner, where the system lets).
+// What is no regular file (a character device, a FIFO, a descriptor's link of /proc) is written in
+// place, with no new file and no rename; a block device or a socket is refused. The temporary
+// file is removed on every path out, and on a signal once limpiarTemporalesAlTerminar() was called.
 #pragma once
 
 #include <functional>
@@ -29,12 +34,22 @@ class TEscrituraSegura {
     void abandonar();
 
   private:
-    std::string ruta_;
+    struct TDestino;
+
+    static TDestino seguirEnlaces(const std::string& ruta);
+    void fallar(int error);
+    void abrirEnSitio(const TDestino& destino);
+    void crearTemporal(const TDestino& destino);
+
+    std::string ruta_;     // as given, for the messages
+    std::string destino_;  // the file that takes the new text: ruta_ with its links followed
     std::optional<std::string> error_;
     std::vector<char> temporal_;  // the new file's name, while it exists
+    int lugar_ = -1;              // its place among the temporary files a signal removes
     int descriptor_ = -1;
     int errno_ = 0;  // the cause of the first failure
     bool abandonada_ = false;
+    bool enSitio_ = false;  // no regular file: written where it is, without a rename
 };
 
 // Nothing when the file was written; otherwise a Spanish message naming it and the cause. The

@@ -1,8 +1,8 @@
 #include "archivos/NombreArchivo.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
 
+#include "archivos/CausaSistema.h"
 #include "archivos/LecturaNumeros.h"
 
 namespace piramide {
@@ -16,15 +16,12 @@ std::string alComienzo(std::string nombre) {
     return nombre;
 }
 
-std::optional<std::string> AbrirArchivo(const std::string& ruta, std::ifstream& archivo) {
-    const std::string nombre = NombreArchivo(ruta);
-    std::error_code error;
-    if (std::filesystem::is_directory(ruta, error)) {
-        return "No se puede abrir " + nombre + ": es una carpeta";
-    }
-    archivo.open(ruta, std::ios::binary);
-    if (!archivo.is_open()) return "No se puede abrir " + nombre;
-    return std::nullopt;
+std::optional<std::string> AbrirArchivo(const std::string& ruta, TArchivoEntrada& archivo) {
+    const int error = archivo.abrir(ruta);
+    if (error == 0) return std::nullopt;
+    const std::string mensaje = "No se puede abrir " + NombreArchivo(ruta);
+    if (error == ENOENT || error == ENOTDIR) return mensaje;
+    return mensaje + ": " + causaDelSistema(error);
 }
 
 }  // namespace piramide

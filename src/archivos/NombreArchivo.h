@@ -2,15 +2,16 @@
 // says why it could not be opened.
 #pragma once
 
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "archivos/ArchivoEntrada.h"
+
 namespace piramide {
 
-// Opens exactly that path for reading (binary); a folder or a file that cannot be opened gets a
-// message naming it.
-std::optional<std::string> AbrirArchivo(const std::string& ruta, std::ifstream& archivo);
+// Opens exactly that path for reading; a folder or a file that cannot be opened gets a message
+// naming it and, unless the file is just missing, the cause ("demasiados enlaces simbólicos").
+std::optional<std::string> AbrirArchivo(const std::string& ruta, TArchivoEntrada& archivo);
 
 // The file as a message names it: el archivo "ruta", made safe to show.
 std::string NombreArchivo(const std::string& ruta);

@@ -10,8 +10,6 @@
 #include "configuracion/Ensamblado.h"
 #include "configuracion/Verificacion.h"
 #include "modelo/Catalogo.h"
-#include "modelo/LRU.h"
-#include "modelo/UbicacionEscritura.h"
 #include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
@@ -49,7 +47,7 @@ const DefinicionCache& definicionDe(const DefinicionJerarquia& d, Nivel cache) {
 
 // Whether the cache draws from the shared random source when it replaces a block.
 bool reemplazaAlAzar(const DefinicionCache& c) {
-    return c.tipo != kMapeoDirecto && c.reemplazo != TLRU_AC::kNombre;
+    return c.tipo != Organizacion::MapeoDirecto && c.reemplazo != PoliticaReemplazo::LRU;
 }
 
 // Sizes are words: decimal digits only, few enough to be a number.
@@ -63,14 +61,14 @@ std::optional<std::string> rechazoDe(const DefinicionJerarquia& d, Nivel cache, 
     const std::string nombre = datosDe(cache).nombre;
     const DefinicionCache& c = definicionDe(d, cache);
     if (reemplazaAlAzar(c)) {
-        return "Curva: la " + nombre + " reemplaza con «" + c.reemplazo +
+        return "Curva: la " + nombre + " reemplaza con «" + std::string(textoEleccion(c.reemplazo)) +
                "»: solo con LRU o con mapeo directo lo que guarda cada tamaño depende solo del "
                "orden de los accesos, y cada tamaño se puede contar en una sola pasada";
     }
     // The generator draws for every request but those of a file.
     const bool sorteados = conGenerador && modo != ModoGenerador::Archivo;
     if (cache != Nivel::CacheL2 && sorteados && reemplazaAlAzar(d.cacheL2)) {
-        return "Curva: la Cache L2 reemplaza con «" + d.cacheL2.reemplazo +
+        return "Curva: la Cache L2 reemplaza con «" + std::string(textoEleccion(d.cacheL2.reemplazo)) +
                "» y sortea tantas veces como falla la " + nombre +
                ", así que los pedidos generados cambian con el tamaño de la " + nombre +
                ": no hay una corrida que sirva a todos los tamaños";
@@ -80,14 +78,15 @@ std::optional<std::string> rechazoDe(const DefinicionJerarquia& d, Nivel cache, 
 
 TNivelCurva nivelDe(const DefinicionCache& c, Nivel cache, bool clasificar) {
     TNivelCurva n;
-    n.organizacion = c.tipo == kMapeoDirecto          ? OrganizacionCurva::MapeoDirecto
-                     : c.tipo == kAsociativaConjuntos ? OrganizacionCurva::AsociativaConjuntos
-                                                      : OrganizacionCurva::AsociativaTotal;
+    n.organizacion = c.tipo == Organizacion::MapeoDirecto ? OrganizacionCurva::MapeoDirecto
+                     : c.tipo == Organizacion::AsociativaConjuntos
+                         ? OrganizacionCurva::AsociativaConjuntos
+                         : OrganizacionCurva::AsociativaTotal;
     n.vias = c.vias;
     n.tamBloque = c.tamBloque;
     // The code cache is only read: its write-miss policy never acts.
     n.ubicaEnEscritura =
-        cache == Nivel::CacheCodigo || c.escritFallo == TUbicacionEscritura::kNombre;
+        cache == Nivel::CacheCodigo || c.escritFallo == EscrituraFallo::Ubicacion;
     n.clasificar = clasificar;
     return n;
 }
@@ -122,18 +121,17 @@ TPuntoCurva rechazado(std::vector<std::string> errores) {
     return p;
 }
 
-std::vector<TPuntoCurva> correrPasada(const TPlanCurva& plan, const TCorridaBarrido& corrida,
-                                      TControlBarrido* control) {
+TResultadoCurva correrPasada(const TPlanCurva& plan, const TCorridaBarrido& corrida,
+                             TControlBarrido* control) {
     const std::vector<int32_t> tamanios = tamaniosCorridos(plan);
     TCurvaFallos curva(plan.nivel, tamanios);
     TCorridaBarrido una = corrida;
-    una.pedidos.clear();
-    if (plan.puntoCorrido < corrida.pedidos.size())
-        una.pedidos.push_back(corrida.pedidos[plan.puntoCorrido]);
     una.clasificarFallos = false;  // the pass counts the causes of every size itself
     una.alEnsamblar = [&](TSesion& sesion) { sesion.observarAccesos(plan.cache, &curva); };
-    const TResultadoPunto corrido =
-        correrBarrido({plan.puntos[plan.puntoCorrido]}, una, nullptr, 1, control).front();
+    const TResultadoBarrido barrido =
+        correrBarrido({plan.puntos[plan.puntoCorrido]}, una, nullptr, 1, control);
+    if (barrido.error) return {{}, barrido.error};
+    const TResultadoPunto& corrido = barrido.puntos.front();
 
     std::vector<TPuntoCurva> puntos;
     const std::vector<TFallosTamanio> fallos = curva.Fallos();
@@ -157,14 +155,15 @@ std::vector<TPuntoCurva> correrPasada(const TPlanCurva& plan, const TCorridaBarr
             p.medidas.causas = TCausasFallo{f.obligatorios, f.capacidad, f.conflicto};
         puntos.push_back(std::move(p));
     }
-    return puntos;
+    return {std::move(puntos), std::nullopt};
 }
 
-std::vector<TPuntoCurva> simularCadaTamanio(const TPlanCurva& plan, const TCorridaBarrido& corrida,
-                                            unsigned hilos, TControlBarrido* control) {
-    const auto resultados = correrBarrido(plan.puntos, corrida, nullptr, hilos, control);
+TResultadoCurva simularCadaTamanio(const TPlanCurva& plan, const TCorridaBarrido& corrida,
+                                   unsigned hilos, TControlBarrido* control) {
+    const TResultadoBarrido barrido = correrBarrido(plan.puntos, corrida, nullptr, hilos, control);
+    if (barrido.error) return {{}, barrido.error};
     std::vector<TPuntoCurva> puntos;
-    for (const TResultadoPunto& r : resultados) {
+    for (const TResultadoPunto& r : barrido.puntos) {
         if (!r.corrido) {
             puntos.push_back(rechazado(r.errores));
             continue;
@@ -174,7 +173,7 @@ std::vector<TPuntoCurva> simularCadaTamanio(const TPlanCurva& plan, const TCorri
         p.medidas = r.medidas.de(plan.cache);
         puntos.push_back(std::move(p));
     }
-    return puntos;
+    return {std::move(puntos), std::nullopt};
 }
 
 }  // namespace
@@ -245,8 +244,8 @@ TPlanCurva planCurva(const TArchivoConfiguracion& base, Nivel cache,
     return plan;
 }
 
-std::vector<TPuntoCurva> correrCurva(const TPlanCurva& plan, const TCorridaBarrido& corrida,
-                                     unsigned hilos, TControlBarrido* control) {
+TResultadoCurva correrCurva(const TPlanCurva& plan, const TCorridaBarrido& corrida, unsigned hilos,
+                            TControlBarrido* control) {
     if (plan.rechazo) throw std::invalid_argument(*plan.rechazo);
     const bool alguno = std::any_of(plan.puntos.begin(), plan.puntos.end(),
                                     [](const TPuntoBarrido& p) { return p.errores.empty(); });

@@ -65,10 +65,16 @@ struct TPuntoCurva {
     TMedidasNivel medidas;             // the cache's counts, when it ran
 };
 
-// The curve's points, in the order of the sizes, over the requests of corrida (whose pedidos are
-// by point, as the sweep takes them). hilos: the sweep's threads, when each size is simulated.
+struct TResultadoCurva {
+    std::vector<TPuntoCurva> puntos;  // in the order of the sizes
+    // The trace could not be read (as a sweep tells it): no size's counts stand.
+    std::optional<std::string> error;
+};
+
+// The curve's points over the requests of corrida, read as the sweep reads them (the pass reads
+// the trace once, as its one point). hilos: the sweep's threads, when each size is simulated.
 // control: as for a sweep; a pass counts as one point.
-std::vector<TPuntoCurva> correrCurva(const TPlanCurva& plan, const TCorridaBarrido& corrida,
-                                     unsigned hilos, TControlBarrido* control = nullptr);
+TResultadoCurva correrCurva(const TPlanCurva& plan, const TCorridaBarrido& corrida, unsigned hilos,
+                            TControlBarrido* control = nullptr);
 
 }  // namespace piramide

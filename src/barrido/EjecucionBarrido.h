@@ -1,4 +1,5 @@
-// The points of a sweep run on a pool of threads, each as a single run of its configuration.
+// The points of a sweep run on a pool of threads, each as a single run of its configuration
+// through the run service, as many at once as the memory allows.
 #pragma once
 
 #include <atomic>
@@ -11,17 +12,16 @@
 
 #include "barrido/MedidasPunto.h"
 #include "barrido/PuntosBarrido.h"
-#include "pedidos/Pedidos.h"
 #include "sesion/Sesion.h"
+#include "sesion/TrazaCorridas.h"
 
 namespace piramide {
 
-// What every point processes, and how: the requests of a trace (read once, shared read-only by
-// every thread), then the generator's, with the seed set after the assembly.
+// What every point processes, and how: the requests of a trace, each point reading it reduced
+// into its range (see TTrazaCorridas), then the generator's, with the seed set after the
+// assembly.
 struct TCorridaBarrido {
-    // Each point's trace, by the point's index; empty when there is none. Points whose byte
-    // addresses reduce alike share one list.
-    std::vector<const std::vector<TPedido>*> pedidos;
+    TTrazaCorridas* traza = nullptr;
     int32_t generar = 0;
     std::optional<uint32_t> semilla;
     char separador = '.';
@@ -48,13 +48,24 @@ struct TControlBarrido {
     // several threads call it at once. A point cut short by cancelar is not finished (neither
     // run nor refused).
     std::function<void(size_t, const TResultadoPunto&)> terminado;
+    // Why fewer points run at once than threads were asked for (the memory they may take), told
+    // before they run, on the calling thread; empty: not told.
+    std::function<void(const std::string&)> avisar;
 };
 
-// hilos 0: std::thread::hardware_concurrency. Results come in the points' order; a point is
-// always the same, whatever the threads, since each thread has its own random sequence.
-std::vector<TResultadoPunto> correrBarrido(const std::vector<TPuntoBarrido>& puntos,
-                                           const TCorridaBarrido& corrida,
-                                           const TResumirPunto& resumir, unsigned hilos,
-                                           TControlBarrido* control = nullptr);
+struct TResultadoBarrido {
+    std::vector<TResultadoPunto> puntos;  // in the points' order
+    // The trace could not be read (the first point's message): no point's counts stand.
+    std::optional<std::string> error;
+};
+
+// hilos 0: std::thread::hardware_concurrency. A point is always the same, whatever the threads,
+// since each keeps a random sequence of its own. A trace read only once (the standard input) is
+// fanned out to every point at once; when they cannot all be in memory together, its requests
+// are kept in memory, within what is left, for the points to run a few at a time. An exception
+// of a point stops the others and is thrown again here.
+TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
+                                const TCorridaBarrido& corrida, const TResumirPunto& resumir,
+                                unsigned hilos, TControlBarrido* control = nullptr);
 
 }  // namespace piramide

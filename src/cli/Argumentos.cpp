@@ -1,13 +1,15 @@
 #include "cli/Argumentos.h"
 
+#include <algorithm>
 #include <limits>
+#include <sstream>
 #include <string_view>
 
+#include "archivos/LecturaNumeros.h"
 #include "cli/Curva.h"
 #include "cli/Ejecucion.h"
 #include "cli/Ejercicio.h"
 #include "pedidos/EscrituraPedidos.h"
-#include "archivos/LecturaNumeros.h"
 #include "sesion/Comparacion.h"
 
 namespace piramide {
@@ -56,109 +58,152 @@ std::optional<std::string> leerAjuste(std::string_view opcion, std::string_view 
     return error;
 }
 
-std::optional<std::string> aplicar(TOpcionesCli& o, std::string_view opcion,
-                                   std::string_view valor) {
-    if (opcion == "--campo") {
-        const size_t igual = valor.find('=');
-        if (igual == std::string_view::npos || igual == 0) {
-            return "--campo espera NOMBRE=TEXTO: \"" + textoVisible(valor) + "\"";
-        }
-        o.campos.emplace_back(valor.substr(0, igual), valor.substr(igual + 1));
-        return std::nullopt;
+// The handlers of the table below: each reads its option's value (nullopt when none was joined
+// to an option that takes none) into the options.
+using TValor = std::optional<std::string_view>;
+
+std::optional<std::string> sinValor(std::string_view opcion, TValor valor) {
+    if (valor) return "Opción desconocida: \"" + textoVisible(opcion) + "\"";
+    return std::nullopt;
+}
+
+template <bool TOpcionesCli::*bandera>
+std::optional<std::string> encender(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    if (auto error = sinValor(opcion, valor)) return error;
+    o.*bandera = true;
+    return std::nullopt;
+}
+
+// A file's name; unico: given at most once; guion: "-" may name the standard input.
+template <std::optional<std::string> TOpcionesCli::*destino, bool unico, bool guion = false>
+std::optional<std::string> archivo(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    if (valor->empty()) {
+        return std::string(opcion) + " espera el nombre de un archivo" + (guion ? " o \"-\"" : "");
     }
-    if (opcion == "--tam-palabra") return leerAjuste(opcion, valor, o.tamPalabra);
-    if (opcion == "--frecuencia") return leerAjuste(opcion, valor, o.frecuencia);
-    if (opcion == "--config" || opcion == "--guardar-config" || opcion == "--estadisticas-csv" ||
-        opcion == "--ejercicio" || opcion == "--respuestas") {
-        std::optional<std::string>& destino = opcion == "--config"           ? o.config
-                                              : opcion == "--guardar-config" ? o.guardarConfig
-                                              : opcion == "--ejercicio"      ? o.ejercicio
-                                              : opcion == "--respuestas"     ? o.respuestas
-                                                                             : o.estadisticasCsv;
-        if (valor.empty()) return std::string(opcion) + " espera el nombre de un archivo";
-        if (destino) return std::string(opcion) + " se da una sola vez";
-        destino = std::string(valor);
-        return std::nullopt;
+    if (unico && o.*destino) return std::string(opcion) + " se da una sola vez";
+    o.*destino = std::string(*valor);
+    return std::nullopt;
+}
+
+template <std::optional<int32_t> TOpcionesCli::*destino>
+std::optional<std::string> ajuste(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    return leerAjuste(opcion, *valor, o.*destino);
+}
+
+std::optional<std::string> campo(TOpcionesCli& o, std::string_view, TValor valor) {
+    const size_t igual = valor->find('=');
+    if (igual == std::string_view::npos || igual == 0) {
+        return "--campo espera NOMBRE=TEXTO: \"" + textoVisible(*valor) + "\"";
     }
-    if (opcion == "--generar") return leerNumero(opcion, valor, o.generar);
-    if (opcion == "--semilla") {
-        uint32_t semilla = 0;
-        auto error = leerNumero(opcion, valor, semilla);
-        if (!error) o.semilla = semilla;
-        return error;
+    o.campos.emplace_back(valor->substr(0, igual), valor->substr(igual + 1));
+    return std::nullopt;
+}
+
+std::optional<std::string> generar(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    return leerNumero(opcion, *valor, o.generar);
+}
+
+std::optional<std::string> semillaCli(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    uint32_t semilla = 0;
+    auto error = leerNumero(opcion, *valor, semilla);
+    if (!error) o.semilla = semilla;
+    return error;
+}
+
+std::optional<std::string> separador(TOpcionesCli& o, std::string_view, TValor valor) {
+    if (*valor != "," && *valor != ".") {
+        return "Separador inválido: \"" + textoVisible(*valor) + "\" (use \",\" o \".\")";
     }
-    if (opcion == "--separador") {
-        if (valor != "," && valor != ".") {
-            return "Separador inválido: \"" + textoVisible(valor) + "\" (use \",\" o \".\")";
-        }
-        o.separador = valor[0];
-        return std::nullopt;
+    o.separador = (*valor)[0];
+    return std::nullopt;
+}
+
+std::optional<std::string> formato(TOpcionesCli& o, std::string_view, TValor valor) {
+    o.formato = formatoDeNombre(*valor);
+    if (!o.formato) {
+        return "Formato desconocido: \"" + textoVisible(*valor) +
+               "\" (use direcciones, din o lackey)";
     }
-    if (opcion == "--pedidos") {
-        if (valor.empty()) return "--pedidos espera el nombre de un archivo o \"-\"";
-        o.pedidos = std::string(valor);
-        return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<std::string> formatoExportar(TOpcionesCli& o, std::string_view, TValor valor) {
+    o.formatoExportar = formatoDeNombre(*valor);
+    if (!o.formatoExportar || !formatoExportable(*o.formatoExportar)) {
+        return "Formato de exportación desconocido: \"" + textoVisible(*valor) +
+               "\" (use direcciones o din)";
     }
-    if (opcion == "--formato") {
-        o.formato = formatoDeNombre(valor);
-        if (!o.formato) {
-            return "Formato desconocido: \"" + textoVisible(valor) +
-                   "\" (use direcciones, din o lackey)";
-        }
-        return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<std::string> salidaCli(TOpcionesCli& o, std::string_view, TValor valor) {
+    if (*valor == "jsonl") {
+        o.salida = FormatoSalida::Jsonl;
+    } else if (*valor == "csv") {
+        o.salida = FormatoSalida::Csv;
+    } else if (*valor == "resumen") {
+        o.salida = FormatoSalida::Resumen;
+    } else {
+        return "Salida desconocida: \"" + textoVisible(*valor) + "\" (use jsonl, csv o resumen)";
     }
-    if (opcion == "--exportar-pedidos") {
-        if (valor.empty()) return "--exportar-pedidos espera el nombre de un archivo";
-        o.exportar = std::string(valor);
-        return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<std::string> clasificar(TOpcionesCli& o, std::string_view, TValor valor) {
+    if (valor) return "--clasificar-fallos no lleva valor: \"" + textoVisible(*valor) + "\"";
+    o.clasificarFallos = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> progreso(TOpcionesCli& o, std::string_view, TValor valor) {
+    if (!valor) {
+        o.progreso = ModoProgreso::Terminal;
+    } else if (*valor == "siempre") {
+        o.progreso = ModoProgreso::Siempre;
+    } else {
+        return "Progreso desconocido: \"" + textoVisible(*valor) +
+               "\" (use --progreso o --progreso=siempre)";
     }
-    if (opcion == "--formato-exportar") {
-        o.formatoExportar = formatoDeNombre(valor);
-        if (!o.formatoExportar || !formatoExportable(*o.formatoExportar)) {
-            return "Formato de exportación desconocido: \"" + textoVisible(valor) +
-                   "\" (use direcciones o din)";
-        }
-        return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<std::string> barrido(TOpcionesCli& o, std::string_view, TValor valor) {
+    if (o.barrido.size() == 2) return std::string("--barrido se da a lo sumo dos veces");
+    TLecturaEje lectura = leerEjeBarrido(*valor);
+    if (lectura.error) return lectura.error;
+    o.barrido.push_back(std::move(lectura.eje));
+    return std::nullopt;
+}
+
+std::optional<std::string> curva(TOpcionesCli& o, std::string_view, TValor valor) {
+    return leerOpcionCurva(o, *valor);
+}
+
+std::optional<std::string> hilos(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    auto error = leerNumero(opcion, *valor, o.hilos);
+    if (!error && o.hilos == 0) error = "--hilos: se necesita al menos un hilo";
+    return error;
+}
+
+std::optional<std::string> punto(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    const size_t barra = valor->find('/');
+    TOpcionesCli::Reparto reparto;
+    if (barra == std::string_view::npos ||
+        leerNumero(opcion, valor->substr(0, barra), reparto.desde) ||
+        leerNumero(opcion, valor->substr(barra + 1), reparto.cada) || reparto.cada == 0 ||
+        reparto.desde >= reparto.cada) {
+        return "--punto espera K/N, con N mayor que 0 y K menor que N: \"" + textoVisible(*valor) +
+               "\"";
     }
-    if (opcion == "--salida") {
-        if (valor == "jsonl") {
-            o.salida = FormatoSalida::Jsonl;
-        } else if (valor == "csv") {
-            o.salida = FormatoSalida::Csv;
-        } else if (valor == "resumen") {
-            o.salida = FormatoSalida::Resumen;
-        } else {
-            return "Salida desconocida: \"" + textoVisible(valor) + "\" (use jsonl, csv o resumen)";
-        }
-        return std::nullopt;
-    }
-    if (opcion == "--barrido") {
-        if (o.barrido.size() == 2) return std::string("--barrido se da a lo sumo dos veces");
-        TLecturaEje lectura = leerEjeBarrido(valor);
-        if (lectura.error) return lectura.error;
-        o.barrido.push_back(std::move(lectura.eje));
-        return std::nullopt;
-    }
-    if (opcion == "--curva") return leerOpcionCurva(o, valor);
-    if (opcion == "--hilos") {
-        auto error = leerNumero(opcion, valor, o.hilos);
-        if (!error && o.hilos == 0) error = "--hilos: se necesita al menos un hilo";
-        return error;
-    }
-    if (opcion == "--punto") {
-        const size_t barra = valor.find('/');
-        TOpcionesCli::Reparto reparto;
-        if (barra == std::string_view::npos ||
-            leerNumero(opcion, valor.substr(0, barra), reparto.desde) ||
-            leerNumero(opcion, valor.substr(barra + 1), reparto.cada) || reparto.cada == 0 ||
-            reparto.desde >= reparto.cada) {
-            return "--punto espera K/N, con N mayor que 0 y K menor que N: \"" +
-                   textoVisible(valor) + "\"";
-        }
-        o.punto = reparto;
-        return std::nullopt;
-    }
-    return "Opción desconocida: \"" + textoVisible(opcion) + "\"";
+    o.punto = reparto;
+    return std::nullopt;
+}
+
+// Its files are the arguments that follow, up to the next option (see analizarArgumentos).
+std::optional<std::string> comparar(TOpcionesCli& o, std::string_view, TValor valor) {
+    o.comparando = true;
+    if (valor) o.comparar.emplace_back(*valor);
+    return std::nullopt;
 }
 
 // The options a sweep has no use for: it writes one summary per point and nothing else.
@@ -207,15 +252,176 @@ std::optional<std::string> revisarComparacion(const TOpcionesCli& o) {
     return std::nullopt;
 }
 
-bool llevaValor(std::string_view opcion) {
-    for (const std::string_view o :
-         {"--config", "--campo", "--tam-palabra", "--frecuencia", "--separador", "--pedidos",
-          "--formato", "--exportar-pedidos", "--formato-exportar", "--generar", "--semilla",
-          "--salida", "--guardar-config", "--estadisticas-csv", "--barrido", "--hilos", "--punto",
-          "--ejercicio", "--respuestas", "--curva"}) {
-        if (o == opcion) return true;
+TOpcionCli opcion(std::string nombre, std::string argumento, ValorOpcion valor,
+                  TAplicarOpcion aplicar, std::string ayuda, bool propiaLinea = false,
+                  std::vector<std::string> alias = {}) {
+    return {std::move(nombre), std::move(argumento), valor,           aplicar,
+            std::move(ayuda),  propiaLinea,          std::move(alias)};
+}
+
+}  // namespace
+
+const std::vector<TOpcionCli>& opcionesCli() {
+    using V = ValorOpcion;
+    static const std::vector<TOpcionCli> tabla = {
+        opcion("--config", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::config, true>,
+               "parte de la configuración de un archivo (JSON, como lo\n"
+               "guarda el programa) en vez de la inicial; los --campo\n"
+               "se aplican sobre ella, y --tam-palabra y --frecuencia\n"
+               "mandan sobre los suyos"),
+        opcion("--campo", "NOMBRE=TEXTO", V::Obligatorio, campo,
+               "fija el texto de un campo por el nombre de su control\n"
+               "(repetible); RBAzar=1, RBArchivo=1, RBSecuenciales=1 o\n"
+               "RBRepeticiones=1 eligen el generador de pedidos. Cada\n"
+               "campo se aplica en orden, como al escribirlo en la\n"
+               "ventana: un tamaño de bloque fija los tres y un\n"
+               "porcentaje fija su pareja"),
+        opcion("--tam-palabra", "N", V::Obligatorio, ajuste<&TOpcionesCli::tamPalabra>,
+               "tamaño de palabra en bytes (" + std::to_string(kTamPalabraInicial) + ")"),
+        opcion("--frecuencia", "N", V::Obligatorio, ajuste<&TOpcionesCli::frecuencia>,
+               "frecuencia de operación en ciclos por segundo (" +
+                   std::to_string(kFrecuenciaInicial) + ")"),
+        opcion("--guardar-config", "ARCHIVO", V::Obligatorio,
+               archivo<&TOpcionesCli::guardarConfig, true>,
+               "escribe la configuración efectiva (verificada) en un\n"
+               "archivo, sin perder el anterior si la escritura falla",
+               true),
+        opcion("--separador", "C", V::Obligatorio, separador,
+               "separador decimal de los resultados, \",\" o \".\"\n"
+               "(el del entorno)"),
+        opcion("--pedidos", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::pedidos, false, true>,
+               "procesa los pedidos de un archivo de direcciones\n"
+               "(\"-\": la entrada estándar). Un archivo con una línea\n"
+               "mala no procesa nada; de la entrada estándar (o de un\n"
+               "archivo que no se puede releer) se retienen los\n"
+               "primeros " +
+                   std::to_string(kPedidosRetenidos) +
+                   " pedidos, y una línea mala después de ellos\n"
+                   "detiene la corrida: lo escrito queda, sin resumen.\n"
+                   "También lee trazas din y de lackey, y archivos\n"
+                   "comprimidos con gzip o xz (ver más abajo)"),
+        opcion("--formato", "FORMATO", V::Obligatorio, formato,
+               "formato del archivo de pedidos: direcciones, din o\n"
+               "lackey (por omisión se reconoce por sus primeras\n"
+               "líneas)"),
+        opcion("--generar", "N", V::Obligatorio, generar,
+               "obtiene y procesa N pedidos del generador"),
+        opcion("--semilla", "N", V::Obligatorio, semillaCli,
+               "fija la semilla del azar después del ensamblado"),
+        opcion("--exportar-pedidos", "ARCHIVO", V::Obligatorio,
+               archivo<&TOpcionesCli::exportar, false>,
+               "escribe los pedidos procesados (leídos o\n"
+               "generados), en orden, para repetir la corrida aquí o en\n"
+               "otro simulador; el archivo anterior se reemplaza solo si\n"
+               "la corrida termina bien"),
+        opcion("--formato-exportar", "FORMATO", V::Obligatorio, formatoExportar,
+               "direcciones o din (por omisión, din si el\n"
+               "nombre termina en .din y direcciones si no)"),
+        opcion("--salida", "FORMATO", V::Obligatorio, salidaCli,
+               "resumen (predeterminado), jsonl o csv. Con csv, una fila\n"
+               "por evento: pedido (su número en la corrida, desde 1;\n"
+               "uno rechazado cuenta y no tiene filas), inicio, ciclos,\n"
+               "solicitante, nivel, operación y descripción; los rechazos\n"
+               "van a la salida de errores"),
+        opcion("--tramos", "", V::Ninguno, encender<&TOpcionesCli::tramos>,
+               "con jsonl, cada tramo regular de eventos es un solo\n"
+               "elemento que lo describe. Sin --tramos, un elemento por\n"
+               "evento: un pedido que vuelca una página de N palabras\n"
+               "escribe unos 2N eventos de unos 110 bytes (con páginas\n"
+               "de 2^30 palabras, unos 240 GB)"),
+        opcion("--clasificar-fallos", "", V::Ninguno, clasificar,
+               "cuenta en el resumen los fallos de cada cache según su\n"
+               "causa: obligatorios (el bloque nunca se había pedido),\n"
+               "de capacidad (tampoco estaría en una cache asociativa\n"
+               "total LRU del mismo tamaño) y de conflicto (el resto)"),
+        opcion("--estadisticas-csv", "ARCHIVO", V::Obligatorio,
+               archivo<&TOpcionesCli::estadisticasCsv, true>,
+               "al terminar, escribe en ARCHIVO (sin destruir el que\n"
+               "había si falla) los contadores de cada nivel y los\n"
+               "resultados, en CSV (las causas de los fallos, con\n"
+               "--clasificar-fallos)",
+               true),
+        opcion("--progreso", "", V::Opcional, progreso,
+               "muestra una barra de avance en la salida de errores\n"
+               "cuando es una terminal"),
+        opcion("--progreso=siempre", "", V::Forma, nullptr,
+               "la muestra aunque no sea una terminal"),
+        opcion("--barrido", "CAMPO=VALORES", V::Obligatorio, barrido,
+               "corre un punto por cada valor del campo, sobre la\n"
+               "configuración de --config y --campo: una lista\n"
+               "(64,128,256), un rango con paso (64..8192+64) o por\n"
+               "factor (64..8192*2). Repetido con otro campo, corre\n"
+               "cada combinación. Cada punto es una corrida con los\n"
+               "mismos pedidos y la misma --semilla; con jsonl, una\n"
+               "línea por punto: {\"punto\":{...},\"resumen\":{...}} o\n"
+               "{\"punto\":{...},\"errores\":[...]}; con csv, una\n"
+               "cabecera (los campos, las medidas del resumen jsonl y\n"
+               "errores) y una fila por punto; con resumen, una línea\n"
+               "legible por punto"),
+        opcion("--hilos", "N", V::Obligatorio, hilos,
+               "hilos que corren los puntos (los de la máquina)"),
+        opcion("--punto", "K/N", V::Obligatorio, punto,
+               "corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
+               "repartir un barrido entre máquinas; con csv, solo la\n"
+               "parte 0 lleva la cabecera, y las partes concatenadas\n"
+               "desde la 0 forman un solo CSV"),
+        opcion("--curva", "NIVEL=TAMAÑOS", V::Obligatorio, curva,
+               "accesos, fallos y tasa de fallos de una cache (Cache\n"
+               "Código, Cache Datos o Cache L2) en cada tamaño, dados\n"
+               "como los valores de --barrido (64..2097152*2): cada\n"
+               "uno es lo que cuenta el barrido de su tamaño. Con LRU\n"
+               "o mapeo directo, una sola corrida da todos los tamaños\n"
+               "(si no puede, lo dice y simula cada uno); con reemplazo\n"
+               "al azar se rechaza. Con jsonl, un objeto por tamaño:\n"
+               "{\"nivel\":...,\"tamanio\":T,\"accesos\":A,\"fallos\":F,\n"
+               "\"tasaFallos\":R}; con csv, una fila por tamaño; las\n"
+               "causas, con --clasificar-fallos"),
+        opcion("--ejercicio", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::ejercicio, true>,
+               "escribe la clave de un archivo de ejercicio: por cada\n"
+               "pedido sus preguntas, las respuestas correctas y por\n"
+               "qué (con jsonl, una línea por pedido)"),
+        opcion("--respuestas", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::respuestas, true>,
+               "con --ejercicio, corrige la hoja de respuestas de un\n"
+               "alumno (CSV con las columnas pedido, pregunta y\n"
+               "respuesta dada) y escribe el puntaje por pedido y el\n"
+               "total"),
+        opcion("--comparar", "A.json B.json [C.json D.json]", V::Archivos, comparar,
+               "corre de 2 a 4 archivos de configuración (con los\n"
+               "--campo, --tam-palabra y --frecuencia sobre cada uno)\n"
+               "con los mismos pedidos: la traza de --pedidos, que\n"
+               "cada una lee a medida que corre, y luego --generar N\n"
+               "pedidos que genera una sola vez el generador de la\n"
+               "primera, tras --semilla.\n"
+               "Escribe una tabla: una fila por medida, una columna\n"
+               "por configuración, y el mejor valor de cada fila\n"
+               "marcado con *; con csv, una columna criterio (menor o\n"
+               "mayor es mejor) y otra mejor con los nombres; con\n"
+               "jsonl, una línea por fila",
+               true),
+        opcion("--campos", "", V::Ninguno, encender<&TOpcionesCli::listarCampos>,
+               "escribe los campos de la configuración, uno por línea:\n"
+               "nombre, página, título, tipo, opciones (separadas por\n"
+               "|) y texto inicial, separados por tabuladores; con\n"
+               "--salida jsonl, un objeto JSON por campo"),
+        opcion("--ayuda", "", V::Ninguno, encender<&TOpcionesCli::ayuda>, "muestra esta ayuda",
+               false, {"--help", "-h"}),
+        opcion("--version", "", V::Ninguno, encender<&TOpcionesCli::version>,
+               "muestra la versión del programa"),
+    };
+    return tabla;
+}
+
+namespace {
+
+const TOpcionCli* buscarOpcion(std::string_view nombre) {
+    for (const TOpcionCli& o : opcionesCli()) {
+        if (o.valor == ValorOpcion::Forma) continue;
+        if (o.nombre == nombre ||
+            std::find(o.alias.begin(), o.alias.end(), nombre) != o.alias.end()) {
+            return &o;
+        }
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -224,14 +430,6 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
     TAnalisisArgumentos analisis;
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const std::string_view argumento = argumentos[i];
-        if (argumento == "--ayuda" || argumento == "--help" || argumento == "-h") {
-            analisis.opciones.ayuda = true;
-            continue;
-        }
-        if (argumento == "--version") {
-            analisis.opciones.version = true;
-            continue;
-        }
         std::string_view opcion = argumento;
         std::optional<std::string_view> valor;
         if (const size_t igual = argumento.find('=');
@@ -239,54 +437,27 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             opcion = argumento.substr(0, igual);
             valor = argumento.substr(igual + 1);
         }
-        if (argumento == "--tramos") {
-            analisis.opciones.tramos = true;
-            continue;
-        }
-        if (opcion == "--clasificar-fallos") {
-            if (valor) {
-                analisis.error =
-                    "--clasificar-fallos no lleva valor: \"" + textoVisible(*valor) + "\"";
-                return analisis;
-            }
-            analisis.opciones.clasificarFallos = true;
-            continue;
-        }
-        if (opcion == "--progreso") {
-            if (!valor) {
-                analisis.opciones.progreso = ModoProgreso::Terminal;
-            } else if (*valor == "siempre") {
-                analisis.opciones.progreso = ModoProgreso::Siempre;
-            } else {
-                analisis.error = "Progreso desconocido: \"" + textoVisible(*valor) +
-                                 "\" (use --progreso o --progreso=siempre)";
-                return analisis;
-            }
-            continue;
-        }
-        if (opcion == "--comparar") {
-            // Every argument up to the next option is one of its files.
-            analisis.opciones.comparando = true;
-            if (valor) analisis.opciones.comparar.emplace_back(*valor);
-            while (i + 1 < argumentos.size() && !argumentos[i + 1].starts_with("--")) {
-                analisis.opciones.comparar.push_back(argumentos[++i]);
-            }
-            continue;
-        }
-        if (!llevaValor(opcion)) {
+        const TOpcionCli* definida = buscarOpcion(opcion);
+        if (definida == nullptr) {
             analisis.error = "Opción desconocida: \"" + textoVisible(opcion) + "\"";
             return analisis;
         }
-        if (!valor) {
+        if (definida->valor == ValorOpcion::Obligatorio && !valor) {
             if (i + 1 == argumentos.size()) {
                 analisis.error = "Falta el valor de " + std::string(opcion);
                 return analisis;
             }
             valor = argumentos[++i];
         }
-        if (auto error = aplicar(analisis.opciones, opcion, *valor)) {
+        if (auto error = definida->aplicar(analisis.opciones, opcion, valor)) {
             analisis.error = std::move(error);
             return analisis;
+        }
+        if (definida->valor == ValorOpcion::Archivos) {
+            // Every argument up to the next option is one of its files.
+            while (i + 1 < argumentos.size() && !argumentos[i + 1].starts_with("--")) {
+                analisis.opciones.comparar.push_back(argumentos[++i]);
+            }
         }
     }
     if (analisis.opciones.tramos && analisis.opciones.salida != FormatoSalida::Jsonl) {
@@ -307,141 +478,57 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
     return analisis;
 }
 
+std::string encabezadoOpcion(const TOpcionCli& opcion) {
+    return opcion.argumento.empty() ? opcion.nombre : opcion.nombre + " " + opcion.argumento;
+}
+
 const std::string& textoAyuda() {
-    static const std::string texto =
-        "Uso: piramide-cli [opciones]\n"
-        "Simula pedidos de CPU sobre la jerarquía de memoria configurada.\n"
-        "\n"
-        "  --config ARCHIVO      parte de la configuración de un archivo (JSON, como lo\n"
-        "                        guarda el programa) en vez de la inicial; los --campo\n"
-        "                        se aplican sobre ella, y --tam-palabra y --frecuencia\n"
-        "                        mandan sobre los suyos\n"
-        "  --campo NOMBRE=TEXTO  fija el texto de un campo por el nombre de su control\n"
-        "                        (repetible); RBAzar=1, RBArchivo=1, RBSecuenciales=1 o\n"
-        "                        RBRepeticiones=1 eligen el generador de pedidos. Cada\n"
-        "                        campo se aplica en orden, como al escribirlo en la\n"
-        "                        ventana: un tamaño de bloque fija los tres y un\n"
-        "                        porcentaje fija su pareja\n"
-        "  --tam-palabra N       tamaño de palabra en bytes (" +
-        std::to_string(kTamPalabraInicial) +
-        ")\n"
-        "  --frecuencia N        frecuencia de operación en ciclos por segundo (" +
-        std::to_string(kFrecuenciaInicial) +
-        ")\n"
-        "  --guardar-config ARCHIVO\n"
-        "                        escribe la configuración efectiva (verificada) en un\n"
-        "                        archivo, sin perder el anterior si la escritura falla\n"
-        "  --separador C         separador decimal de los resultados, \",\" o \".\"\n"
-        "                        (el del entorno)\n"
-        "  --pedidos ARCHIVO     procesa los pedidos de un archivo de direcciones\n"
-        "                        (\"-\": la entrada estándar). Un archivo con una línea\n"
-        "                        mala no procesa nada; de la entrada estándar (o de un\n"
-        "                        archivo que no se puede releer) se retienen los\n"
-        "                        primeros " +
-        std::to_string(kPedidosRetenidos) +
-        " pedidos, y una línea mala después de ellos\n"
-        "                        detiene la corrida: lo escrito queda, sin resumen.\n"
-        "                        También lee trazas din y de lackey, y archivos\n"
-        "                        comprimidos con gzip o xz (ver más abajo)\n"
-        "  --formato FORMATO     formato del archivo de pedidos: direcciones, din o\n"
-        "                        lackey (por omisión se reconoce por sus primeras\n"
-        "                        líneas)\n"
-        "  --generar N           obtiene y procesa N pedidos del generador\n"
-        "  --semilla N           fija la semilla del azar después del ensamblado\n"
-        "  --exportar-pedidos ARCHIVO  escribe los pedidos procesados (leídos o\n"
-        "                        generados), en orden, para repetir la corrida aquí o en\n"
-        "                        otro simulador; el archivo anterior se reemplaza solo si\n"
-        "                        la corrida termina bien\n"
-        "  --formato-exportar FORMATO  direcciones o din (por omisión, din si el\n"
-        "                        nombre termina en .din y direcciones si no)\n"
-        "  --salida FORMATO      resumen (predeterminado), jsonl o csv. Con csv, una fila\n"
-        "                        por evento: pedido (su número en la corrida, desde 1;\n"
-        "                        uno rechazado cuenta y no tiene filas), inicio, ciclos,\n"
-        "                        solicitante, nivel, operación y descripción; los rechazos\n"
-        "                        van a la salida de errores\n"
-        "  --tramos              con jsonl, cada tramo regular de eventos es un solo\n"
-        "                        elemento que lo describe. Sin --tramos, un elemento por\n"
-        "                        evento: un pedido que vuelca una página de N palabras\n"
-        "                        escribe unos 2N eventos de unos 110 bytes (con páginas\n"
-        "                        de 2^30 palabras, unos 240 GB)\n"
-        "  --clasificar-fallos   cuenta en el resumen los fallos de cada cache según su\n"
-        "                        causa: obligatorios (el bloque nunca se había pedido),\n"
-        "                        de capacidad (tampoco estaría en una cache asociativa\n"
-        "                        total LRU del mismo tamaño) y de conflicto (el resto)\n"
-        "  --estadisticas-csv ARCHIVO\n"
-        "                        al terminar, escribe en ARCHIVO (sin destruir el que\n"
-        "                        había si falla) los contadores de cada nivel y los\n"
-        "                        resultados, en CSV (las causas de los fallos, con\n"
-        "                        --clasificar-fallos)\n"
-        "  --progreso            muestra una barra de avance en la salida de errores\n"
-        "                        cuando es una terminal\n"
-        "  --progreso=siempre    la muestra aunque no sea una terminal\n"
-        "  --barrido CAMPO=VALORES  corre un punto por cada valor del campo, sobre la\n"
-        "                        configuración de --config y --campo: una lista\n"
-        "                        (64,128,256), un rango con paso (64..8192+64) o por\n"
-        "                        factor (64..8192*2). Repetido con otro campo, corre\n"
-        "                        cada combinación. Cada punto es una corrida con los\n"
-        "                        mismos pedidos y la misma --semilla; con jsonl, una\n"
-        "                        línea por punto: {\"punto\":{...},\"resumen\":{...}} o\n"
-        "                        {\"punto\":{...},\"errores\":[...]}; con csv, una\n"
-        "                        cabecera (los campos, las medidas del resumen jsonl y\n"
-        "                        errores) y una fila por punto; con resumen, una línea\n"
-        "                        legible por punto\n"
-        "  --hilos N             hilos que corren los puntos (los de la máquina)\n"
-        "  --punto K/N           corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
-        "                        repartir un barrido entre máquinas; con csv, solo la\n"
-        "                        parte 0 lleva la cabecera, y las partes concatenadas\n"
-        "                        desde la 0 forman un solo CSV\n"
-        "  --curva NIVEL=TAMAÑOS  accesos, fallos y tasa de fallos de una cache (Cache\n"
-        "                        Código, Cache Datos o Cache L2) en cada tamaño, dados\n"
-        "                        como los valores de --barrido (64..2097152*2): cada\n"
-        "                        uno es lo que cuenta el barrido de su tamaño. Con LRU\n"
-        "                        o mapeo directo, una sola corrida da todos los tamaños\n"
-        "                        (si no puede, lo dice y simula cada uno); con reemplazo\n"
-        "                        al azar se rechaza. Con jsonl, un objeto por tamaño:\n"
-        "                        {\"nivel\":...,\"tamanio\":T,\"accesos\":A,\"fallos\":F,\n"
-        "                        \"tasaFallos\":R}; con csv, una fila por tamaño; las\n"
-        "                        causas, con --clasificar-fallos\n"
-        "  --ejercicio ARCHIVO   escribe la clave de un archivo de ejercicio: por cada\n"
-        "                        pedido sus preguntas, las respuestas correctas y por\n"
-        "                        qué (con jsonl, una línea por pedido)\n"
-        "  --respuestas ARCHIVO  con --ejercicio, corrige la hoja de respuestas de un\n"
-        "                        alumno (CSV con las columnas pedido, pregunta y\n"
-        "                        respuesta dada) y escribe el puntaje por pedido y el\n"
-        "                        total\n"
-        "  --comparar A.json B.json [C.json D.json]\n"
-        "                        corre de 2 a 4 archivos de configuración (con los\n"
-        "                        --campo, --tam-palabra y --frecuencia sobre cada uno)\n"
-        "                        con los mismos pedidos: la traza de --pedidos, leída\n"
-        "                        una vez, y luego --generar N pedidos que genera una\n"
-        "                        sola vez el generador de la primera, tras --semilla.\n"
-        "                        Escribe una tabla: una fila por medida, una columna\n"
-        "                        por configuración, y el mejor valor de cada fila\n"
-        "                        marcado con *; con csv, una columna criterio (menor o\n"
-        "                        mayor es mejor) y otra mejor con los nombres; con\n"
-        "                        jsonl, una línea por fila\n"
-        "  --ayuda               muestra esta ayuda\n"
-        "  --version             muestra la versión del programa\n"
-        "\n"
-        "Los números se escriben solo con cifras decimales (se admiten ceros a la\n"
-        "izquierda).\n"
-        "\n"
-        "Formatos de pedidos. direcciones: \"<tipo> <palabra>\", con tipo 1 lectura de\n"
-        "código, 2 lectura de datos y 3 escritura de datos, y la dirección de palabra\n"
-        "en decimal. din: \"<etiqueta> <dirección>\", con etiqueta 0 lectura de datos,\n"
-        "1 escritura de datos y 2 lectura de instrucción (las demás se omiten), y la\n"
-        "dirección de byte en hexadecimal, con 0x o sin él; lo que la sigue se ignora.\n"
-        "lackey (valgrind --tool=lackey --trace-mem=yes): \"I  dir,tam\" lectura de\n"
-        "instrucción, \" L dir,tam\" lectura, \" S dir,tam\" escritura y \" M dir,tam\"\n"
-        "una lectura y luego una escritura; las demás líneas se omiten. Las\n"
-        "direcciones de byte de din y lackey (de hasta 64 bits) se dividen por el\n"
-        "tamaño de palabra y se reducen módulo el rango de direcciones (la capacidad\n"
-        "del disco en palabras), como el generador reduce las de un archivo de\n"
-        "direcciones. Las líneas omitidas se cuentan en la salida de errores.\n"
-        "\n"
-        "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
-        "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"
-        "escribir la salida; 3 si la hoja de --respuestas está mal formada.\n";
+    static const std::string texto = [] {
+        // The header at the start of a line, its text from the 25th column: on the header's line
+        // when the header leaves room for it, on the next ones otherwise.
+        constexpr size_t kColumna = 24;
+        std::string t =
+            "Uso: piramide-cli [opciones]\n"
+            "Simula pedidos de CPU sobre la jerarquía de memoria configurada.\n"
+            "\n";
+        for (const TOpcionCli& o : opcionesCli()) {
+            std::string linea = "  " + encabezadoOpcion(o);
+            std::istringstream lineas(o.ayuda);
+            std::string parte;
+            bool primera = true;
+            while (std::getline(lineas, parte)) {
+                if (primera && !o.propiaLinea) {
+                    linea.resize(std::max(kColumna, linea.size() + 2), ' ');
+                    t += linea + parte + '\n';
+                } else {
+                    if (primera) t += linea + '\n';
+                    t += std::string(kColumna, ' ') + parte + '\n';
+                }
+                primera = false;
+            }
+        }
+        return t +
+               "\n"
+               "Los números se escriben solo con cifras decimales (se admiten ceros a la\n"
+               "izquierda).\n"
+               "\n"
+               "Formatos de pedidos. direcciones: \"<tipo> <palabra>\", con tipo 1 lectura de\n"
+               "código, 2 lectura de datos y 3 escritura de datos, y la dirección de palabra\n"
+               "en decimal. din: \"<etiqueta> <dirección>\", con etiqueta 0 lectura de datos,\n"
+               "1 escritura de datos y 2 lectura de instrucción (las demás se omiten), y la\n"
+               "dirección de byte en hexadecimal, con 0x o sin él; lo que la sigue se ignora.\n"
+               "lackey (valgrind --tool=lackey --trace-mem=yes): \"I  dir,tam\" lectura de\n"
+               "instrucción, \" L dir,tam\" lectura, \" S dir,tam\" escritura y \" M dir,tam\"\n"
+               "una lectura y luego una escritura; las demás líneas se omiten. Las\n"
+               "direcciones de byte de din y lackey (de hasta 64 bits) se dividen por el\n"
+               "tamaño de palabra y se reducen módulo el rango de direcciones (la capacidad\n"
+               "del disco en palabras), como el generador reduce las de un archivo de\n"
+               "direcciones. Las líneas omitidas se cuentan en la salida de errores.\n"
+               "\n"
+               "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
+               "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"
+               "escribir la salida; 3 si la hoja de --respuestas está mal formada.\n";
+    }();
     return texto;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct TOpcionesCli {
     ModoProgreso progreso = ModoProgreso::No;
     bool ayuda = false;
     bool version = false;
+    bool listarCampos = false;  // --campos: the configuration's fields, and nothing else
     // A sweep over one field's values, or every combination of two fields' values.
     std::vector<TEjeBarrido> barrido;
     unsigned hilos = 0;  // the sweep's threads; 0: as many as the machine runs at once
@@ -70,6 +72,33 @@ struct TAnalisisArgumentos {
 // argumentos excludes the program name. Values may follow their option ("--generar 5") or be
 // joined to it with '=' ("--generar=5"); "--progreso" takes none, or "=siempre" joined.
 TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumentos);
+
+// How an option takes its value: none ("--tramos"), one that follows it or is joined to it with
+// '=' ("--generar 5", "--generar=5"), one only joined ("--progreso=siempre"), or the arguments that
+// follow it up to the next option (--comparar's files). A Forma is another spelling of the option
+// before it, with a help line of its own.
+enum class ValorOpcion { Ninguno, Obligatorio, Opcional, Archivos, Forma };
+
+// Reads the value (nullopt when none was given) into the options; the message when it is wrong.
+using TAplicarOpcion = std::optional<std::string> (*)(TOpcionesCli& opciones,
+                                                      std::string_view opcion,
+                                                      std::optional<std::string_view> valor);
+
+// One option of the command line: what --ayuda and the manual page say of it, and how it is read.
+struct TOpcionCli {
+    std::string nombre;     // "--generar"
+    std::string argumento;  // as the help names it ("N"); empty when it takes none
+    ValorOpcion valor = ValorOpcion::Ninguno;
+    TAplicarOpcion aplicar = nullptr;
+    std::string ayuda;         // the lines of its text in --ayuda
+    bool propiaLinea = false;  // the header alone on its line in --ayuda
+    std::vector<std::string> alias;
+};
+
+// Every option, in the order --ayuda lists them.
+const std::vector<TOpcionCli>& opcionesCli();
+// "--generar N": the option and its argument, as --ayuda heads its text.
+std::string encabezadoOpcion(const TOpcionCli& opcion);
 
 // The usage text printed by --ayuda.
 const std::string& textoAyuda();

@@ -1,16 +1,16 @@
 #include "cli/Barrido.h"
+#include "cli/AvisosTraza.h"
 
 #include <cerrno>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "archivos/CausaSistema.h"
 #include "barrido/EjecucionBarrido.h"
-#include "barrido/TrazasBarrido.h"
 #include "cli/Ejecucion.h"
 #include "cli/MedidasCsv.h"
 #include "cli/Salida.h"
-#include "cli/TrazasPorRango.h"
-#include "archivos/CausaSistema.h"
 #include "sesion/Csv.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -115,13 +115,11 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
         puntos.push_back(std::move(todos.puntos[i]));
     }
     TCorridaBarrido corrida;
-    TTrazasBarrido trazas;
+    std::unique_ptr<TTrazaCorridas> traza;
     if (opciones.pedidos) {
-        const auto leer = [&](int32_t rango, std::vector<TPedido>& pedidos) {
-            return leerTrazaEnRango(opciones, base.tamPalabra, rango, entrada, pedidos);
-        };
-        if (auto error = leerTrazasBarrido(puntos, leer, *opciones.pedidos == "-", trazas, corrida))
-            return rechazar(*error);
+        traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
+        traza->avisos(avisosUnaVez(errores));
+        corrida.traza = traza.get();
     }
     corrida.generar = opciones.generar;
     corrida.semilla = opciones.semilla;
@@ -140,7 +138,12 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
         crearSalidaJsonl(jsonl)->resumen(sesion);
         return jsonl.str();
     };
-    const auto resultados = correrBarrido(puntos, corrida, resumir, opciones.hilos);
+    TControlBarrido control;
+    control.avisar = [&](const std::string& aviso) { errores << aviso << '\n'; };
+    const TResultadoBarrido barrido =
+        correrBarrido(puntos, corrida, resumir, opciones.hilos, &control);
+    if (barrido.error) return rechazar(*barrido.error);
+    const std::vector<TResultadoPunto>& resultados = barrido.puntos;
     bool rechazados = false;
     errno = 0;
     // Only the first part of a split sweep has the header, so its parts put together, part 0

@@ -1,13 +1,14 @@
 #include "cli/Comparar.h"
+#include "cli/AvisosTraza.h"
 
 #include <cerrno>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "cli/Ejecucion.h"
-#include "cli/TrazasPorRango.h"
-#include "configuracion/CampoEscrito.h"
 #include "archivos/CausaSistema.h"
+#include "cli/Ejecucion.h"
+#include "configuracion/CampoEscrito.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/CorridaComparacion.h"
 
@@ -82,34 +83,14 @@ int EjecutarComparacion(const TOpcionesCli& opciones, std::istream& entrada, std
         return rechazar(mensajes);
     }
 
-    // The trace, then the generated requests, the same for every configuration: each list is
-    // reduced into the range of the configurations that share it.
-    TTrazasPorRango trazas;
-    std::vector<const std::vector<TPedido>*> pedidos;
+    // The trace, then the generated requests, the same for every configuration.
+    std::unique_ptr<TTrazaCorridas> traza;
     if (opciones.pedidos) {
-        std::vector<const TArchivoConfiguracion*> archivos;
-        for (const TConfiguracionComparada& c : configuraciones) archivos.push_back(&c.archivo);
-        if (auto error = leerTrazasPorRango(opciones, archivos, entrada, trazas, pedidos)) {
-            return rechazar({*error});
-        }
-    } else {
-        for (const TConfiguracionComparada& c : configuraciones) {
-            pedidos.push_back(&trazas[{c.archivo.tamPalabra, rangoDe(c.archivo)}]);
-        }
+        traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
+        traza->avisos(avisosUnaVez(errores));
     }
-    if (opciones.generar > 0) {
-        auto generados = generarPedidos(configuraciones.front(), opciones.generar, corrida);
-        if (auto* mensajes = std::get_if<std::vector<std::string>>(&generados)) {
-            return rechazar(*mensajes);
-        }
-        for (auto& [clave, traza] : trazas) {
-            for (const TPedido& p : std::get<std::vector<TPedido>>(generados)) {
-                traza.push_back({p.tipo, p.direccion % clave.second});
-            }
-        }
-    }
-
-    const TResultadoComparacion resultado = correrComparacion(configuraciones, pedidos, corrida);
+    const TResultadoComparacion resultado =
+        correrComparacion(configuraciones, {traza.get(), nullptr, opciones.generar}, corrida);
     if (!resultado.errores.empty()) return rechazar(resultado.errores);
     for (const std::string& aviso : resultado.avisos) errores << aviso << '\n';
     const TComparacion comparacion = comparar(resultado.medidas);

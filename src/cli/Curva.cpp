@@ -1,15 +1,15 @@
 #include "cli/Curva.h"
 
 #include <cerrno>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "archivos/CausaSistema.h"
 #include "archivos/LecturaNumeros.h"
 #include "barrido/CurvaNivel.h"
-#include "barrido/TrazasBarrido.h"
+#include "cli/AvisosTraza.h"
 #include "cli/CuentasNivel.h"
 #include "cli/Ejecucion.h"
-#include "cli/TrazasPorRango.h"
 #include "modelo/TextoNumero.h"
 #include "sesion/Csv.h"
 #include "simulacion/NivelesVisibles.h"
@@ -182,15 +182,11 @@ int EjecutarCurva(const TOpcionesCli& opciones, const TArchivoConfiguracion& bas
     if (plan.rechazo) return rechazar(*plan.rechazo);
 
     TCorridaBarrido corrida;
-    TTrazasBarrido trazas;
+    std::unique_ptr<TTrazaCorridas> traza;
     if (opciones.pedidos) {
-        const auto leer = [&](int32_t rango, std::vector<TPedido>& pedidos) {
-            return leerTrazaEnRango(opciones, base.tamPalabra, rango, entrada, pedidos);
-        };
-        if (auto error =
-                leerTrazasBarrido(plan.puntos, leer, *opciones.pedidos == "-", trazas, corrida)) {
-            return rechazar(*error);
-        }
+        traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
+        traza->avisos(avisosUnaVez(errores));
+        corrida.traza = traza.get();
     }
     corrida.generar = opciones.generar;
     corrida.semilla = opciones.semilla;
@@ -200,7 +196,9 @@ int EjecutarCurva(const TOpcionesCli& opciones, const TArchivoConfiguracion& bas
         errores << "Curva de la " << nombreVisible(cache) << ": " << *plan.motivoSimulacion
                 << "; se simula cada tamaño\n";
     }
-    const std::vector<TPuntoCurva> puntos = correrCurva(plan, corrida, opciones.hilos);
+    const TResultadoCurva curva = correrCurva(plan, corrida, opciones.hilos);
+    if (curva.error) return rechazar(*curva.error);
+    const std::vector<TPuntoCurva>& puntos = curva.puntos;
 
     bool rechazados = false;
     errno = 0;

@@ -3,24 +3,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <variant>
 
 #include "cli/Barrido.h"
 #include "cli/Curva.h"
 #include "cli/Ejercicio.h"
+#include "cli/ListaCampos.h"
 #include "cli/Comparar.h"
 #include "cli/Progreso.h"
 #include "cli/Salida.h"
+#include "cli/AvisosTraza.h"
 #include "configuracion/ArchivoConfiguracion.h"
 #include "pedidos/ArchivoDirecciones.h"
 #include "configuracion/CampoEscrito.h"
 #include "archivos/CausaSistema.h"
 #include "configuracion/Configuracion.h"
-#include "configuracion/Ensamblado.h"
 #include "pedidos/EscrituraPedidos.h"
 #include "archivos/EscrituraSegura.h"
 #include "pedidos/LectorPedidos.h"
@@ -29,6 +31,7 @@
 #include "pedidos/Traza.h"
 #include "modelo/Azar.h"
 #include "piramide/Instalacion.h"
+#include "sesion/Corrida.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/Sesion.h"
 #include "archivos/NombreArchivo.h"
@@ -76,7 +79,7 @@ struct LecturaPedidos {
 struct FuentePedidos {
     TOpcionesTraza opciones;
     std::string ruta;
-    std::ifstream archivo;
+    TArchivoEntrada archivo;
     bool releer = false;
     bool revisado = false;  // every line of the file is known to be right
     uint64_t bytes = 0;     // for the bar: of the file, up to its end or its Ctrl+Z when known
@@ -86,7 +89,7 @@ struct FuentePedidos {
 
     // Reads the whole file once more, apart from the reading being processed.
     std::optional<std::string> revisar() {
-        std::ifstream otra;
+        TArchivoEntrada otra;
         if (auto error = AbrirArchivo(ruta, otra)) return error;
         LecturaPedidos revisor(otra, NombreArchivo(ruta), opciones);
         for (TPedido p; revisor.siguiente(p);) {
@@ -340,6 +343,7 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         return kSalidaCorrecta;
     }
 
+    if (opciones.listarCampos) return EscribirCampos(opciones.salida, salida, errores);
     if (opciones.ejercicio) return EjecutarEjercicio(opciones, salida, errores);
     if (opciones.comparando) {
         if (opciones.pedidos) leyendo = *opciones.pedidos;
@@ -367,13 +371,12 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
         return EjecutarCurva(opciones, archivo, entrada, salida, errores);
     }
 
-    TSesion sesion(opciones.separador.value_or(separadorDelEntorno()), TConfiguracion(),
-                   opciones.clasificarFallos);
-    sesion.fijarTamPalabra(archivo.tamPalabra);
-    sesion.fijarFrecuencia(archivo.frecuencia);
-    if (auto mensajes = sesion.VerificarValores(configuracion); !mensajes.empty()) {
-        return rechazar(errores, mensajes);
-    }
+    const TDefinicionCorrida definicion{archivo, opciones.separador.value_or(separadorDelEntorno()),
+                                        opciones.clasificarFallos, opciones.semilla,
+                                        opciones.generar > 0};
+    TSesionCorrida creada = crearSesion(definicion);
+    if (creada.sesion == nullptr) return rechazar(errores, creada.errores);
+    TSesion& sesion = *creada.sesion;
     if (opciones.guardarConfig) {
         // Not the title and description of the file it came from: it may say something else now.
         archivo.titulo.clear();
@@ -386,16 +389,11 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     const auto informe = crearSalida(opciones, salida, errores);
     FuentePedidos fuente;
     // Byte addresses of a trace are reduced into the range of the hierarchy about to be built.
-    std::optional<int32_t> rango;
-    try {
-        rango = TSimulador::rangoDe(
-            definicionDesde(configuracion, sesion.tamPalabra(), sesion.frecuencia()));
-    } catch (const std::exception&) {
-        // Validation refuses what cannot be read; the assembly below then says so.
-    }
     fuente.opciones.formato = opciones.formato;
+    fuente.opciones.ruta = opciones.pedidos.value_or("");
+    fuente.opciones.avisar = avisosUnaVez(errores);
     fuente.opciones.tamPalabra = sesion.tamPalabra();
-    fuente.opciones.rango = rango.value_or(1);
+    fuente.opciones.rango = rangoDe(archivo);
     if (opciones.pedidos) {
         leyendo = *opciones.pedidos;
         if (auto error =
@@ -403,23 +401,18 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
             return rechazar(errores, {*error});
         }
     }
-    // A bad line of the file is reported before any other refusal.
-    const auto rechazarTrasRevisar = [&](const std::vector<std::string>& mensajes) {
-        if (auto error = fuente.revisarSiFalta()) return rechazar(errores, {*error});
-        return rechazar(errores, mensajes);
-    };
-    // As "Abrir" would, before the assembly builds the file generator over the list.
+    // The generator's file is read as "Abrir" would, before the assembly builds the generator
+    // over it; a bad line of the requests file is reported before any refusal of these.
+    const std::string pedidos = leyendo;
     if (opciones.generar > 0 && configuracion.modo() == ModoGenerador::Archivo) {
-        const std::string pedidos = std::exchange(leyendo, configuracion["EGArchivo"]);
-        const TRespuesta carga =
-            sesion.CargarArchivo(configuracion["EGArchivo"], std::nullopt, rango);
-        leyendo = pedidos;
-        if (!carga.hecho) return rechazarTrasRevisar(carga.mensajes);
+        leyendo = configuracion["EGArchivo"];
     }
-    if (const TRespuesta r = sesion.InstanciarObjetos(configuracion); !r.hecho) {
-        return rechazarTrasRevisar(r.mensajes);
+    const TRespuesta armado = armarSesion(sesion, definicion);
+    leyendo = pedidos;
+    if (!armado.hecho) {
+        if (auto error = fuente.revisarSiFalta()) return rechazar(errores, {*error});
+        return rechazar(errores, armado.mensajes);
     }
-    if (opciones.semilla) semilla = *opciones.semilla;
 
     const bool barra = opciones.progreso == ModoProgreso::Siempre ||
                        (opciones.progreso == ModoProgreso::Terminal && erroresEnTerminal);
@@ -438,6 +431,12 @@ int EjecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         // input, a closed one, a file of the system that cannot be read.
         return rechazar(errores, {"No se pudo leer " + nombreLeido(leyendo) + ": " +
                                   causaDelSistema(errorDelSistema(falla))});
+    } catch (const std::bad_alloc& falla) {
+        return rechazar(errores, {"La corrida se detuvo: " + causaDeFalla(falla)});
+    } catch (const std::system_error& falla) {
+        // The system gave no thread at all for a run that needs one.
+        if (falla.code() != std::errc::resource_unavailable_try_again) throw;
+        return rechazar(errores, {"La corrida se detuvo: " + causaDeFalla(falla)});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/Ejecucion.h"
 #include "archivos/CausaSistema.h"
+#include "archivos/NombreArchivo.h"
 #include "pedidos/Pedidos.h"
 #include "ejercicio/Clave.h"
 #include "ejercicio/HojaRespuestas.h"
@@ -143,9 +144,11 @@ int EjecutarEjercicio(const TOpcionesCli& opciones, std::ostream& salida, std::o
         if (auto* error = std::get_if<std::string>(&hoja)) {
             return rechazo(errores, *error, kSalidaHojaMala);
         }
-        auto correccion = corregirHoja(ejercicio, std::get<std::vector<TFilaHoja>>(hoja));
+        auto correccion = corregirHoja(ejercicio, std::get<std::vector<TFilaHoja>>(hoja),
+                                       NombreArchivo(*opciones.respuestas));
         if (auto* error = std::get_if<std::string>(&correccion)) return rechazo(errores, *error);
         const auto& nota = std::get<TCorreccionHoja>(correccion);
+        for (const std::string& aviso : nota.avisos) errores << aviso << '\n';
         jsonl ? escribirNotaJsonl(salida, nota) : escribirNotaResumen(salida, nota);
     } else {
         auto clave = claveEjercicio(ejercicio);

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "archivos/Temporales.h"
 #include "cli/Ejecucion.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // A run ended by Ctrl+C or a kill leaves no half-written export behind.
+    piramide::limpiarTemporalesAlTerminar();
     try {
         const std::vector<std::string> argumentos(argv + 1, argv + argc);
         return piramide::EjecutarCli(argumentos, std::cin, std::cout, std::cerr,

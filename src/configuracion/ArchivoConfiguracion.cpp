@@ -4,8 +4,10 @@
 #include <array>
 #include <exception>
 #include <limits>
+#include <map>
 #include <sstream>
 
+#include "configuracion/CampoEscrito.h"
 #include "configuracion/Ensamblado.h"
 #include "archivos/EscrituraSegura.h"
 #include "pedidos/LectorPedidos.h"
@@ -90,20 +92,23 @@ class TLector : TObjetoJson {
         const auto campos = raiz_.find("campos");
         if (campos == raiz_.end()) return std::nullopt;
         if (!campos->is_object()) return tipo("campos", "un objeto con un texto por campo");
+        std::map<std::string, std::string, std::less<>> textos;
         for (const auto& [clave, valor] : campos->items()) {
-            if (configuracion.texto(clave) == nullptr) {
-                return error("tiene un campo desconocido: " + comillas(clave));
-            }
+            const TCampo* campo = campoConfiguracion(clave);
+            if (campo == nullptr) return error("tiene un campo desconocido: " + comillas(clave));
             if (!valor.is_string()) return tipo("campos." + clave, "un texto");
+            TTextoCampo leido = textoParaCampo(*campo, valor.get<std::string>());
+            if (leido.rechazado) {
+                return tipo("campos." + clave, "una de sus opciones (" + textoOpciones(*campo) +
+                                                   "), no " + comillas(leido.texto));
+            }
+            textos[clave] = std::move(leido.texto);
         }
         for (const std::string& nombre : TConfiguracion::nombres()) {
-            const auto valor = campos->find(nombre);
-            if (valor != campos->end())
-                cambiarCampo(configuracion, nombre, valor->get<std::string>());
+            const auto texto = textos.find(nombre);
+            if (texto != textos.end()) cambiarCampo(configuracion, nombre, texto->second);
         }
-        for (const auto& [clave, valor] : campos->items()) {
-            configuracion.asignar(clave, valor.get<std::string>());
-        }
+        for (const auto& [clave, texto] : textos) configuracion.asignar(clave, texto);
         return std::nullopt;
     }
 };

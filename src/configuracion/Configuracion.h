@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "configuracion/CatalogoCampos.h"
 #include "pedidos/Pedidos.h"
 
 namespace piramide {
@@ -52,8 +53,6 @@ class TConfiguracion {
 inline constexpr int32_t kTamPalabraInicial = 2;        // bytes per word
 inline constexpr int32_t kFrecuenciaInicial = 1000000;  // cycles per second
 
-// The percentage lists: the 21 items "0 %", "5 %", ... "100 %".
-const std::vector<std::string>& opcionesPorcentaje();
 // The whole number in front of " %" ("35 %" gives 35); nullopt when the text is not of that form.
 std::optional<int> leerPorcentaje(std::string_view texto);
 // A number in the items' form: 65 gives "65 %".

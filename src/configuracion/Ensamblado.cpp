@@ -3,105 +3,101 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
-#include "modelo/Catalogo.h"
 
 namespace piramide {
 
 namespace {
 
-int32_t numero(const TConfiguracion& c, std::string_view campo) {
-    const auto valor = leerNatural(c[campo]);
-    if (!valor) {
+// What assembly needs of the fields, checked in the pages' order: a number (the lone "0"
+// included), or one of its list's items. Throws with the field's name otherwise.
+class Necesarios {
+  public:
+    explicit Necesarios(const TConfiguracionLeida& leida) : leida_(leida) {}
+
+    void numero(std::string_view campo) const {
+        if (!leida_.numero(campo)) fallo(campo, " no es un número válido");
+    }
+
+    void opcion(std::string_view campo) const {
+        if (leida_.lectura(campo) != Lectura::Valor) {
+            fallo(campo, " no es una de las opciones de su lista");
+        }
+    }
+
+    void cache(const TCamposCache& c, const DefinicionCache& d, bool conPoliticasEscritura) const {
+        opcion(c.tipo);
+        if (usaVias(d.tipo)) numero(c.vias);
+        numero(c.tamanio);
+        numero(c.tamBloque);
+        numero(c.velocidad);
+        if (usaReemplazo(d.tipo)) opcion(c.reemplazo);
+        if (conPoliticasEscritura) {
+            opcion(c.escritAcierto);
+            opcion(c.escritFallo);
+        }
+    }
+
+  private:
+    [[noreturn]] static void fallo(std::string_view campo, std::string_view que) {
         throw std::invalid_argument("No se puede construir la jerarquía: " + std::string(campo) +
-                                    " no es un número válido");
+                                    std::string(que));
     }
-    return *valor;
-}
 
-// valor: what the field's list makes of its text, 0 when the text is none of its items.
-int32_t opcion(std::string_view campo, int32_t valor) {
-    if (valor == 0) {
-        throw std::invalid_argument("No se puede construir la jerarquía: " + std::string(campo) +
-                                    " no es una de las opciones de su lista");
-    }
-    return valor;
-}
-
-DefinicionCache cache(const TConfiguracion& c, std::string_view p, bool conPoliticasEscritura) {
-    const auto campo = [&](std::string_view letra, std::string_view nombre) {
-        return std::string(letra) + std::string(p) + std::string(nombre);
-    };
-    DefinicionCache d;
-    d.tipo = c[campo("C", "Tipo")];
-    if (usaVias(d.tipo)) d.vias = numero(c, campo("E", "Vias"));
-    d.tamanio = numero(c, campo("E", "Tamanio"));
-    d.tamBloque = numero(c, campo("E", "TamBloque"));
-    d.velocidad = numero(c, campo("E", "Velocidad"));
-    d.reemplazo = c[campo("C", "PolReemplazo")];
-    if (conPoliticasEscritura) {
-        d.escritAcierto = c[campo("C", "PolEscAcierto")];
-        d.escritFallo = c[campo("C", "PolEscFallo")];
-    }
-    return d;
-}
-
-double porcentaje(const TConfiguracion& c, std::string_view campo, bool usado) {
-    const auto valor = leerPorcentaje(c[campo]);
-    if (!valor) {
-        if (!usado) return 0.0;
-        throw std::invalid_argument("No se puede construir el generador de pedidos: " +
-                                    std::string(campo) + " no es un porcentaje");
-    }
-    return *valor / 100.0;
-}
+    const TConfiguracionLeida& leida_;
+};
 
 }  // namespace
 
-DefinicionJerarquia definicionDesde(const TConfiguracion& c, int32_t tamPalabra,
-                                    int32_t frecuencia) {
-    DefinicionJerarquia d;
-    d.cacheCodigo = conPoliticasDeCodigo(cache(c, "Cod", false));
-    d.cacheDatos = cache(c, "Datos", true);
-    d.cacheL2 = cache(c, "L2", true);
-
-    d.ram.tamanio = numero(c, "ERAMTamanio");
-    d.ram.tamBloqueVirtual = numero(c, "ERAMTamVirtual");
-    d.ram.ciclosDireccion = numero(c, "ERAMCD");
-    d.ram.ciclosLecturaDatos = numero(c, "ERAMCL");
-    d.ram.ciclosEnvio = numero(c, "ERAMCE");
-    d.ram.tipoRAM = opcion("CRAMTipo", valorDeOpcion(opcionesTipoRAM(), c["CRAMTipo"]));
-    d.ram.anchoBus = opcion("CRAMBus", valorDeOpcion(opcionesBusRAM(), c["CRAMBus"]));
-
-    d.disco.tamSector = numero(c, "EDiscoTamSector");
-    d.disco.sectoresPorPista = numero(c, "EDiscoSectores");
-    d.disco.pistas = numero(c, "EDiscoPistas");
-    d.disco.caras = numero(c, "EDiscoCaras");
-    d.disco.rpm = numero(c, "EDiscoRPM");
-    d.disco.anchoBus = opcion("CDiscoBus", palabrasBusDisco(c["CDiscoBus"]));
-
-    d.tamPalabra = tamPalabra;
-    d.frecuencia = frecuencia;
+DefinicionJerarquia definicionDesde(const TConfiguracionLeida& leida) {
+    const DefinicionJerarquia& d = leida.jerarquia();
+    const Necesarios necesarios(leida);
+    necesarios.cache(kCamposCodigo, d.cacheCodigo, false);
+    necesarios.cache(kCamposDatos, d.cacheDatos, true);
+    necesarios.cache(kCamposL2, d.cacheL2, true);
+    for (const char* campo : {"ERAMTamanio", "ERAMTamVirtual", "ERAMCD", "ERAMCL", "ERAMCE"}) {
+        necesarios.numero(campo);
+    }
+    necesarios.opcion("CRAMTipo");
+    necesarios.opcion("CRAMBus");
+    for (const char* campo :
+         {"EDiscoTamSector", "EDiscoSectores", "EDiscoPistas", "EDiscoCaras", "EDiscoRPM"}) {
+        necesarios.numero(campo);
+    }
+    necesarios.opcion("CDiscoBus");
     return d;
+}
+
+DefinicionJerarquia definicionDesde(const TConfiguracion& configuracion, int32_t tamPalabra,
+                                    int32_t frecuencia) {
+    return definicionDesde(TConfiguracionLeida(configuracion, tamPalabra, frecuencia));
 }
 
 DefinicionJerarquia definicionInicial() {
     return definicionDesde(TConfiguracion(), kTamPalabraInicial, kFrecuenciaInicial);
 }
 
-ParametrosGenerador parametrosGeneradorDesde(const TConfiguracion& c) {
-    ParametrosGenerador p;
-    p.modo = c.modo();
-    const bool conProporciones = p.modo != ModoGenerador::Archivo;
-    p.proporcionCodigo = porcentaje(c, "CPCC", conProporciones);
-    p.proporcionLectura = porcentaje(c, "CPL", conProporciones);
-    p.proporcionRepeticion = porcentaje(c, "CGRepeticion", p.modo == ModoGenerador::Repeticiones);
-    if (p.modo == ModoGenerador::Secuenciales) {
-        p.inicio = numero(c, "EGInicio");
-        p.incremento = numero(c, "EGIncremento");
+ParametrosGenerador parametrosGeneradorDesde(const TConfiguracionLeida& leida) {
+    const ModoGenerador modo = leida.modo();
+    const auto porcentaje = [&](std::string_view campo, bool usado) {
+        if (usado && leida.lectura(campo) != Lectura::Valor) {
+            throw std::invalid_argument("No se puede construir el generador de pedidos: " +
+                                        std::string(campo) + " no es un porcentaje");
+        }
+    };
+    porcentaje("CPCC", modo != ModoGenerador::Archivo);
+    porcentaje("CPL", modo != ModoGenerador::Archivo);
+    porcentaje("CGRepeticion", modo == ModoGenerador::Repeticiones);
+    if (modo == ModoGenerador::Secuenciales) {
+        const Necesarios necesarios(leida);
+        necesarios.numero("EGInicio");
+        necesarios.numero("EGIncremento");
     }
-    return p;
+    return leida.generador();
+}
+
+ParametrosGenerador parametrosGeneradorDesde(const TConfiguracion& configuracion) {
+    return parametrosGeneradorDesde(TConfiguracionLeida(configuracion, 0, 0));
 }
 
 std::string truncar(std::string_view texto) {

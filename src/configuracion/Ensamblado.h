@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "configuracion/Configuracion.h"
+#include "configuracion/ConfiguracionLeida.h"
 #include "pedidos/Pedidos.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
 
-// The five levels. The code cache gets its fixed write policies (conPoliticasDeCodigo); the RAM
-// lists become 1..3 and the disk bus its words per transfer. Throws std::invalid_argument, with a
-// Spanish message, for a text it cannot read (validation refuses those first).
+// The five levels, as the record reads (TConfiguracionLeida). The code cache gets its fixed write
+// policies (conPoliticasDeCodigo); the disk bus becomes its words per transfer. Throws
+// std::invalid_argument, with a Spanish message naming the field, when a field the hierarchy
+// needs gave no value (validation refuses those first).
+DefinicionJerarquia definicionDesde(const TConfiguracionLeida& leida);
 DefinicionJerarquia definicionDesde(const TConfiguracion& configuracion, int32_t tamPalabra,
                                     int32_t frecuencia);
 
@@ -23,7 +26,9 @@ DefinicionJerarquia definicionInicial();
 
 // The selected mode and what it reads: the percentages divided by 100.0 and, for the
 // sequential mode, "Inicio" and "Incremento". A percentage the mode does not use reads as 0
-// when it is not an item; one it uses throws std::invalid_argument.
+// when it is not an item; one it uses, and a number the sequential mode needs, throw
+// std::invalid_argument.
+ParametrosGenerador parametrosGeneradorDesde(const TConfiguracionLeida& leida);
 ParametrosGenerador parametrosGeneradorDesde(const TConfiguracion& configuracion);
 
 // Cuts a number's text to at most four characters after its first comma, without rounding.

@@ -1,7 +1,11 @@
 #include "configuracion/LecturaJson.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 #include "archivos/NombreArchivo.h"
 #include "archivos/LecturaNumeros.h"
@@ -10,29 +14,113 @@ namespace piramide {
 
 namespace {
 
-// Line and column of the byte-th byte of the text (the parser counts from 1; so do lines and
-// columns), for the parser's messages.
-std::string lineaDe(std::string_view texto, size_t byte) {
-    if (byte > 0) --byte;
+struct TLugar {
     size_t linea = 1;
     size_t columna = 1;
+};
+
+// Line and column of the byte-th byte of the text (the parser counts from 1; so do lines and
+// columns), for the parser's messages.
+TLugar lugarDe(std::string_view texto, size_t byte) {
+    if (byte > 0) --byte;
+    TLugar lugar;
     for (size_t i = 0; i < byte && i < texto.size(); ++i) {
         if (texto[i] == '\n') {
-            ++linea;
-            columna = 1;
+            ++lugar.linea;
+            lugar.columna = 1;
         } else {
-            ++columna;
+            ++lugar.columna;
         }
     }
-    return "línea " + std::to_string(linea) + ", columna " + std::to_string(columna);
+    return lugar;
 }
+
+std::string lineaDe(std::string_view texto, size_t byte) {
+    const TLugar lugar = lugarDe(texto, byte);
+    return "línea " + std::to_string(lugar.linea) + ", columna " + std::to_string(lugar.columna);
+}
+
+// The text as the parser reads it, byte by byte, keeping how far it has read: when a check stops
+// the parser, the byte it was reading names the line.
+class TCursor {
+  public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TCursor(const char* p, const char** leido) : p_(p), leido_(leido) {}
+    reference operator*() const { return *p_; }
+    TCursor& operator++() {
+        *leido_ = ++p_;
+        return *this;
+    }
+    TCursor operator++(int) {
+        TCursor antes = *this;
+        ++*this;
+        return antes;
+    }
+    bool operator==(const TCursor& otro) const { return p_ == otro.p_; }
+
+  private:
+    const char* p_;
+    const char** leido_;
+};
+
+// What stops the parser (the cursor says where).
+struct TRechazo {
+    enum class Motivo { Anidado, Repetida } motivo;
+    std::string clave;
+};
+
+// Follows the parser's events: refuses a level beyond the limit when it opens, and a key its
+// object already has, keeping the keys of each open object.
+class TRevision {
+  public:
+    bool operator()(int nivel, JsonOrdenado::parse_event_t evento, JsonOrdenado& leido) {
+        using Evento = JsonOrdenado::parse_event_t;
+        switch (evento) {
+            case Evento::object_start:
+            case Evento::array_start:
+                if (nivel >= kNivelesMaximosJson) throw TRechazo{TRechazo::Motivo::Anidado, {}};
+                if (evento == Evento::object_start) claves_.emplace_back();
+                break;
+            case Evento::object_end:
+                claves_.pop_back();
+                break;
+            case Evento::key:
+                if (!claves_.back().insert(leido.get_ref<const std::string&>()).second) {
+                    throw TRechazo{TRechazo::Motivo::Repetida, leido.get<std::string>()};
+                }
+                break;
+            case Evento::array_end:
+            case Evento::value:
+                break;
+        }
+        return true;
+    }
+
+  private:
+    std::vector<std::unordered_set<std::string>> claves_;  // of each open object, innermost last
+};
 
 }  // namespace
 
 std::variant<JsonOrdenado, std::string> analizarJson(std::string_view texto,
                                                      const std::string& nombre) {
+    const char* leido = texto.data();
     try {
-        return JsonOrdenado::parse(texto.begin(), texto.end());
+        return JsonOrdenado::parse(TCursor(texto.data(), &leido),
+                                   TCursor(texto.data() + texto.size(), &leido), TRevision());
+    } catch (const TRechazo& r) {
+        const size_t byte = static_cast<size_t>(leido - texto.data());
+        if (r.motivo == TRechazo::Motivo::Anidado) {
+            return alComienzo(nombre) + " tiene más de " + std::to_string(kNivelesMaximosJson) +
+                   " niveles de objetos y listas anidados (" + lineaDe(texto, byte) + ")";
+        }
+        return "En " + nombre + ", la clave " + comillas(r.clave) + " está repetida (línea " +
+               std::to_string(lugarDe(texto, byte).linea) + ")";
     } catch (const JsonOrdenado::parse_error& e) {
         return alComienzo(nombre) + " no es JSON válido (" + lineaDe(texto, e.byte) + ")";
     } catch (const JsonOrdenado::out_of_range&) {
@@ -55,6 +143,11 @@ std::optional<int64_t> naturalJson(const JsonOrdenado& valor, int64_t maximo) {
 }
 
 std::string comillas(std::string_view texto) { return "\"" + textoVisible(texto) + "\""; }
+
+std::string valorVisible(const JsonOrdenado& valor) {
+    if (valor.is_string()) return comillas(valor.get_ref<const std::string&>());
+    return textoVisible(valor.dump(-1, ' ', false, JsonOrdenado::error_handler_t::replace));
+}
 
 std::optional<std::string> TObjetoJson::revisarEncabezado(
     std::string_view formato, std::string_view que, int64_t versionMaxima,

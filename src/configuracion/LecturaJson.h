@@ -1,6 +1,6 @@
 // What the readers of the program's JSON files (configurations, exercises) share: parsing with a
-// message that names the file and the line and column, whole numbers within a range, and the
-// pieces of their messages.
+// message that names the file and the line and column, one rule for how deep a file may nest and
+// for keys given twice, whole numbers within a range, and the pieces of their messages.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +16,25 @@ namespace piramide {
 // Insertion order is the file's order: the keys never move between two saves.
 using JsonOrdenado = nlohmann::ordered_json;
 
-// The document, or "El archivo "x" no es JSON válido (línea 3, columna 7)" with nombre as the
-// user knows the file.
+// Objects and lists nest at most this deep (the top object is the first level): the program's
+// files nest three, and a deeper one is refused before its values are ever copied or written.
+inline constexpr int kNivelesMaximosJson = 100;
+
+// The document, or a message with nombre as the user knows the file: "El archivo "x" no es JSON
+// válido (línea 3, columna 7)", "El archivo "x" tiene más de 100 niveles de objetos y listas
+// anidados (línea 1, columna 101)", or "En el archivo "x", la clave "c" está repetida (línea 4)"
+// for a key an object gives twice.
 std::variant<JsonOrdenado, std::string> analizarJson(std::string_view texto,
                                                      const std::string& nombre);
 
 // A whole number from 0 to maximo; nullopt for anything else (a real, a text, a negative).
 std::optional<int64_t> naturalJson(const JsonOrdenado& valor, int64_t maximo);
 
-// A key or text of the file between quotes, made safe to show.
+// A key or text of the file between quotes, made safe to show (a long one cut with "...").
 std::string comillas(std::string_view texto);
+// Any value of the file as a message quotes it: a text between quotes, anything else as JSON,
+// both cut to their first characters.
+std::string valorVisible(const JsonOrdenado& valor);
 
 // The top object of one of the program's files, read key by key with messages that name the
 // file (nombre, as the user knows it) and the key.

@@ -27,30 +27,48 @@ bool esTamBloque(std::string_view campo) {
 }
 
 void aplicarReglaBus(TConfiguracion& configuracion, std::string_view tamBloque) {
-    const auto permitidos = busesRAMPara(tamBloque);
-    if (!permitidos) return;
-    const std::string& bus = configuracion["CRAMBus"];
-    const auto& todos = opcionesBusRAM();
-    const bool esItem = std::find(todos.begin(), todos.end(), bus) != todos.end();
-    if (esItem && std::find(permitidos->begin(), permitidos->end(), bus) == permitidos->end()) {
-        configuracion.asignar("CRAMBus", std::string(permitidos->front()));
+    const auto permitidos = busesPermitidos(tamBloque);
+    const auto bus = eleccionDe<BusRAM>(configuracion["CRAMBus"]);
+    if (!permitidos || !bus) return;
+    if (std::find(permitidos->begin(), permitidos->end(), *bus) == permitidos->end()) {
+        configuracion.asignar("CRAMBus", std::string(textoEleccion(BusRAM::UnBloque)));
     }
 }
 
 }  // namespace
 
-bool usaVias(std::string_view tipo) { return tipo == kAsociativaConjuntos; }
+bool usaVias(Organizacion tipo) { return tipo == Organizacion::AsociativaConjuntos; }
 
-bool usaReemplazo(std::string_view tipo) { return tipo != kMapeoDirecto; }
+bool usaReemplazo(Organizacion tipo) { return tipo != Organizacion::MapeoDirecto; }
 
-bool usaBusRAM(std::string_view tipoRAM) { return tipoRAM == opcionesTipoRAM().at(1); }
+bool usaVias(std::string_view tipo) {
+    const auto organizacion = eleccionDe<Organizacion>(tipo);
+    return organizacion && usaVias(*organizacion);
+}
+
+bool usaReemplazo(std::string_view tipo) {
+    const auto organizacion = eleccionDe<Organizacion>(tipo);
+    return !organizacion || usaReemplazo(*organizacion);
+}
+
+bool usaBusRAM(std::string_view tipoRAM) {
+    return eleccionDe<TipoRAM>(tipoRAM) == TipoRAM::BusMasAncho;
+}
+
+std::optional<std::vector<BusRAM>> busesPermitidos(std::string_view tamBloque) {
+    if (tamBloque.empty() || !soloCifras(tamBloque)) return std::nullopt;
+    std::vector<BusRAM> buses = {BusRAM::UnBloque, BusRAM::MedioBloque};
+    const auto n = leerNatural(tamBloque);
+    if (!n || *n >= kBloqueMinimoCuarto) buses.push_back(BusRAM::CuartoBloque);
+    return buses;
+}
 
 std::optional<std::vector<std::string_view>> busesRAMPara(std::string_view tamBloque) {
-    if (tamBloque.empty() || !soloCifras(tamBloque)) return std::nullopt;
-    std::vector<std::string_view> items = opcionesBusRAM();
-    const auto n = leerNatural(tamBloque);
-    if (n && *n < kBloqueMinimoCuarto) items.pop_back();
-    return items;
+    const auto buses = busesPermitidos(tamBloque);
+    if (!buses) return std::nullopt;
+    std::vector<std::string_view> textos;
+    for (const BusRAM bus : *buses) textos.push_back(textoEleccion(bus));
+    return textos;
 }
 
 bool cambiarCampo(TConfiguracion& configuracion, std::string_view campo, std::string texto) {

@@ -12,21 +12,23 @@
 #include <vector>
 
 #include "configuracion/Configuracion.h"
+#include "modelo/Elecciones.h"
 
 namespace piramide {
 
-// The three "Tamaño de bloque" fields, which always hold the same text.
-inline constexpr std::array<std::string_view, 3> kCamposTamBloque = {
-    "ECodTamBloque", "EDatosTamBloque", "EL2TamBloque"};
+// Which controls an organisation, or a RAM type, makes meaningful: the ways for a set-associative
+// cache, a replacement policy for anything but direct mapping (a text that is no organisation
+// leaves it enabled), the bus width for the wider bus. The texts are those the lists show.
+bool usaVias(Organizacion tipo);
+bool usaReemplazo(Organizacion tipo);
+bool usaVias(std::string_view tipo);
+bool usaReemplazo(std::string_view tipo);
+bool usaBusRAM(std::string_view tipoRAM);
 
-// Which controls an organisation, or a RAM type, makes meaningful.
-bool usaVias(std::string_view tipo);       // set-associative
-bool usaReemplazo(std::string_view tipo);  // anything but direct mapping
-bool usaBusRAM(std::string_view tipoRAM);  // the wider bus
-
-// The "Ancho de bus" items a block-size text allows: all three from 4 words on (a number too long
-// to read counts as large), the quarter block left out below; nullopt when the text is not a
-// number of digits, which changes nothing.
+// The "Ancho de bus" choices a block-size text allows: all three from 4 words on (a number too
+// long to read counts as large), the quarter block left out below; nullopt when the text is not a
+// number of digits, which changes nothing. busesRAMPara gives their texts, for the list.
+std::optional<std::vector<BusRAM>> busesPermitidos(std::string_view tamBloque);
 std::optional<std::vector<std::string_view>> busesRAMPara(std::string_view tamBloque);
 
 // Sets a field as the user typing or choosing it would, and then what the change carries along;

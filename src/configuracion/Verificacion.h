@@ -1,7 +1,9 @@
 // VerificarValores: whether a hierarchy can be built from the record. The pages are checked in
 // the window's order and the first page with a problem ends the check; then come the rules
 // that relate pages to each other, all of them evaluated. Every message is returned, in the
-// order found, for one modal box each; an empty list means the record is accepted.
+// order found, for one modal box each; an empty list means the record is accepted. The record is
+// read once (TConfiguracionLeida) and the rules check the values it gave; the messages name the
+// fields by their titles in the catalogue.
 #pragma once
 
 #include <cstdint>

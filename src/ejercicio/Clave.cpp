@@ -1,8 +1,10 @@
 #include "ejercicio/Clave.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
+#include "archivos/LecturaNumeros.h"
 #include "ejercicio/TextoRespuesta.h"
 
 namespace piramide {
@@ -44,7 +46,8 @@ std::variant<std::vector<TPedidoClave>, std::string> claveEjercicio(const TEjerc
 }
 
 std::variant<TCorreccionHoja, std::string> corregirHoja(const TEjercicio& ejercicio,
-                                                        const std::vector<TFilaHoja>& hoja) {
+                                                        const std::vector<TFilaHoja>& hoja,
+                                                        const std::string& nombreHoja) {
     std::map<std::pair<int32_t, std::string>, const TFilaHoja*> porPregunta;
     for (const TFilaHoja& fila : hoja) {
         porPregunta[{fila.pedido, normalizarTexto(fila.clave)}] = &fila;
@@ -55,18 +58,36 @@ std::variant<TCorreccionHoja, std::string> corregirHoja(const TEjercicio& ejerci
     if (auto* mensaje = std::get_if<std::string>(&pedidos)) return *mensaje;
     TPartida partida(sesion, ejercicio, std::get<std::vector<TPedido>>(std::move(pedidos)));
     TCorreccionHoja correccion;
+    std::set<const TFilaHoja*> usadas;
     while (!partida.terminada()) {
         const int32_t numero = static_cast<int32_t>(partida.indice() + 1);
         std::vector<std::string> dadas;
         for (const TPregunta& p : partida.preguntas()) {
             const auto fila = porPregunta.find({numero, normalizarTexto(p.clave)});
-            dadas.push_back(fila == porPregunta.end() ? std::string() : fila->second->dada);
+            if (fila == porPregunta.end()) {
+                dadas.emplace_back();
+            } else {
+                dadas.push_back(fila->second->dada);
+                usadas.insert(fila->second);
+            }
         }
         auto comprobacion = partida.comprobar(dadas);
         if (!comprobacion.hecho) return comprobacion.mensajes.front();
         correccion.porPedido.push_back(std::move(comprobacion.correccion));
     }
     correccion.puntaje = partida.puntaje();
+    const int32_t cantidad = static_cast<int32_t>(partida.cantidad());
+    for (const TFilaHoja& fila : hoja) {
+        if (usadas.contains(&fila)) continue;
+        const std::string donde = "En " + nombreHoja + ", línea " + std::to_string(fila.linea);
+        const std::string pedido = std::to_string(fila.pedido);
+        correccion.avisos.push_back(
+            fila.pedido > cantidad
+                ? donde + ": el ejercicio no tiene el pedido " + pedido + " (tiene " +
+                      std::to_string(cantidad) + "); la fila no se corrige"
+                : donde + ": el pedido " + pedido + " no tiene la pregunta \"" +
+                      textoVisible(fila.clave) + "\"; la fila no se corrige");
+    }
     return correccion;
 }
 

@@ -24,12 +24,16 @@ struct TPedidoClave {
 std::variant<std::vector<TPedidoClave>, std::string> claveEjercicio(const TEjercicio& ejercicio);
 
 // Grades a whole answer sheet against the exercise: each row's answer is taken by its request
-// and key (rows for questions not asked are ignored, questions without a row are wrong).
+// and key, and questions without a row are wrong. A row that answers nothing (a request the
+// exercise does not have, a question its request does not ask) counts for nothing and gets a
+// warning naming the sheet (nombreHoja, as the user knows it) and the row's line.
 struct TCorreccionHoja {
     std::vector<TCorreccion> porPedido;
     TPuntaje puntaje;
+    std::vector<std::string> avisos;  // one per row left out, in the sheet's order
 };
-std::variant<TCorreccionHoja, std::string> corregirHoja(const TEjercicio& ejercicio,
-                                                        const std::vector<TFilaHoja>& hoja);
+std::variant<TCorreccionHoja, std::string> corregirHoja(
+    const TEjercicio& ejercicio, const std::vector<TFilaHoja>& hoja,
+    const std::string& nombreHoja = "la hoja de respuestas");
 
 }  // namespace piramide

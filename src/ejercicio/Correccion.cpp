@@ -3,14 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
 #include <optional>
+#include <sstream>
 
 #include "ejercicio/TextoRespuesta.h"
-#include "modelo/Catalogo.h"
-#include "modelo/Escritura.h"
-#include "modelo/LRU.h"
-#include "modelo/Postescritura.h"
-#include "modelo/Reemplazo.h"
+#include "modelo/Organize.h"
 #include "simulacion/CiclosPorNivel.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -54,9 +53,10 @@ bool ocupa(const TPasoPedido& p) {
 }
 
 std::string dosDecimales(double valor) {
-    char texto[64];
-    const auto r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 2);
-    return std::string(texto, r.ptr);
+    std::ostringstream flujo;
+    flujo.imbue(std::locale::classic());  // a point, whatever the C locale
+    flujo << std::fixed << std::setprecision(2) << valor;
+    return flujo.str();
 }
 
 std::string siguienteNivel(Nivel nivel) {
@@ -83,23 +83,23 @@ class TRespuesta {
         const std::string nombre = nombreNivel(nivel);
         const std::string dir = std::to_string(p_.antes.pedido.direccion);
         const std::string bloque = std::to_string(p_.antes.bloque);
-        const std::string_view tipoOrg = org.nombre();
+        const Organizacion tipoOrg = org.eleccion();
         // "La dirección 1000 es el bloque 125, conjunto 1 de 4": where the address maps.
         std::string lugar = "La dirección " + dir + " es el bloque " + bloque + " (" + dir +
                             " div " + std::to_string(c.tamBloque()) + ")";
-        if (tipoOrg == kAsociativaConjuntos) {
+        if (tipoOrg == Organizacion::AsociativaConjuntos) {
             lugar += ", conjunto " + std::to_string(p_.antes.conjunto) + " de " +
                      std::to_string(p_.antes.cantConjuntos) + " (" + bloque + " mod " +
                      std::to_string(p_.antes.cantConjuntos) + "), etiqueta " +
                      std::to_string(p_.antes.etiqueta);
-        } else if (tipoOrg == kMapeoDirecto) {
+        } else if (tipoOrg == Organizacion::MapeoDirecto) {
             lugar += ", línea " + std::to_string(p_.antes.linea) + " de " +
                      std::to_string(p_.antes.cantLineas) + " (" + bloque + " mod " +
                      std::to_string(p_.antes.cantLineas) + "), etiqueta " +
                      std::to_string(p_.antes.etiqueta);
         }
-        const std::string donde = tipoOrg == kAsociativaConjuntos ? "el conjunto"
-                                  : tipoOrg == kMapeoDirecto      ? "la línea"
+        const std::string donde = tipoOrg == Organizacion::AsociativaConjuntos ? "el conjunto"
+                                  : tipoOrg == Organizacion::MapeoDirecto      ? "la línea"
                                                                   : "la caché";
         const std::string noLlega = "El bloque " + bloque + " no se le pide a " + nombre +
                                     ": el nivel de arriba resolvió el pedido sin él";
@@ -114,7 +114,7 @@ class TRespuesta {
             case AspectoPregunta::Conjunto:
                 return {std::to_string(p_.antes.conjunto), lugar + " en " + nombre};
             case AspectoPregunta::Linea:
-                if (tipoOrg == kMapeoDirecto) {
+                if (tipoOrg == Organizacion::MapeoDirecto) {
                     return {std::to_string(p_.antes.linea), lugar + " en " + nombre};
                 }
                 [[fallthrough]];
@@ -161,20 +161,19 @@ class TRespuesta {
         const TCambio& d = *paso.desalojo;
         const std::string sale = std::to_string(numeroDe(sim_, *p_.nivel, d));
         std::string por;
-        if (org.nombre() == kMapeoDirecto) {
+        if (org.eleccion() == Organizacion::MapeoDirecto) {
             por = "el que ocupaba la línea " + std::to_string(d.linea) +
                   ": en mapeo directo cada bloque tiene una sola línea";
         } else {
-            const std::string lugar = (org.nombre() == kAsociativaConjuntos ? "vía " : "línea ") +
+            const std::string lugar = (org.eleccion() == Organizacion::AsociativaConjuntos ? "vía " : "línea ") +
                                       std::to_string(d.linea);
-            const std::string_view politica =
-                org.reemplazo() ? org.reemplazo()->nombre() : std::string_view();
-            if (politica == TLRU_AC::kNombre) {
+            const TStrategyReplace* politica = org.reemplazo();
+            if (politica != nullptr && politica->eleccion() == PoliticaReemplazo::LRU) {
                 por = "el menos usado recientemente (" + lugar + ", " +
                       std::to_string(d.bloque.edad) + " accesos sin usarse)";
             } else {
                 por = "el que eligió el simulador al azar (" + lugar + ", reemplazo " +
-                      std::string(politica) + ")";
+                      std::string(politica != nullptr ? politica->nombre() : "") + ")";
             }
         }
         return {sale, "Sale el bloque " + sale + ", " + por};
@@ -185,7 +184,7 @@ class TRespuesta {
         const EstadisticasNivel& e = sim_.estadisticas(nivel);
         const int64_t ahora = e.escriturasAlInferior + e.escriturasDirectas;
         const std::string abajo = siguienteNivel(nivel);
-        const bool post = c.organizacion().escritAcierto().nombre() == TPostescritura::kNombre;
+        const bool post = c.organizacion().escritAcierto().eleccion() == EscrituraAcierto::Postescritura;
         if (ahora == p_.antes.escriturasAntes) {
             if (post) {
                 return {"no", "No: " + nombre +
@@ -331,9 +330,15 @@ std::optional<double> real(std::string texto) {
         if (c == ',') c = '.';
     }
     if (texto.empty() || texto.size() > 40) return std::nullopt;
+    // The whole text a real in the classic locale: no sign but a minus, no space around it.
+    if (texto.front() == '+' || std::isspace(static_cast<unsigned char>(texto.front()))) {
+        return std::nullopt;
+    }
+    std::istringstream flujo(texto);
+    flujo.imbue(std::locale::classic());
     double valor = 0;
-    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size()) return std::nullopt;
+    flujo >> std::noskipws >> valor;
+    if (flujo.fail() || flujo.peek() != std::char_traits<char>::eof()) return std::nullopt;
     return valor;
 }
 

@@ -204,8 +204,7 @@ class TLectorEjercicio : TObjetoJson {
         for (const Json& p : *lista) {
             const auto t = p.is_string() ? tipoDeClave(p.get<std::string>()) : std::nullopt;
             if (!t) {
-                return error("pide una clase de pregunta desconocida: " +
-                             (p.is_string() ? comillas(p.get<std::string>()) : p.dump()) +
+                return error("pide una clase de pregunta desconocida: " + valorVisible(p) +
                              " (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
                              "\"ciclos\" y \"tiempoMedio\")");
             }

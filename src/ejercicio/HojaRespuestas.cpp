@@ -91,6 +91,7 @@ std::variant<std::vector<TFilaHoja>, std::string> leerHojaRespuestasTexto(
                    " campos y la cabecera nombra " + std::to_string(cabecera.campos.size());
         }
         TFilaHoja fila;
+        fila.linea = registro.linea;
         const std::string pedido = normalizarTexto(registro.campos[posicion[0]]);
         const auto numero = leerNatural(pedido);
         if (!numero || *numero < 1) {

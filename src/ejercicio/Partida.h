@@ -36,6 +36,7 @@ struct TFilaHoja {
     std::string dada;
     std::string correcta;
     bool bien = false;
+    int64_t linea = 0;  // of the sheet it was read from; 0 for one played
 };
 
 // What starting an exercise on a session did: the requests it will play, or the messages of a

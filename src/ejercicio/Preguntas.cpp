@@ -2,21 +2,18 @@
 
 #include <utility>
 
-#include "modelo/Catalogo.h"
-#include "modelo/Escritura.h"
-#include "modelo/Postescritura.h"
-#include "modelo/UbicacionEscritura.h"
+#include "modelo/Organize.h"
 
 namespace piramide {
 
 namespace {
 
 bool esPostescritura(const TCache& cache) {
-    return cache.organizacion().escritAcierto().nombre() == TPostescritura::kNombre;
+    return cache.organizacion().escritAcierto().eleccion() == EscrituraAcierto::Postescritura;
 }
 
 bool ubicaEnEscritura(const TCache& cache) {
-    return cache.organizacion().escritFallo().nombre() == TUbicacionEscritura::kNombre;
+    return cache.organizacion().escritFallo().eleccion() == EscrituraFallo::Ubicacion;
 }
 
 std::string textoPedido(const TPedido& pedido) {
@@ -103,7 +100,7 @@ class TArmado {
         antes.libres = mapeo.candidatas - ocupadas;
         const std::string nombre = nombreNivel(nivel);
         const std::string direccion = std::to_string(pedido_.direccion);
-        const std::string_view tipoOrg = org.nombre();
+        const Organizacion tipoOrg = org.eleccion();
 
         if (tipos_.acierto) {
             preguntar(nivel, "acierto", AspectoPregunta::Acierto,
@@ -112,7 +109,7 @@ class TArmado {
                       primerNivel ? kAcierto : kAciertoOLlega, antes);
         }
         if (tipos_.ubicacion) {
-            if (tipoOrg == kAsociativaConjuntos) {
+            if (tipoOrg == Organizacion::AsociativaConjuntos) {
                 preguntar(nivel, "conjunto", AspectoPregunta::Conjunto,
                           nombre + " (" + std::to_string(org.cantConjuntos()) + " conjuntos de " +
                               std::to_string(c.vias()) +
@@ -123,7 +120,7 @@ class TArmado {
                               ": ¿en qué vía de su conjunto queda el bloque tras el pedido? "
                               "(«ninguna» si no llega o no se ubica)",
                           kNumeroONinguna, antes);
-            } else if (tipoOrg == kMapeoDirecto) {
+            } else if (tipoOrg == Organizacion::MapeoDirecto) {
                 preguntar(nivel, "linea", AspectoPregunta::Linea,
                           nombre + " (mapeo directo, " + std::to_string(org.cantLineas()) +
                               " líneas): ¿a qué línea va la dirección " + direccion + "?",

@@ -1,8 +1,11 @@
 // piramide: the desktop program. One main window; closing it ends the program.
 #include <QApplication>
+#include <QIcon>
+#include <QStringList>
 #include <iostream>
 #include <string_view>
 
+#include "archivos/Temporales.h"
 #include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/Interfaz.h"
@@ -17,12 +20,17 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    // A save cut short by a signal leaves no temporary file behind.
+    piramide::limpiarTemporalesAlTerminar();
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("piramide"));
     // The settings (the recent configuration files) live in ~/.config/piramide/.
     QApplication::setOrganizationName(QStringLiteral("piramide"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pirámide"));
+    // No display name: Qt would append it to every title, the main window's too, whose title
+    // already starts with the product's name.
     // Lets the desktop match the window to its installed entry (and its icon).
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("piramide"), QIcon(QStringLiteral(":/iconos/piramide.svg"))));
     QApplication::setDesktopFileName(
         QString::fromUtf8(piramide::kIdAplicacion.data(), piramide::kIdAplicacion.size()));
     piramide::cargarTraduccionesQt(aplicacion);
@@ -31,5 +39,8 @@ int main(int argc, char* argv[]) {
     piramide::TDialogosQt dialogos;
     piramide::TForm1 ventana(dialogos);
     ventana.show();
+    // The files named on the command line (a double-click on one in a file manager), in order.
+    const QStringList argumentos = QApplication::arguments();
+    for (qsizetype i = 1; i < argumentos.size(); ++i) ventana.abrir(argumentos[i]);
     return QApplication::exec();
 }

@@ -12,22 +12,18 @@ namespace piramide {
 // Sembrar reseeds the shared source from the clock.
 class TAleatorio_AC : public TStrategyReplace {
   public:
-    static constexpr std::string_view kNombre = "Aleatoria";
-
     using TStrategyReplace::TStrategyReplace;
     void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
+    PoliticaReemplazo eleccion() const override { return PoliticaReemplazo::Aleatoria; }
 };
 
 class TAleatorio_AT : public TStrategyReplace {
   public:
-    static constexpr std::string_view kNombre = TAleatorio_AC::kNombre;
-
     using TStrategyReplace::TStrategyReplace;
     void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
+    PoliticaReemplazo eleccion() const override { return PoliticaReemplazo::Aleatoria; }
 };
 
 }  // namespace piramide

@@ -15,8 +15,6 @@ namespace piramide {
 
 class TAsociativoConjuntos final : public TStrategyOrganize {
   public:
-    static constexpr std::string_view kNombre = "Asociativa por conjuntos";
-
     TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque);
     // The most the blocks of a full cache may occupy, in bytes, with every set in use.
     static int64_t OcupacionMaxima(int64_t cantConjuntos, int64_t vias);
@@ -32,7 +30,7 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     int32_t vias() const { return vias_; }
     int32_t cantConjuntos() const override { return cantConjuntos_; }
     int32_t lineasPorConjunto() const override { return vias_; }
-    std::string_view nombre() const override { return kNombre; }
+    Organizacion eleccion() const override { return Organizacion::AsociativaConjuntos; }
 
   private:
     friend class TStrategyOrganize;

@@ -15,8 +15,6 @@ namespace piramide {
 
 class TAsociativoTotal final : public TStrategyOrganize {
   public:
-    static constexpr std::string_view kNombre = "Asociativa total";
-
     TAsociativoTotal(int32_t tamBloque, int32_t cantLineas);
     // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
     static int64_t OcupacionMaxima(int64_t cantLineas);
@@ -30,7 +28,7 @@ class TAsociativoTotal final : public TStrategyOrganize {
     int32_t ocupadas() const override { return residentes_.cantidad(); }
     int32_t LineaLibre() const;
 
-    std::string_view nombre() const override { return kNombre; }
+    Organizacion eleccion() const override { return Organizacion::AsociativaTotal; }
 
   private:
     friend class TStrategyOrganize;

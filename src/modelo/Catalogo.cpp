@@ -28,6 +28,7 @@ namespace {
 enum class Candidatos { Ninguno, Vias, Lineas };
 
 struct OpcionOrganizacion {
+    Organizacion eleccion;
     std::string_view texto;
     std::unique_ptr<TStrategyOrganize> (*crear)(int32_t tamBloque, int32_t lineas, int32_t vias);
     Candidatos candidatos;
@@ -35,15 +36,24 @@ struct OpcionOrganizacion {
 };
 
 struct OpcionReemplazo {
+    PoliticaReemplazo eleccion;
     std::string_view texto;
     std::unique_ptr<TStrategyReplace> (*crearConjuntos)(int32_t candidatos);
     std::unique_ptr<TStrategyReplace> (*crearTotal)(int32_t candidatos);
 };
 
-template <typename Politica>
+template <typename Eleccion, typename Politica>
 struct OpcionEscritura {
+    Eleccion eleccion;
     std::string_view texto;
     std::unique_ptr<Politica> (*crear)();
+};
+
+// A choice that builds no class of its own: the level reads it.
+template <typename Eleccion>
+struct OpcionSimple {
+    Eleccion eleccion;
+    std::string_view texto;
 };
 
 template <typename Clase, typename Raiz>
@@ -57,13 +67,13 @@ std::unique_ptr<Raiz> ConstruirSinArgumentos() {
 }
 
 const std::array<OpcionOrganizacion, 3> kOrganizaciones{{
-    {TMapeoDirecto::kNombre,
+    {Organizacion::MapeoDirecto, "Mapeo directo",
      [](int32_t tamBloque, int32_t lineas, int32_t) -> std::unique_ptr<TStrategyOrganize> {
          return std::make_unique<TMapeoDirecto>(tamBloque, lineas);
      },
      Candidatos::Ninguno,
      [](int64_t lineas, int64_t) { return TMapeoDirecto::OcupacionMaxima(lineas); }},
-    {TAsociativoConjuntos::kNombre,
+    {Organizacion::AsociativaConjuntos, "Asociativa por conjuntos",
      [](int32_t tamBloque, int32_t lineas, int32_t vias) -> std::unique_ptr<TStrategyOrganize> {
          if (vias < 1) throw std::invalid_argument("El número de vías debe ser al menos 1.");
          return std::make_unique<TAsociativoConjuntos>(lineas / vias, vias, tamBloque);
@@ -72,7 +82,7 @@ const std::array<OpcionOrganizacion, 3> kOrganizaciones{{
      [](int64_t lineas, int64_t vias) {
          return TAsociativoConjuntos::OcupacionMaxima(vias < 1 ? 0 : lineas / vias, vias);
      }},
-    {TAsociativoTotal::kNombre,
+    {Organizacion::AsociativaTotal, "Asociativa total",
      [](int32_t tamBloque, int32_t lineas, int32_t) -> std::unique_ptr<TStrategyOrganize> {
          return std::make_unique<TAsociativoTotal>(tamBloque, lineas);
      },
@@ -80,45 +90,54 @@ const std::array<OpcionOrganizacion, 3> kOrganizaciones{{
      [](int64_t lineas, int64_t) { return TAsociativoTotal::OcupacionMaxima(lineas); }},
 }};
 
-// A replacement choice, named by the text its two variants share.
+// A replacement choice and its two variants, one per organisation that takes a policy.
 template <typename Conjuntos, typename Total>
-constexpr OpcionReemplazo Reemplazo() {
-    static_assert(Conjuntos::kNombre == Total::kNombre);
-    return {Conjuntos::kNombre, Construir<Conjuntos, TStrategyReplace>,
+constexpr OpcionReemplazo Reemplazo(PoliticaReemplazo eleccion, std::string_view texto) {
+    return {eleccion, texto, Construir<Conjuntos, TStrategyReplace>,
             Construir<Total, TStrategyReplace>};
 }
 
 const std::array<OpcionReemplazo, 3> kReemplazos{{
-    Reemplazo<TLRU_AC, TLRU_AT>(),
-    Reemplazo<TAleatorio_AC, TAleatorio_AT>(),
-    Reemplazo<TPseudoaleatorio_AC, TPseudoaleatorio_AT>(),
+    Reemplazo<TLRU_AC, TLRU_AT>(PoliticaReemplazo::LRU, "LRU"),
+    Reemplazo<TAleatorio_AC, TAleatorio_AT>(PoliticaReemplazo::Aleatoria, "Aleatoria"),
+    Reemplazo<TPseudoaleatorio_AC, TPseudoaleatorio_AT>(PoliticaReemplazo::Pseudoaleatoria,
+                                                        "Pseudoaleatoria"),
 }};
 
-template <typename Clase, typename Raiz>
-constexpr OpcionEscritura<Raiz> Escritura() {
-    return {Clase::kNombre, ConstruirSinArgumentos<Clase, Raiz>};
+template <typename Clase, typename Raiz, typename Eleccion>
+constexpr OpcionEscritura<Eleccion, Raiz> Escritura(Eleccion eleccion, std::string_view texto) {
+    return {eleccion, texto, ConstruirSinArgumentos<Clase, Raiz>};
 }
 
-const std::array<OpcionEscritura<TEscritAcierto>, 2> kEscritAcierto{{
-    Escritura<TEscrituraDirecta, TEscritAcierto>(),
-    Escritura<TPostescritura, TEscritAcierto>(),
+const std::array<OpcionEscritura<EscrituraAcierto, TEscritAcierto>, 2> kEscritAcierto{{
+    Escritura<TEscrituraDirecta, TEscritAcierto>(EscrituraAcierto::Directa, "Escritura directa"),
+    Escritura<TPostescritura, TEscritAcierto>(EscrituraAcierto::Postescritura, "Post escritura"),
 }};
 
-const std::array<OpcionEscritura<TEscritFallo>, 2> kEscritFallo{{
-    Escritura<TUbicacionEscritura, TEscritFallo>(),
-    Escritura<TNoUbicacionEscritura, TEscritFallo>(),
+const std::array<OpcionEscritura<EscrituraFallo, TEscritFallo>, 2> kEscritFallo{{
+    Escritura<TUbicacionEscritura, TEscritFallo>(EscrituraFallo::Ubicacion,
+                                                 "Ubicación en escritura"),
+    Escritura<TNoUbicacionEscritura, TEscritFallo>(EscrituraFallo::NoUbicacion,
+                                                   "No ubicación en escritura"),
 }};
 
-struct OpcionBusDisco {
-    std::string_view texto;
-    int32_t palabras;
-};
+const std::array<OpcionSimple<TipoRAM>, 3> kTiposRAM{{
+    {TipoRAM::Simple, "Simple"},
+    {TipoRAM::BusMasAncho, "Bus más ancho"},
+    {TipoRAM::AgrupadaEnBancos, "Agrupada en bancos"},
+}};
 
-const std::array<OpcionBusDisco, 4> kBusesDisco{{
-    {"1 palabra", 1},
-    {"2 palabras", 2},
-    {"4 palabras", 4},
-    {"8 palabras", 8},
+const std::array<OpcionSimple<BusRAM>, 3> kBusesRAM{{
+    {BusRAM::UnBloque, "Un bloque"},
+    {BusRAM::MedioBloque, "Medio bloque"},
+    {BusRAM::CuartoBloque, "Cuarto bloque"},
+}};
+
+const std::array<OpcionSimple<BusDisco>, 4> kBusesDisco{{
+    {BusDisco::UnaPalabra, "1 palabra"},
+    {BusDisco::DosPalabras, "2 palabras"},
+    {BusDisco::CuatroPalabras, "4 palabras"},
+    {BusDisco::OchoPalabras, "8 palabras"},
 }};
 
 template <typename Tabla>
@@ -128,18 +147,77 @@ std::vector<std::string_view> Textos(const Tabla& tabla) {
     return textos;
 }
 
+// The row of a choice; nullptr for a value that is none.
+template <typename Tabla, typename Eleccion>
+const auto* Fila(const Tabla& tabla, Eleccion eleccion) {
+    const auto opcion = std::find_if(tabla.begin(), tabla.end(),
+                                     [&](const auto& o) { return o.eleccion == eleccion; });
+    return opcion == tabla.end() ? nullptr : &*opcion;
+}
+
+template <typename Tabla, typename Eleccion>
+std::string_view TextoEn(const Tabla& tabla, Eleccion eleccion) {
+    const auto* fila = Fila(tabla, eleccion);
+    return fila == nullptr ? std::string_view() : fila->texto;
+}
+
 template <typename Tabla>
-const auto& Elegir(const Tabla& tabla, std::string_view texto, std::string_view familia) {
-    auto opcion =
-        std::find_if(tabla.begin(), tabla.end(), [&](const auto& o) { return o.texto == texto; });
-    if (opcion == tabla.end()) {
-        throw std::invalid_argument(std::string(familia) + " desconocida: \"" + std::string(texto) +
-                                    "\".");
+auto EleccionEn(const Tabla& tabla, std::string_view texto)
+    -> std::optional<decltype(tabla.front().eleccion)> {
+    for (const auto& opcion : tabla) {
+        if (opcion.texto == texto) return opcion.eleccion;
     }
-    return *opcion;
+    return std::nullopt;
+}
+
+template <typename Tabla, typename Eleccion>
+const auto& Elegir(const Tabla& tabla, Eleccion eleccion, std::string_view familia) {
+    const auto* fila = Fila(tabla, eleccion);
+    if (fila == nullptr) {
+        throw std::invalid_argument(std::string(familia) + " desconocida: " +
+                                    std::to_string(static_cast<int>(eleccion)) + ".");
+    }
+    return *fila;
 }
 
 }  // namespace
+
+std::string_view textoEleccion(Organizacion e) { return TextoEn(kOrganizaciones, e); }
+std::string_view textoEleccion(PoliticaReemplazo e) { return TextoEn(kReemplazos, e); }
+std::string_view textoEleccion(EscrituraAcierto e) { return TextoEn(kEscritAcierto, e); }
+std::string_view textoEleccion(EscrituraFallo e) { return TextoEn(kEscritFallo, e); }
+std::string_view textoEleccion(TipoRAM e) { return TextoEn(kTiposRAM, e); }
+std::string_view textoEleccion(BusRAM e) { return TextoEn(kBusesRAM, e); }
+std::string_view textoEleccion(BusDisco e) { return TextoEn(kBusesDisco, e); }
+
+template <>
+std::optional<Organizacion> eleccionDe<Organizacion>(std::string_view texto) {
+    return EleccionEn(kOrganizaciones, texto);
+}
+template <>
+std::optional<PoliticaReemplazo> eleccionDe<PoliticaReemplazo>(std::string_view texto) {
+    return EleccionEn(kReemplazos, texto);
+}
+template <>
+std::optional<EscrituraAcierto> eleccionDe<EscrituraAcierto>(std::string_view texto) {
+    return EleccionEn(kEscritAcierto, texto);
+}
+template <>
+std::optional<EscrituraFallo> eleccionDe<EscrituraFallo>(std::string_view texto) {
+    return EleccionEn(kEscritFallo, texto);
+}
+template <>
+std::optional<TipoRAM> eleccionDe<TipoRAM>(std::string_view texto) {
+    return EleccionEn(kTiposRAM, texto);
+}
+template <>
+std::optional<BusRAM> eleccionDe<BusRAM>(std::string_view texto) {
+    return EleccionEn(kBusesRAM, texto);
+}
+template <>
+std::optional<BusDisco> eleccionDe<BusDisco>(std::string_view texto) {
+    return EleccionEn(kBusesDisco, texto);
+}
 
 const std::vector<std::string_view>& opcionesOrganizacion() {
     static const std::vector<std::string_view> opciones = Textos(kOrganizaciones);
@@ -162,14 +240,12 @@ const std::vector<std::string_view>& opcionesEscritFallo() {
 }
 
 const std::vector<std::string_view>& opcionesTipoRAM() {
-    static const std::vector<std::string_view> opciones{"Simple", "Bus más ancho",
-                                                        "Agrupada en bancos"};
+    static const std::vector<std::string_view> opciones = Textos(kTiposRAM);
     return opciones;
 }
 
 const std::vector<std::string_view>& opcionesBusRAM() {
-    static const std::vector<std::string_view> opciones{"Un bloque", "Medio bloque",
-                                                        "Cuarto bloque"};
+    static const std::vector<std::string_view> opciones = Textos(kBusesRAM);
     return opciones;
 }
 
@@ -178,19 +254,8 @@ const std::vector<std::string_view>& opcionesBusDisco() {
     return opciones;
 }
 
-int valorDeOpcion(const std::vector<std::string_view>& opciones, std::string_view texto) {
-    auto posicion = std::find(opciones.begin(), opciones.end(), texto);
-    return posicion == opciones.end() ? 0 : static_cast<int>(posicion - opciones.begin()) + 1;
-}
-
-int32_t palabrasBusDisco(std::string_view texto) {
-    const auto bus = std::find_if(kBusesDisco.begin(), kBusesDisco.end(),
-                                  [&](const OpcionBusDisco& o) { return o.texto == texto; });
-    return bus == kBusesDisco.end() ? 0 : bus->palabras;
-}
-
 std::unique_ptr<TCache> CrearCache(const DefinicionCache& definicion) {
-    // Every text is looked up before anything is built.
+    // Every choice is looked up before anything is built.
     const OpcionOrganizacion& organizacion =
         Elegir(kOrganizaciones, definicion.tipo, "Organización de cache");
     const OpcionReemplazo* reemplazo =

@@ -31,17 +31,23 @@ Numero ciclosPorPalabraRAM(const DefinicionRAM& ram) {
            static_cast<Numero>(ram.ciclosEnvio);
 }
 
+// The goes in which a block crosses the wider bus: 1 for a whole block, 2 for half, 4 for a
+// quarter.
+constexpr int32_t idasPorBloque(BusRAM bus) {
+    return bus == BusRAM::UnBloque ? 1 : bus == BusRAM::MedioBloque ? 2 : 4;
+}
+
 // One read of an L2 block (R), by organisation.
 template <typename Numero>
 Numero ciclosLecturaRAM(const DefinicionRAM& ram, int32_t tamBloqueCache) {
     const Numero s = ciclosPorPalabraRAM<Numero>(ram);
     const auto k = static_cast<Numero>(tamBloqueCache);
     switch (ram.tipoRAM) {
-        case 1:
+        case TipoRAM::Simple:
             return s * k;
-        case 2:
+        case TipoRAM::BusMasAncho:
             // The block crosses the bus in one, two or four goes.
-            return static_cast<Numero>(ram.anchoBus == 1 ? 1 : ram.anchoBus == 2 ? 2 : 4) * s;
+            return static_cast<Numero>(idasPorBloque(ram.anchoBus)) * s;
         default:
             // Banks read in parallel; only the sending is word by word.
             return static_cast<Numero>(ram.ciclosDireccion) +

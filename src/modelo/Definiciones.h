@@ -1,22 +1,23 @@
-// Plain descriptions of the levels, enough to build a hierarchy in code. Choices are held as the
-// texts of the configuration lists (see Catalogo.h). Every member starts empty or zero: the
-// start-up values are those of the configuration's start-up pages.
+// Plain descriptions of the levels, enough to build a hierarchy in code. Choices are held by
+// identity (Elecciones.h). Every number starts at zero and every choice at its list's first item:
+// the start-up values are those of the configuration's start-up pages.
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "modelo/Elecciones.h"
 
 namespace piramide {
 
 struct DefinicionCache {
-    std::string tipo;       // organisation
+    Organizacion tipo = Organizacion::MapeoDirecto;
     int32_t vias = 0;       // read only for a set-associative cache
     int32_t tamanio = 0;    // words
     int32_t tamBloque = 0;  // words
     int32_t velocidad = 0;  // cycles per word
-    std::string reemplazo;  // not used by a direct-mapped cache
-    std::string escritAcierto;
-    std::string escritFallo;
+    PoliticaReemplazo reemplazo = PoliticaReemplazo::LRU;  // not used by a direct-mapped cache
+    EscrituraAcierto escritAcierto = EscrituraAcierto::Directa;
+    EscrituraFallo escritFallo = EscrituraFallo::Ubicacion;
 };
 
 struct DefinicionRAM {
@@ -25,8 +26,8 @@ struct DefinicionRAM {
     int32_t ciclosDireccion = 0;
     int32_t ciclosLecturaDatos = 0;
     int32_t ciclosEnvio = 0;
-    int32_t tipoRAM = 0;   // the position + 1 of its item in opcionesTipoRAM
-    int32_t anchoBus = 0;  // the position + 1 of its item in opcionesBusRAM
+    TipoRAM tipoRAM = TipoRAM::Simple;
+    BusRAM anchoBus = BusRAM::UnBloque;  // read only with TipoRAM::BusMasAncho
 };
 
 struct DefinicionDisco {

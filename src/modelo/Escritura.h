@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "modelo/Bloque.h"
+#include "modelo/Elecciones.h"
 
 namespace piramide {
 
@@ -24,6 +25,8 @@ class TStrategyEscritura {
 
 class TEscritAcierto : public TStrategyEscritura {
   public:
+    virtual EscrituraAcierto eleccion() const = 0;  // the choice that builds it
+    std::string_view nombre() const;  // its text, as the configuration's list shows it
     // A block just displaced: the address to write back, or -1.
     virtual int32_t Desalojar(const TBloque& victima) const = 0;
     // A resident block was just written.
@@ -36,6 +39,8 @@ class TEscritAcierto : public TStrategyEscritura {
 
 class TEscritFallo : public TStrategyEscritura {
   public:
+    virtual EscrituraFallo eleccion() const = 0;  // the choice that builds it
+    std::string_view nombre() const;  // its text, as the configuration's list shows it
     // 1 = a write miss places the block, 0 = it does not.
     virtual uint8_t Ubicar() const = 0;
 };

@@ -13,8 +13,7 @@ class TEscrituraDirecta : public TEscritAcierto {
     int32_t Desalojar(const TBloque& victima) const override;
     int32_t Reemplazar(const TBloque& victima, const TBloque& bloque) const override;
     int32_t Propagar(const TBloque& bloque) const override;
-    static constexpr std::string_view kNombre = "Escritura directa";
-    std::string_view nombre() const override { return kNombre; }
+    EscrituraAcierto eleccion() const override { return EscrituraAcierto::Directa; }
 };
 
 }  // namespace piramide

@@ -11,22 +11,18 @@ namespace piramide {
 
 class TLRU_AC : public TStrategyReplace {
   public:
-    static constexpr std::string_view kNombre = "LRU";
-
     using TStrategyReplace::TStrategyReplace;
     void Actualizar(TRecencia grupo, int32_t usado) override;
     int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
+    PoliticaReemplazo eleccion() const override { return PoliticaReemplazo::LRU; }
 };
 
 class TLRU_AT : public TStrategyReplace {
   public:
-    static constexpr std::string_view kNombre = TLRU_AC::kNombre;  // one choice, two variants
-
     using TStrategyReplace::TStrategyReplace;
     void Actualizar(TRecencia grupo, int32_t usado) override;
     int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
+    PoliticaReemplazo eleccion() const override { return PoliticaReemplazo::LRU; }
 };
 
 }  // namespace piramide

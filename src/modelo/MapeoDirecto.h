@@ -15,8 +15,6 @@ namespace piramide {
 
 class TMapeoDirecto final : public TStrategyOrganize {
   public:
-    static constexpr std::string_view kNombre = "Mapeo directo";
-
     TMapeoDirecto(int32_t tamBloque, int32_t cantLineas);
     // The most the blocks of a full cache of cantLineas lines may occupy, in bytes.
     static int64_t OcupacionMaxima(int64_t cantLineas);
@@ -29,7 +27,7 @@ class TMapeoDirecto final : public TStrategyOrganize {
     std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
     int32_t ocupadas() const override { return residentes_.cantidad(); }
 
-    std::string_view nombre() const override { return kNombre; }
+    Organizacion eleccion() const override { return Organizacion::MapeoDirecto; }
 
   private:
     friend class TStrategyOrganize;

@@ -66,8 +66,8 @@ class TRAM {
     int32_t tamanio() const { return tamanio_; }
     int32_t tamBloqueVirtual() const { return tamBloqueVirtual_; }
     int32_t tamBloqueCache() const { return tamBloqueCache_; }
-    int32_t tipoRAM() const { return tipoRAM_; }
-    int32_t anchoBus() const { return anchoBus_; }
+    TipoRAM tipoRAM() const { return tipoRAM_; }
+    BusRAM anchoBus() const { return anchoBus_; }
     int32_t ciclosDireccion() const { return ciclosDireccion_; }
     int32_t ciclosLecturaDatos() const { return ciclosLecturaDatos_; }
     int32_t ciclosEnvio() const { return ciclosEnvio_; }
@@ -105,8 +105,8 @@ class TRAM {
     int32_t tamanio_;
     int32_t tamBloqueVirtual_;
     int32_t tamBloqueCache_;
-    int32_t tipoRAM_;
-    int32_t anchoBus_;
+    TipoRAM tipoRAM_;
+    BusRAM anchoBus_;
     int32_t ciclosDireccion_;
     int32_t ciclosLecturaDatos_;
     int32_t ciclosEnvio_;

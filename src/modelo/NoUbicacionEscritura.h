@@ -11,8 +11,7 @@ namespace piramide {
 class TNoUbicacionEscritura : public TEscritFallo {
   public:
     uint8_t Ubicar() const override { return 0; }
-    static constexpr std::string_view kNombre = "No ubicación en escritura";
-    std::string_view nombre() const override { return kNombre; }
+    EscrituraFallo eleccion() const override { return EscrituraFallo::NoUbicacion; }
 };
 
 }  // namespace piramide

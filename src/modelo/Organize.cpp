@@ -4,10 +4,13 @@
 #include <stdexcept>
 
 #include "modelo/AccesoOrganizacion.h"
+#include "modelo/Catalogo.h"
 #include "modelo/EscrituraDirecta.h"
 #include "modelo/NoUbicacionEscritura.h"
 
 namespace piramide {
+
+std::string_view TStrategyOrganize::nombre() const { return textoEleccion(eleccion()); }
 
 using organizacion::ExigirPositivo;
 

@@ -17,6 +17,7 @@
 #include "modelo/Bloque.h"
 #include "modelo/Cambios.h"
 #include "modelo/Divisor.h"
+#include "modelo/Elecciones.h"
 #include "modelo/Escritura.h"
 #include "modelo/Indice.h"
 #include "modelo/Informes.h"
@@ -81,7 +82,8 @@ class TStrategyOrganize {
     const TStrategyReplace* reemplazo() const { return reemplazo_.get(); }  // null when direct
     const TEscritAcierto& escritAcierto() const { return *escritAcierto_; }
     const TEscritFallo& escritFallo() const { return *escritFallo_; }
-    virtual std::string_view nombre() const = 0;  // the choice text that builds it
+    virtual Organizacion eleccion() const = 0;  // the choice that builds it
+    std::string_view nombre() const;            // its text, as the configuration's list shows it
 
   protected:
     // What a placement did: the node that now holds the block, and the block it displaced.

@@ -15,8 +15,7 @@ class TPostescritura : public TEscritAcierto {
     void Modificar(TBloque& bloque) const override;
     int32_t Reemplazar(const TBloque& victima, const TBloque& bloque) const override;
     int32_t Propagar(const TBloque& bloque) const override;
-    static constexpr std::string_view kNombre = "Post escritura";
-    std::string_view nombre() const override { return kNombre; }
+    EscrituraAcierto eleccion() const override { return EscrituraAcierto::Postescritura; }
 };
 
 }  // namespace piramide

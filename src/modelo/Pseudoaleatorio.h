@@ -13,22 +13,18 @@ namespace piramide {
 // Sembrar sets the shared source to 34, so the draws that follow are repeatable.
 class TPseudoaleatorio_AC : public TStrategyReplace {
   public:
-    static constexpr std::string_view kNombre = "Pseudoaleatoria";
-
     using TStrategyReplace::TStrategyReplace;
     void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
+    PoliticaReemplazo eleccion() const override { return PoliticaReemplazo::Pseudoaleatoria; }
 };
 
 class TPseudoaleatorio_AT : public TStrategyReplace {
   public:
-    static constexpr std::string_view kNombre = TPseudoaleatorio_AC::kNombre;
-
     using TStrategyReplace::TStrategyReplace;
     void Sembrar() const override;
     int32_t ElegirVictima(TRecencia grupo) override;
-    std::string_view nombre() const override { return kNombre; }
+    PoliticaReemplazo eleccion() const override { return PoliticaReemplazo::Pseudoaleatoria; }
 };
 
 }  // namespace piramide

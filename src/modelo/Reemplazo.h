@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "modelo/Elecciones.h"
 #include "modelo/Residentes.h"
 
 namespace piramide {
@@ -38,7 +39,8 @@ class TStrategyReplace {
     virtual void Sembrar() const;
 
     int32_t cantLineas() const { return cantLineas_; }
-    virtual std::string_view nombre() const = 0;  // the choice text that builds it
+    virtual PoliticaReemplazo eleccion() const = 0;  // the choice that builds it
+    std::string_view nombre() const;  // its text, as the configuration's list shows it
 
   private:
     int32_t cantLineas_;

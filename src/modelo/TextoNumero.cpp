@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string_view>
 
 namespace piramide {
@@ -23,11 +26,13 @@ constexpr int kMenorExponenteFijo = -5;           // 0.00001
 constexpr int kMayorExponenteFijo = kCifras - 1;  // up to 15 integer digits
 
 Redondeado Redondear(double valor) {
-    // to_chars ignores the C locale, which a GUI may have switched to a comma.
-    char texto[64];
-    const auto resultado = std::to_chars(texto, texto + sizeof texto, valor,
-                                         std::chars_format::scientific, kCifras - 1);
-    const std::string_view escrito(texto, static_cast<size_t>(resultado.ptr - texto));
+    // Correctly rounded digits in the classic locale, whatever the C locale (a GUI may have
+    // switched it to a comma).
+    std::ostringstream flujo;
+    flujo.imbue(std::locale::classic());
+    flujo << std::scientific << std::setprecision(kCifras - 1) << valor;
+    const std::string texto = flujo.str();
+    const std::string_view escrito(texto);
 
     Redondeado r;
     size_t i = 0;

@@ -11,8 +11,7 @@ namespace piramide {
 class TUbicacionEscritura : public TEscritFallo {
   public:
     uint8_t Ubicar() const override { return 1; }
-    static constexpr std::string_view kNombre = "Ubicación en escritura";
-    std::string_view nombre() const override { return kNombre; }
+    EscrituraFallo eleccion() const override { return EscrituraFallo::Ubicacion; }
 };
 
 }  // namespace piramide

@@ -35,16 +35,18 @@ std::optional<std::string> LeerPedidos(std::string_view contenido, std::vector<T
 
 std::optional<std::string> LeerArchivoPedidos(const std::string& ruta,
                                               std::vector<TPedido>& destino) {
-    std::ifstream archivo;
+    TArchivoEntrada archivo;
     if (auto error = AbrirArchivo(ruta, archivo)) return error;
     return leerDe(archivo, NombreArchivo(ruta), destino);
 }
 
 std::optional<std::string> LeerArchivoTraza(const std::string& ruta, const TOpcionesTraza& opciones,
                                             std::vector<TPedido>& destino) {
-    std::ifstream archivo;
+    TArchivoEntrada archivo;
     if (auto error = AbrirArchivo(ruta, archivo)) return error;
-    TTraza traza(archivo, NombreArchivo(ruta), opciones);
+    TOpcionesTraza conNombre = opciones;
+    if (conNombre.ruta.empty()) conNombre.ruta = ruta;
+    TTraza traza(archivo, NombreArchivo(ruta), conNombre);
     leerTodo(traza, destino);
     return traza.error();
 }

@@ -24,7 +24,7 @@ std::optional<std::string> LeerPedidos(std::istream& entrada, std::vector<TPedid
 std::optional<std::string> LeerPedidos(std::string_view contenido, std::vector<TPedido>& destino);
 
 // Opens exactly that path; a file that cannot be opened or read gets a message naming it, for
-// instance No se pudo leer el archivo "/proc/self/mem": error de lectura.
+// instance No se pudo leer el archivo "/proc/self/mem": error de entrada/salida.
 std::optional<std::string> LeerArchivoPedidos(const std::string& ruta,
                                               std::vector<TPedido>& destino);
 

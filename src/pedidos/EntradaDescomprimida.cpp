@@ -26,8 +26,23 @@ bool empiezaCon(const char* p, const char* fin, const unsigned char (&magia)[N])
     return static_cast<size_t>(fin - p) >= N && std::memcmp(p, magia, N) == 0;
 }
 
-[[noreturn]] void danado(const char* formato) {
-    throw TFallaDeDatos(std::string("los datos comprimidos con ") + formato + " están dañados");
+// Decompressed bytes a damage check reads past a refused line: enough for the usual trace's
+// damage to show, bounded for a file of gigabytes of zeros.
+constexpr uint64_t kRevisionDano = uint64_t{1} << 24;
+
+[[noreturn]] void danado(const char* formato, const char* detalle = nullptr) {
+    std::string texto = std::string("los datos comprimidos con ") + formato + " están dañados";
+    if (detalle != nullptr) texto += std::string(" (") + detalle + ")";
+    throw TFallaDeDatos(texto);
+}
+
+// What zlib's message says of a gzip member's trailer, in the program's words.
+const char* detalleGzip(const char* mensaje) {
+    if (mensaje == nullptr) return nullptr;
+    const std::string_view m(mensaje);
+    if (m == "incorrect length check") return "la longitud no coincide";
+    if (m == "incorrect data check") return "la suma de verificación no coincide";
+    return nullptr;
 }
 [[noreturn]] void cortado(const char* formato) {
     throw TFallaDeDatos(std::string("los datos comprimidos con ") + formato +
@@ -116,6 +131,17 @@ uint64_t TEntradaDescomprimida::bytesFuente() const {
 }
 
 size_t TEntradaDescomprimida::producir(char* destino, size_t maximo) {
+    // Once the data proved damaged, the decompression cannot go on: every read says the same.
+    if (falla_) std::rethrow_exception(falla_);
+    try {
+        return producirDatos(destino, maximo);
+    } catch (const TFallaDeDatos&) {
+        falla_ = std::current_exception();
+        throw;
+    }
+}
+
+size_t TEntradaDescomprimida::producirDatos(char* destino, size_t maximo) {
     reconocer();
     if (compresion_ == Compresion::Ninguna) {
         if (crudoP_ == crudoFin_) {
@@ -161,7 +187,7 @@ size_t TEntradaDescomprimida::producir(char* destino, size_t maximo) {
                     d.terminado = true;
                 }
             } else if (r != Z_OK && r != Z_BUF_ERROR) {
-                danado("gzip");
+                danado("gzip", detalleGzip(z.msg));
             }
         } else {
             lzma_stream& x = d.xz;
@@ -192,7 +218,10 @@ std::optional<std::string> TEntradaDescomprimida::danoRestante() {
     std::vector<char> descarte(kSalida);
     try {
         lanzarPendiente();
-        while (producir(descarte.data(), descarte.size()) > 0) {
+        for (uint64_t revisados = 0; revisados < kRevisionDano;) {
+            const size_t n = producir(descarte.data(), descarte.size());
+            if (n == 0) break;
+            revisados += n;
         }
     } catch (const TFallaDeDatos& falla) {
         return falla.what();

@@ -32,9 +32,10 @@ class TEntradaDescomprimida final : public std::streambuf {
     // given by the reads that follow. A failure meanwhile is kept and thrown by the next read.
     std::string_view vistazo(size_t maximo);
     Compresion compresion();
-    // Reads the rest of compressed data for nothing but its soundness: the cause when it is
-    // damaged. A bad line read from damaged data is the damage's doing (a gzip member's check
-    // comes at its end, after the garbage it lets through).
+    // Reads on in compressed data for nothing but its soundness, up to some megabytes (a damage
+    // beyond them goes unseen): the cause when it is damaged. A bad line read from damaged data
+    // is the damage's doing (a gzip member's check comes at its end, after the garbage it lets
+    // through).
     std::optional<std::string> danoRestante();
     // Bytes taken from the stream underneath and used so far.
     uint64_t bytesFuente() const;
@@ -48,8 +49,10 @@ class TEntradaDescomprimida final : public std::streambuf {
 
     void reconocer();  // reads the first bytes and tells the compression
     bool rellenarCrudo();
-    // Up to maximo bytes of the content into destino; 0 at its end.
+    // Up to maximo bytes of the content into destino; 0 at its end. After a failure of the
+    // data, throws it again.
     size_t producir(char* destino, size_t maximo);
+    size_t producirDatos(char* destino, size_t maximo);
     void lanzarPendiente();
 
     std::streambuf* fuente_;
@@ -63,6 +66,7 @@ class TEntradaDescomprimida final : public std::streambuf {
     std::unique_ptr<Descompresor> descompresor_;
     std::vector<char> salida_;
     std::exception_ptr pendiente_;
+    std::exception_ptr falla_;  // the data's damage, once found
 };
 
 }  // namespace piramide

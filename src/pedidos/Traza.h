@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "pedidos/EntradaDescomprimida.h"
 #include "pedidos/FormatoTraza.h"
@@ -15,8 +17,16 @@
 
 namespace piramide {
 
+// Takes a note for the user about how a file is read.
+using TAvisoTraza = std::function<void(const std::string&)>;
+
 struct TOpcionesTraza {
     std::optional<FormatoTraza> formato;  // detected from the first lines when not given
+    // The file's name, when it has one: its ending settles first lines that din and the address
+    // file both accept (see detectarFormato).
+    std::string ruta;
+    // Told the note of a format assumed between two that accept the first lines (avisoFormato).
+    TAvisoTraza avisar;
     // How din and lackey byte addresses become word addresses (see TConversionBytes).
     int32_t tamPalabra = 1;
     int32_t rango = std::numeric_limits<int32_t>::max();
@@ -50,5 +60,10 @@ class TTraza final : public TLectorTraza {
     FormatoTraza formato_ = FormatoTraza::Direcciones;
     Compresion compresion_ = Compresion::Ninguna;
 };
+
+// A file of requests opened for reading, in whichever format and compression: the reader owns the
+// file. The message when it cannot be opened names it.
+std::variant<std::unique_ptr<TLectorTraza>, std::string> abrirTraza(const std::string& ruta,
+                                                                    const TOpcionesTraza& opciones);
 
 }  // namespace piramide

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sesion/Csv.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 
@@ -45,6 +46,12 @@ std::string nombresMejores(const TComparacion& comparacion, const TFilaComparaci
     return nombres;
 }
 
+std::string textoValorLegible(const TFilaComparacion& fila, size_t columna, char separador) {
+    const std::optional<double>& v = fila.valores.at(columna);
+    if (!v || fila.entera) return textoValor(fila, columna, separador);
+    return textoMedida(*v, separador);
+}
+
 std::string textoComparacion(const TComparacion& comparacion, char separador) {
     // Every cell first, so each column is as wide as its widest cell; a value that is not the
     // best leaves the mark's place blank, so the digits line up.
@@ -55,7 +62,7 @@ std::string textoComparacion(const TComparacion& comparacion, char separador) {
     for (const TFilaComparacion& fila : comparacion.filas) {
         std::vector<std::string> renglon{fila.medida};
         for (size_t i = 0; i < columnas; ++i) {
-            renglon.push_back(textoValor(fila, i, separador) +
+            renglon.push_back(textoValorLegible(fila, i, separador) +
                               (fila.mejores[i] ? kMarcaMejor : " "));
         }
         celdas.push_back(std::move(renglon));

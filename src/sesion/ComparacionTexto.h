@@ -10,8 +10,12 @@ namespace piramide {
 inline constexpr const char* kMarcaMejor = "*";
 inline constexpr const char* kLeyendaMejor = "* el mejor valor de la fila";
 
-// Aligned columns (by characters, not bytes), the best values followed by kMarcaMejor, and the
-// legend on the last line.
+// A value as a person reads it: an integer whole, a real with textoMedida's fixed decimals;
+// "" where there is none. The CSV keeps textoValor's every digit.
+std::string textoValorLegible(const TFilaComparacion& fila, size_t columna, char separador);
+
+// Aligned columns (by characters, not bytes), the values as textoValorLegible writes them, the
+// best followed by kMarcaMejor, and the legend on the last line.
 std::string textoComparacion(const TComparacion& comparacion, char separador);
 
 // The header "medida,criterio,<nombre>...,mejor"; then one row per measure: its name, "menor",

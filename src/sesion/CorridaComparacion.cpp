@@ -1,12 +1,15 @@
 #include "sesion/CorridaComparacion.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <thread>
 
-#include "configuracion/Ensamblado.h"
 #include "modelo/Azar.h"
+#include "piramide/Instalacion.h"
+#include "pedidos/LecturaEnHilo.h"
+#include "pedidos/LecturaLista.h"
 
 namespace piramide {
 
@@ -19,27 +22,10 @@ std::vector<std::string> nombrados(const std::string& nombre,
     return r;
 }
 
-// A session with the configuration assembled, or the messages that refuse it. conArchivo: load
-// the file a file generator reads first, as "Abrir" would.
-std::variant<std::unique_ptr<TSesion>, std::vector<std::string>> armar(
-    const TConfiguracionComparada& c, const TOpcionesComparacion& opciones, bool conArchivo) {
-    auto sesion =
-        std::make_unique<TSesion>(opciones.separador, TConfiguracion(), opciones.clasificarFallos);
-    sesion->fijarTamPalabra(c.archivo.tamPalabra);
-    sesion->fijarFrecuencia(c.archivo.frecuencia);
-    const TConfiguracion& configuracion = c.archivo.configuracion;
-    if (auto mensajes = sesion->VerificarValores(configuracion); !mensajes.empty()) {
-        return nombrados(c.nombre, mensajes);
-    }
-    if (conArchivo && configuracion.modo() == ModoGenerador::Archivo) {
-        if (const TRespuesta r = sesion->CargarArchivo(configuracion["EGArchivo"]); !r.hecho) {
-            return nombrados(c.nombre, r.mensajes);
-        }
-    }
-    if (const TRespuesta r = sesion->InstanciarObjetos(configuracion); !r.hecho) {
-        return nombrados(c.nombre, r.mensajes);
-    }
-    return sesion;
+TDefinicionCorrida definicionDe(const TConfiguracionComparada& c,
+                                const TOpcionesComparacion& opciones, bool conGenerador) {
+    return {c.archivo, opciones.separador, opciones.clasificarFallos, opciones.semilla,
+            conGenerador};
 }
 
 void muestrear(const TSimulador& s, TSeriesCorrida& series) {
@@ -53,123 +39,248 @@ void muestrear(const TSimulador& s, TSeriesCorrida& series) {
     }
 }
 
-bool cancelado(const TControlComparacion* control) {
-    return control != nullptr && control->cancelar.load(std::memory_order_relaxed);
-}
+// A point of the series every paso requests taken, and one after the last.
+class TMuestreo final : public TObservadorCorrida {
+  public:
+    TMuestreo(TSeriesCorrida& series, int64_t paso) : series_(series), paso_(paso) {}
+    void tomado(bool, int64_t, const TSimulador& simulador) override {
+        if (++tomados_ % paso_ == 0) muestrear(simulador, series_);
+    }
+    void terminar(const TSimulador& simulador) {
+        if (tomados_ % paso_ != 0) muestrear(simulador, series_);
+    }
 
-struct TRechazos {
-    int64_t cantidad = 0;
-    std::string primero;
+  private:
+    TSeriesCorrida& series_;
+    int64_t paso_;
+    int64_t tomados_ = 0;
 };
 
-// One configuration's run on the calling thread: false when cancelled.
-bool correrUna(TSesion& sesion, const std::vector<TPedido>& pedidos,
-               const TOpcionesComparacion& opciones, TControlComparacion* control,
-               TSeriesCorrida& series, TRechazos& rechazos) {
-    if (cancelado(control)) return false;  // even with no requests to check it between
-    if (opciones.semilla) semilla = *opciones.semilla;
-    const size_t paso =
-        std::max<size_t>(1, pedidos.size() / std::max<size_t>(1, opciones.muestras));
-    bool contados = false;
-    for (size_t i = 0; i < pedidos.size(); ++i) {
-        if (cancelado(control)) return false;
-        const TRespuestaPedido r = sesion.ContarPedido(pedidos[i]);
-        contados |= r.hecho;
-        if (!r.hecho && rechazos.cantidad++ == 0) rechazos.primero = r.mensajes.front();
-        if (control != nullptr) control->procesados.fetch_add(1, std::memory_order_relaxed);
-        if ((i + 1) % paso == 0 || i + 1 == pedidos.size()) muestrear(sesion.simulador(), series);
+// The first configuration's generator as a trace: its requests, each simulated on its own
+// session as a single run would (a random replacement draws from the same sequence), on the
+// thread that reads it, from where the random sequence stood after its assembly and the seed.
+class TGeneracion final : public TLectorTraza {
+  public:
+    TGeneracion(std::unique_ptr<TSesion> sesion, int64_t cantidad)
+        : sesion_(std::move(sesion)), faltan_(cantidad), semilla_(semilla) {}
+
+    size_t leer(std::span<TPedido> destino) override {
+        if (!empezada_) {
+            semilla = semilla_;
+            empezada_ = true;
+        }
+        size_t n = 0;
+        for (; n < destino.size() && faltan_ > 0; ++n, --faltan_) {
+            const TRespuestaPedido r = sesion_->ObtenerYContarPedido();
+            if (!r.hecho) {
+                faltan_ = 0;
+                break;
+            }
+            destino[n] = *r.pedido;
+        }
+        return n;
     }
-    if (contados) sesion.actualizarResultados();
-    return true;
+    const std::optional<std::string>& error() const override { return sinError_; }
+    uint64_t bytesLeidos() const override { return 0; }
+
+  private:
+    std::unique_ptr<TSesion> sesion_;
+    int64_t faltan_;
+    uint32_t semilla_;
+    bool empezada_ = false;
+    std::optional<std::string> sinError_;
+};
+
+// What each configuration reads, in order, and what owns it: a configuration's readers go as
+// soon as its run is over, so that a share of a stream it stopped reading holds no one back.
+struct TLecturas {
+    explicit TLecturas(size_t configuraciones)
+        : propios(configuraciones), porConfiguracion(configuraciones) {}
+
+    TLectorTraza* guardar(size_t i, std::unique_ptr<TLectorTraza> lector) {
+        return propios[i].emplace_back(std::move(lector)).get();
+    }
+    void leer(size_t i, std::unique_ptr<TLectorTraza> lector) {
+        porConfiguracion[i].push_back(guardar(i, std::move(lector)));
+    }
+
+    std::vector<std::vector<std::unique_ptr<TLectorTraza>>> propios;
+    std::vector<std::vector<TLectorTraza*>> porConfiguracion;
+};
+
+// The trace for every configuration: each its own reading of a file, or its share of a stream.
+std::optional<std::string> abrirTraza(TTrazaCorridas& traza, const std::vector<TRangoTraza>& rangos,
+                                      TLecturas& lecturas) {
+    if (traza.unaLectura()) {
+        auto abierta = traza.abrir(rangos.front());
+        if (auto* error = std::get_if<std::string>(&abierta)) return *error;
+        auto partes = TLecturaEnHilo::difundir(
+            std::get<std::unique_ptr<TLectorTraza>>(std::move(abierta)), rangos.size());
+        for (size_t i = 0; i < rangos.size(); ++i) lecturas.leer(i, std::move(partes[i]));
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < rangos.size(); ++i) {
+        auto abierta = traza.abrir(rangos[i]);
+        if (auto* error = std::get_if<std::string>(&abierta)) return *error;
+        lecturas.leer(i, std::make_unique<TLecturaEnHilo>(
+                             std::get<std::unique_ptr<TLectorTraza>>(std::move(abierta))));
+    }
+    return std::nullopt;
+}
+
+// A trace's error, read through: what a comparison that cannot run says first.
+std::optional<std::string> errorDeTraza(TLectorTraza& traza) {
+    TPedido lote[kPedidosPorControl];
+    while (traza.leer(lote) > 0) {
+    }
+    return traza.error();
 }
 
 }  // namespace
-
-std::vector<std::vector<TPedido>> pedidosPorConfiguracion(
-    const std::vector<TConfiguracionComparada>& configuraciones,
-    const std::vector<TPedido>& pedidos) {
-    std::vector<std::vector<TPedido>> listas;
-    for (const TConfiguracionComparada& c : configuraciones) {
-        const int32_t rango = rangoDe(c.archivo);
-        std::vector<TPedido>& lista = listas.emplace_back();
-        lista.reserve(pedidos.size());
-        for (const TPedido& p : pedidos) lista.push_back({p.tipo, p.direccion % rango});
-    }
-    return listas;
-}
 
 std::vector<std::string> verificarConfiguraciones(
     const std::vector<TConfiguracionComparada>& configuraciones,
     const TOpcionesComparacion& opciones) {
     std::vector<std::string> errores;
     for (const TConfiguracionComparada& c : configuraciones) {
-        auto armado = armar(c, opciones, false);
-        if (auto* mensajes = std::get_if<std::vector<std::string>>(&armado)) {
-            errores.insert(errores.end(), mensajes->begin(), mensajes->end());
-        }
+        const TSesionCorrida creada = prepararSesion(definicionDe(c, opciones, false));
+        const auto mensajes = nombrados(c.nombre, creada.errores);
+        errores.insert(errores.end(), mensajes.begin(), mensajes.end());
     }
     return errores;
 }
 
 TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparada>& configuraciones,
-                                        const std::vector<const std::vector<TPedido>*>& pedidos,
+                                        const TPedidosComparacion& pedidos,
                                         const TOpcionesComparacion& opciones,
                                         TControlComparacion* control) {
     TResultadoComparacion resultado;
     std::vector<std::unique_ptr<TSesion>> sesiones;
     for (const TConfiguracionComparada& c : configuraciones) {
-        auto armado = armar(c, opciones, false);
-        if (auto* mensajes = std::get_if<std::vector<std::string>>(&armado)) {
-            resultado.errores.insert(resultado.errores.end(), mensajes->begin(), mensajes->end());
-            continue;
-        }
-        sesiones.push_back(std::get<std::unique_ptr<TSesion>>(std::move(armado)));
+        TSesionCorrida creada = prepararSesion(definicionDe(c, opciones, false));
+        const auto mensajes = nombrados(c.nombre, creada.errores);
+        resultado.errores.insert(resultado.errores.end(), mensajes.begin(), mensajes.end());
+        sesiones.push_back(std::move(creada.sesion));
     }
-    if (!resultado.errores.empty()) return resultado;
-    const std::vector<TPedido> ninguno;
-    std::vector<TSeriesCorrida> series(configuraciones.size());
-    std::vector<char> terminadas(configuraciones.size(), 0);
-    std::vector<TRechazos> rechazos(configuraciones.size());
-    {
-        std::vector<std::jthread> hilos;
-        for (size_t i = 0; i < sesiones.size(); ++i) {
-            const auto* lista = i < pedidos.size() && pedidos[i] != nullptr ? pedidos[i] : &ninguno;
-            hilos.emplace_back([&, i, lista] {
-                terminadas[i] =
-                    correrUna(*sesiones[i], *lista, opciones, control, series[i], rechazos[i]);
-            });
+    if (!resultado.errores.empty() || configuraciones.empty()) return resultado;
+
+    std::vector<const TArchivoConfiguracion*> archivos;
+    for (const TConfiguracionComparada& c : configuraciones) archivos.push_back(&c.archivo);
+    const std::vector<TRangoTraza> rangos =
+        rangosDeLectura(archivos, pedidos.traza != nullptr && pedidos.traza->unaLectura());
+    TLecturas lecturas(configuraciones.size());
+    if (pedidos.traza != nullptr) {
+        if (auto error = abrirTraza(*pedidos.traza, rangos, lecturas)) {
+            resultado.errores = {*error};
+            return resultado;
+        }
+    } else if (pedidos.lista != nullptr) {
+        for (size_t i = 0; i < rangos.size(); ++i) {
+            TLectorTraza* lista =
+                lecturas.guardar(i, std::make_unique<TLecturaLista>(*pedidos.lista));
+            lecturas.leer(i, std::make_unique<TLecturaReducida>(*lista, rangos[i].rango));
         }
     }
-    for (size_t i = 0; i < sesiones.size(); ++i) {
-        if (!terminadas[i]) {
+    if (pedidos.generar > 0) {
+        TSesionCorrida generadora =
+            prepararSesion(definicionDe(configuraciones.front(), opciones, true));
+        if (generadora.sesion == nullptr) {
+            // A trace that cannot be read is said first, as it is read first: the first
+            // configuration's reading alone, the others' shares of a stream let go.
+            for (size_t i = 1; i < configuraciones.size(); ++i) lecturas.propios[i].clear();
+            if (!lecturas.porConfiguracion.front().empty()) {
+                if (auto error = errorDeTraza(*lecturas.porConfiguracion.front().front())) {
+                    resultado.errores = {*error};
+                    return resultado;
+                }
+            }
+            resultado.errores = nombrados(configuraciones.front().nombre, generadora.errores);
+            return resultado;
+        }
+        auto partes = TLecturaEnHilo::difundir(
+            std::make_unique<TGeneracion>(std::move(generadora.sesion), pedidos.generar),
+            configuraciones.size());
+        for (size_t i = 0; i < rangos.size(); ++i) {
+            TLectorTraza* parte = lecturas.guardar(i, std::move(partes[i]));
+            lecturas.leer(i, std::make_unique<TLecturaReducida>(*parte, rangos[i].rango));
+        }
+    }
+
+    // The series need the number of requests beforehand.
+    std::optional<int64_t> total;
+    if (pedidos.traza == nullptr) {
+        total = pedidos.generar +
+                (pedidos.lista != nullptr ? static_cast<int64_t>(pedidos.lista->size()) : 0);
+    }
+    const size_t n = configuraciones.size();
+    std::vector<TSeriesCorrida> series(n);
+    std::vector<TResultadoCorrida> corridas(n);
+    std::vector<std::exception_ptr> excepciones(n);
+    const auto correr = [&](size_t i) {
+        try {
+            // Each thread's random sequence starts where a single run's would.
+            if (opciones.semilla) semilla = *opciones.semilla;
+            std::optional<TMuestreo> muestreo;
+            if (total) {
+                const auto muestras = static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
+                muestreo.emplace(series[i], std::max<int64_t>(1, *total / muestras));
+            }
+            corridas[i] = contarCorrida(*sesiones[i], {lecturas.porConfiguracion[i], 0},
+                                        seguimientoDe(control, muestreo ? &*muestreo : nullptr));
+            if (muestreo) muestreo->terminar(sesiones[i]->simulador());
+        } catch (...) {
+            excepciones[i] = std::current_exception();
+        }
+        lecturas.propios[i].clear();
+    };
+    std::exception_ptr falla;
+    if constexpr (kConHilos) {
+        std::vector<std::thread> hilos;
+        for (size_t i = 0; i < n; ++i) {
+            try {
+                hilos.emplace_back(correr, i);
+            } catch (...) {
+                // The system gave no more threads: the runs that did not start let go of their
+                // shares of a stream, so that the others end, and the comparison fails.
+                for (size_t j = i; j < n; ++j) lecturas.propios[j].clear();
+                falla = std::current_exception();
+                break;
+            }
+        }
+        for (std::thread& h : hilos) h.join();
+    } else {
+        // One after another, each from the random state a new thread starts with, as above.
+        const uint32_t delLlamador = semilla;
+        for (size_t i = 0; i < n; ++i) {
+            semilla = 0;
+            correr(i);
+        }
+        semilla = delLlamador;
+    }
+    if (falla) std::rethrow_exception(falla);
+    for (const std::exception_ptr& e : excepciones) {
+        if (e) std::rethrow_exception(e);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (corridas[i].error) {
+            resultado.errores = {*corridas[i].error};
+            return resultado;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (corridas[i].cancelada) {
             resultado.cancelada = true;
             return resultado;
         }
         resultado.medidas.push_back(medidasDe(configuraciones[i].nombre, *sesiones[i]));
-        if (rechazos[i].cantidad > 0) {
-            resultado.avisos.push_back(configuraciones[i].nombre + ": " +
-                                       std::to_string(rechazos[i].cantidad) +
-                                       " pedidos rechazados; el primero: " + rechazos[i].primero);
+        if (corridas[i].rechazados > 0) {
+            resultado.avisos.push_back(
+                configuraciones[i].nombre + ": " + std::to_string(corridas[i].rechazados) +
+                " pedidos rechazados; el primero: " + corridas[i].primerRechazo);
         }
     }
     resultado.series = std::move(series);
     return resultado;
-}
-
-std::variant<std::vector<TPedido>, std::vector<std::string>> generarPedidos(
-    const TConfiguracionComparada& configuracion, int32_t cantidad,
-    const TOpcionesComparacion& opciones, TControlComparacion* control) {
-    auto armado = armar(configuracion, opciones, true);
-    if (auto* mensajes = std::get_if<std::vector<std::string>>(&armado)) return *mensajes;
-    TSesion& sesion = *std::get<std::unique_ptr<TSesion>>(armado);
-    if (opciones.semilla) semilla = *opciones.semilla;
-    std::vector<TPedido> pedidos;
-    for (int32_t i = 0; i < cantidad && !cancelado(control); ++i) {
-        const TRespuestaPedido r = sesion.ObtenerYContarPedido();
-        if (!r.hecho) break;
-        pedidos.push_back(*r.pedido);
-    }
-    return pedidos;
 }
 
 }  // namespace piramide

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "configuracion/ArchivoConfiguracion.h"
 #include "pedidos/Pedidos.h"
 #include "sesion/Comparacion.h"
+#include "sesion/Corrida.h"
+#include "sesion/TrazaCorridas.h"
 
 namespace piramide {
 
@@ -36,14 +36,13 @@ struct TSeriesCorrida {
     std::array<std::vector<double>, kCantNiveles> tasaAciertos;
 };
 
-struct TControlComparacion {
-    std::atomic<int64_t> procesados{0};  // requests taken so far, over every run
-    std::atomic<bool> cancelar{false};   // checked before each request
-};
+// The requests taken so far over every run, and the flag checked between blocks of them.
+using TControlComparacion = TControlCorrida;
 
 struct TResultadoComparacion {
-    // Nothing ran: the messages of every configuration that cannot be built, each after its
-    // name ("b.json: ..."), in the configurations' order.
+    // No measures: the messages of every configuration that cannot be built, each after its
+    // name ("b.json: ..."), in the configurations' order; or the one of a trace that cannot be
+    // read, or of the generator's file.
     std::vector<std::string> errores;
     bool cancelada = false;
     std::vector<TMedidasCorrida> medidas;  // one per configuration, when it ran to the end
@@ -53,30 +52,28 @@ struct TResultadoComparacion {
     std::vector<TSeriesCorrida> series;
 };
 
-// The same requests for every configuration, each list with its addresses reduced modulo the
-// configuration's range, as the generator reduces those of an address file.
-std::vector<std::vector<TPedido>> pedidosPorConfiguracion(
-    const std::vector<TConfiguracionComparada>& configuraciones,
-    const std::vector<TPedido>& pedidos);
+// The requests every configuration processes, in this order: a trace, or requests at hand (the
+// window's loaded file), each configuration reading them reduced into its range (see
+// TTrazaCorridas); then generar requests generated once by the first configuration's generator,
+// after its assembly and the seed, and reduced into the range each configuration reads the trace
+// with, as if the others read them from an address file.
+struct TPedidosComparacion {
+    TTrazaCorridas* traza = nullptr;
+    const std::vector<TPedido>* lista = nullptr;
+    int64_t generar = 0;
+};
 
 // The messages of every configuration that cannot be built, after its name; empty when all can.
 std::vector<std::string> verificarConfiguraciones(
     const std::vector<TConfiguracionComparada>& configuraciones,
     const TOpcionesComparacion& opciones);
 
-// Every configuration is checked before any runs. pedidos: the requests each configuration
-// processes (by its index; configurations may share one list).
+// Every configuration is checked before any runs, each then on a thread of its own. The series
+// are sampled only when the number of requests is known beforehand (no trace). An exception of a
+// run is thrown again here once every run is over.
 TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparada>& configuraciones,
-                                        const std::vector<const std::vector<TPedido>*>& pedidos,
+                                        const TPedidosComparacion& pedidos,
                                         const TOpcionesComparacion& opciones,
                                         TControlComparacion* control = nullptr);
-
-// N requests of a configuration's own generator, after its assembly and the seed, so every
-// configuration can be given the same ones; fewer when a file generator reaches its end. The
-// messages when it cannot be built (after its name) or its file cannot be read. A cancel stops
-// it too, with the requests generated so far.
-std::variant<std::vector<TPedido>, std::vector<std::string>> generarPedidos(
-    const TConfiguracionComparada& configuracion, int32_t cantidad,
-    const TOpcionesComparacion& opciones, TControlComparacion* control = nullptr);
 
 }  // namespace piramide

@@ -53,9 +53,6 @@ class TGrabacionCorrida {
     size_t cantidad() const { return pedidos_.size(); }
     // Code cache, data cache, L2; zero until terminar().
     const std::array<TFallosPorCausa, kCantCaches>& fallosPorCausa() const { return causas_; }
-    void fijarFallosPorCausa(const std::array<TFallosPorCausa, kCantCaches>& causas) {
-        causas_ = causas;
-    }
 
   private:
     std::vector<TPedidoGrabado> pedidos_;

@@ -38,10 +38,12 @@ TSesion::TSesion(char separador, const TConfiguracion& inicial, bool clasificarF
 TSesion::~TSesion() = default;
 
 std::vector<std::string> TSesion::VerificarValores(const TConfiguracion& configuracion) const {
+    revisarUso();
     return piramide::VerificarValores(configuracion, tamPalabra_, frecuencia_);
 }
 
 TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
+    revisarUso();
     try {
         const DefinicionJerarquia definicion =
             definicionDesde(configuracion, tamPalabra_, frecuencia_);
@@ -86,6 +88,7 @@ TRespuesta TSesion::Aplicar(const TConfiguracion& configuracion) {
 
 TRespuesta TSesion::AplicarConAjustes(const TConfiguracion& configuracion, int32_t tamPalabra,
                                       int32_t frecuencia) {
+    revisarUso();
     const int32_t palabraAnterior = tamPalabra_;
     const int32_t frecuenciaAnterior = frecuencia_;
     tamPalabra_ = tamPalabra;
@@ -100,6 +103,7 @@ TRespuesta TSesion::AplicarConAjustes(const TConfiguracion& configuracion, int32
 
 TRespuesta TSesion::CambiarAjuste(const TConfiguracion& configuracion, std::string_view texto,
                                   int32_t& ajuste, bool restaurarSiFalla) {
+    revisarUso();
     if (!soloCifras(texto)) return {false, {"Valor inválido"}};
     const auto valor = leerNatural(texto);
     if (!valor) return {false, {mensajeConversion(texto)}};
@@ -120,6 +124,7 @@ TRespuesta TSesion::CambiarFrecuencia(const TConfiguracion& configuracion, std::
 
 TRespuesta TSesion::CargarArchivo(const std::string& ruta, std::optional<FormatoTraza> formato,
                                   std::optional<int32_t> rango) {
+    revisarUso();
     // A generator built over the previous list keeps it; the session starts a new one.
     pedidosArchivo_ = std::make_shared<std::vector<TPedido>>();
     TOpcionesTraza opciones;
@@ -133,6 +138,7 @@ TRespuesta TSesion::CargarArchivo(const std::string& ruta, std::optional<Formato
 }
 
 TRespuesta TSesion::CargarTexto(std::string_view contenido) {
+    revisarUso();
     pedidosArchivo_ = std::make_shared<std::vector<TPedido>>();
     if (auto mensaje = LeerPedidos(contenido, *pedidosArchivo_)) {
         return {false, {std::move(*mensaje)}};
@@ -142,6 +148,7 @@ TRespuesta TSesion::CargarTexto(std::string_view contenido) {
 
 TRespuesta TSesion::ExportarPedidos(const std::string& ruta,
                                     std::optional<FormatoTraza> formato) const {
+    revisarUso();
     const FormatoTraza elegido = formato.value_or(formatoPorExtension(ruta));
     if (!formatoExportable(elegido)) {
         return {false,
@@ -166,9 +173,10 @@ TRespuestaPedido rechazado(std::string mensaje) {
 
 TRespuestaPedido TSesion::LeerPedido(std::string_view textoDireccion,
                                      std::string_view textoTipo) const {
+    revisarUso();
     const auto direccion = leerEntero(textoDireccion);
     if (!direccion) return rechazado(mensajeConversion(textoDireccion));
-    if (auto rechazo = revisarDireccion(*direccion)) return rechazado(std::move(*rechazo));
+    if (auto rechazo = rechazoDeDireccion(*direccion)) return rechazado(std::move(*rechazo));
     const auto tipo = tipoDeTexto(textoTipo);
     if (!tipo) {
         return rechazado("Tipo de pedido desconocido: \"" + textoVisible(textoTipo) + "\"");
@@ -187,10 +195,14 @@ TRespuestaPedido TSesion::ProcesarPedido(std::string_view textoDireccion,
 }
 
 TRespuestaPedido TSesion::ProcesarPedido(const TPedido& pedido) {
+    revisarUso();
     return dado(pedido, Camino::LineaDeTiempo);
 }
 
-TRespuestaPedido TSesion::ObtenerYProcesarPedido() { return generado(Camino::LineaDeTiempo); }
+TRespuestaPedido TSesion::ObtenerYProcesarPedido() {
+    revisarUso();
+    return generado(Camino::LineaDeTiempo);
+}
 
 TRespuestaPedido TSesion::ContarPedido(const TPedido& pedido) {
     return dado(pedido, Camino::Cuenta);
@@ -199,17 +211,22 @@ TRespuestaPedido TSesion::ContarPedido(const TPedido& pedido) {
 TRespuestaPedido TSesion::ObtenerYContarPedido() { return generado(Camino::Cuenta); }
 
 bool TSesion::ContarSiSeAdmite(const TPedido& pedido) {
-    if (pedido.direccion < 0 || pedido.direccion >= rangoDirecciones()) return false;
+    if (pedido.direccion < 0 || pedido.direccion >= simulador_->rangoDirecciones()) return false;
     simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion));
     return true;
 }
 
 TRespuestaPedido TSesion::dado(const TPedido& pedido, Camino camino) {
-    if (auto rechazo = revisarDireccion(pedido.direccion)) return rechazado(std::move(*rechazo));
+    if (auto rechazo = rechazoDeDireccion(pedido.direccion)) return rechazado(std::move(*rechazo));
     return simular(pedido, camino);
 }
 
 TRespuestaPedido TSesion::ObtenerPedido() {
+    revisarUso();
+    return siguientePedido();
+}
+
+TRespuestaPedido TSesion::siguientePedido() {
     const auto pedido = generador_->ObtenerPedido();
     if (!pedido) return rechazado("Fin de archivo");
     TRespuestaPedido respuesta;
@@ -220,7 +237,7 @@ TRespuestaPedido TSesion::ObtenerPedido() {
 
 // The generator's requests are inside the range by construction: no check.
 TRespuestaPedido TSesion::generado(Camino camino) {
-    const TRespuestaPedido obtenido = ObtenerPedido();
+    const TRespuestaPedido obtenido = siguientePedido();
     if (!obtenido.hecho) return obtenido;
     return simular(*obtenido.pedido, camino);
 }
@@ -247,18 +264,65 @@ TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {
     return respuesta;
 }
 
-std::optional<std::string> TSesion::revisarDireccion(int32_t direccion) const {
+std::optional<std::string> TSesion::rechazoDeDireccion(int32_t direccion) const {
+    const int32_t rango = simulador_->rangoDirecciones();
     if (direccion < 0) return "La dirección no puede ser negativa";
-    if (direccion >= rangoDirecciones()) {
-        return "Dirección fuera de rango (" + std::to_string(rangoDirecciones()) + " palabras)";
+    if (direccion >= rango) {
+        return "Dirección fuera de rango (" + std::to_string(rango) + " palabras)";
     }
     return std::nullopt;
 }
 
 void TSesion::actualizarResultados() {
+    revisarUso();
     resultados_.ETiempoAcceso = textoReal(simulador_->tiempoMedio(), separador_);
     resultados_.EFrecuenciaL2 = textoReal(simulador_->frecuenciaL2(), separador_);
     resultados_.EFrecuenciaRAM = textoReal(simulador_->frecuenciaRAM(), separador_);
+}
+
+TTomaSesion TSesion::tomar() {
+    bool libre = false;
+    if (!tomada_.compare_exchange_strong(libre, true, std::memory_order_acq_rel)) {
+        throw std::logic_error("La sesión ya está tomada por una corrida en curso");
+    }
+    hilo_.store(std::this_thread::get_id(), std::memory_order_release);
+    return TTomaSesion(*this);
+}
+
+void TSesion::revisarDueno() const {
+    if (hilo_.load(std::memory_order_acquire) != std::this_thread::get_id()) {
+        throw std::logic_error(
+            "La sesión está tomada por una corrida en curso: solo el hilo de la corrida puede "
+            "usarla hasta que termine");
+    }
+}
+
+TTomaSesion::TTomaSesion(TTomaSesion&& otra) noexcept
+    : sesion_(std::exchange(otra.sesion_, nullptr)) {}
+
+TTomaSesion& TTomaSesion::operator=(TTomaSesion&& otra) noexcept {
+    if (this != &otra) {
+        soltar();
+        sesion_ = std::exchange(otra.sesion_, nullptr);
+    }
+    return *this;
+}
+
+void TTomaSesion::entregar() {
+    if (sesion_ != nullptr) sesion_->hilo_.store(std::thread::id(), std::memory_order_release);
+}
+
+void TTomaSesion::recibir() {
+    if (sesion_ != nullptr) {
+        sesion_->hilo_.store(std::this_thread::get_id(), std::memory_order_release);
+    }
+}
+
+void TTomaSesion::soltar() {
+    if (sesion_ == nullptr) return;
+    sesion_->hilo_.store(std::thread::id(), std::memory_order_release);
+    sesion_->tomada_.store(false, std::memory_order_release);
+    sesion_ = nullptr;
 }
 
 }  // namespace piramide

@@ -7,14 +7,20 @@
 // of requests loaded from a file, the timeline of the last processed request and the eight
 // result texts of the main page. It never holds a configuration: every action that builds
 // reads the record it is given.
+//
+// A long run on a thread of its own takes the session (tomar()): until its hold is released, the
+// session serves the holder's thread alone, and any other use throws std::logic_error, so a window
+// that forgot to step aside fails at once instead of racing the run.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "configuracion/Configuracion.h"
@@ -54,6 +60,8 @@ struct TResultados {
 // The decimal separator of the user's numeric locale (LC_NUMERIC): ',' or '.'; '.' when the
 // locale cannot be read or uses another character.
 char separadorDelEntorno();
+
+class TTomaSesion;
 
 class TSesion {
   public:
@@ -107,8 +115,14 @@ class TSesion {
 
     // Sets a system setting without validating or rebuilding, for the headless command, which
     // then applies its record once.
-    void fijarTamPalabra(int32_t valor) { tamPalabra_ = valor; }
-    void fijarFrecuencia(int32_t valor) { frecuencia_ = valor; }
+    void fijarTamPalabra(int32_t valor) {
+        revisarUso();
+        tamPalabra_ = valor;
+    }
+    void fijarFrecuencia(int32_t valor) {
+        revisarUso();
+        frecuencia_ = valor;
+    }
 
     // "Abrir" after the file dialog: the request list is replaced by a new, empty one and the
     // file is read into it. On failure the message (a file that cannot be opened, or the bad
@@ -162,7 +176,9 @@ class TSesion {
     // The batch forms of the two above, for the headless command's summary: the same checks
     // and the same changes to the levels and the statistics, through the engine's counting
     // path. No timeline is built (lineaTiempo() stays as it was) and the three per-request
-    // result texts wait for actualizarResultados().
+    // result texts wait for actualizarResultados(). These three are called once per request of
+    // a loop and do not check who uses the session: the loop's owner calls revisarUso() once,
+    // before it.
     TRespuestaPedido ContarPedido(const TPedido& pedido);
     TRespuestaPedido ObtenerYContarPedido();
     // ContarPedido for the millions of requests of a trace, with no response to build: false,
@@ -173,7 +189,10 @@ class TSesion {
 
     // The requests processed with their timeline since the last assembly, in order: what the
     // window's run was.
-    const std::vector<TPedido>& pedidosProcesados() const { return procesados_; }
+    const std::vector<TPedido>& pedidosProcesados() const {
+        revisarUso();
+        return procesados_;
+    }
     // Writes them to ruta so the run can be replayed, here or in another simulator: as din when
     // formato says so or, when it is not given, the name ends in .din; otherwise as an address
     // file. The previous file is never destroyed; a refusal's message names the file.
@@ -182,22 +201,67 @@ class TSesion {
 
     // --- State, read-only ---------------------------------------------------------------------
 
-    const TSimulador& simulador() const { return *simulador_; }
-    const TGeneradorPedidos& generador() const { return *generador_; }
-    const std::vector<TPedido>& pedidosArchivo() const { return *pedidosArchivo_; }
+    const TSimulador& simulador() const {
+        revisarUso();
+        return *simulador_;
+    }
+    const TGeneradorPedidos& generador() const {
+        revisarUso();
+        return *generador_;
+    }
+    const std::vector<TPedido>& pedidosArchivo() const {
+        revisarUso();
+        return *pedidosArchivo_;
+    }
     // The timeline of the last processed request; nullptr before the first. An assembly does
     // not touch it, so a stepper over it stays valid.
-    std::shared_ptr<const TLineaTiempo> lineaTiempo() const { return lineaTiempo_; }
-    const TResultados& resultados() const { return resultados_; }
-    int32_t rangoDirecciones() const { return simulador_->rangoDirecciones(); }
+    std::shared_ptr<const TLineaTiempo> lineaTiempo() const {
+        revisarUso();
+        return lineaTiempo_;
+    }
+    const TResultados& resultados() const {
+        revisarUso();
+        return resultados_;
+    }
+    int32_t rangoDirecciones() const {
+        revisarUso();
+        return simulador_->rangoDirecciones();
+    }
     // Why a request could not take direccion (negative, or at or above rangoDirecciones), in
     // the words "Procesar pedido" uses; nullopt when it is a valid address.
-    std::optional<std::string> revisarDireccion(int32_t direccion) const;
+    std::optional<std::string> revisarDireccion(int32_t direccion) const {
+        revisarUso();
+        return rechazoDeDireccion(direccion);
+    }
+    // The settings: only the configuration actions change them, and a run calls none, so they
+    // are read by anyone, held or not (the experiments read them while a run goes on).
     int32_t tamPalabra() const { return tamPalabra_; }
     int32_t frecuencia() const { return frecuencia_; }
     char separador() const { return separador_; }
 
+    // --- A run's hold ---------------------------------------------------------------------------
+
+    // Takes the session for a long run: from now until the hold is released, only the hold's
+    // thread may use the session: the calling thread, until the hold is handed on
+    // (TTomaSesion::entregar and recibir). Throws std::logic_error when a hold already has it.
+    TTomaSesion tomar();
+    bool tomada() const { return tomada_.load(std::memory_order_acquire); }
+    // Throws std::logic_error when a hold has the session and does not serve the calling
+    // thread. Every action and every read of the state above checks it first, except the
+    // settings and the per-request batch forms, whose loop checks it once.
+    void revisarUso() const {
+        if (tomada()) [[unlikely]] {
+            revisarDueno();
+        }
+    }
+
   private:
+    friend class TTomaSesion;
+    void revisarDueno() const;
+    // revisarDireccion and ObtenerPedido without the check, for the batch forms.
+    std::optional<std::string> rechazoDeDireccion(int32_t direccion) const;
+    TRespuestaPedido siguientePedido();
+
     TRespuesta CambiarAjuste(const TConfiguracion& configuracion, std::string_view texto,
                              int32_t& ajuste, bool restaurarSiFalla);
     // A request is simulated into its timeline (which becomes the current one, with the result
@@ -218,6 +282,40 @@ class TSesion {
     std::vector<TPedido> procesados_;
     TResultados resultados_;
     std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel
+    // Whether a hold has the session, and the one thread it serves meanwhile (none while the
+    // hold is on its way to the run's thread).
+    std::atomic<bool> tomada_{false};
+    std::atomic<std::thread::id> hilo_{};
+};
+
+// A run's hold on a session (TSesion::tomar()), released when it is destroyed or released, and
+// moved, never copied; the session must outlive it. It serves the thread that took it until it
+// is handed on: that thread calls entregar() before it starts the run's thread, and the run's
+// thread calls recibir() first thing, so no moment is left when both could use the session.
+class TTomaSesion {
+  public:
+    TTomaSesion() = default;  // holds nothing
+    TTomaSesion(TTomaSesion&& otra) noexcept;
+    TTomaSesion& operator=(TTomaSesion&& otra) noexcept;
+    TTomaSesion(const TTomaSesion&) = delete;
+    TTomaSesion& operator=(const TTomaSesion&) = delete;
+    ~TTomaSesion() { soltar(); }
+
+    explicit operator bool() const { return sesion_ != nullptr; }
+    // The session held; only on a hold that has one.
+    TSesion& sesion() const { return *sesion_; }
+    // The session serves no thread, the calling one included, until one calls recibir().
+    void entregar();
+    // The calling thread becomes the only one the session serves.
+    void recibir();
+    // The session serves anyone again; this hold holds nothing from now.
+    void soltar();
+
+  private:
+    friend class TSesion;
+    explicit TTomaSesion(TSesion& sesion) : sesion_(&sesion) {}
+
+    TSesion* sesion_ = nullptr;
 };
 
 }  // namespace piramide

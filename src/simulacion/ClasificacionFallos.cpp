@@ -1,6 +1,9 @@
 #include "simulacion/ClasificacionFallos.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "modelo/Ocupacion.h"
 
 namespace piramide {
 
@@ -70,6 +73,21 @@ TClasificacionFallos::TClasificacionFallos(int32_t tamBloque, int32_t cantBloque
     : divisorBloque_(Exigir(tamBloque, "El tamaño de bloque a clasificar debe ser al menos 1.")),
       ubicaEnEscritura_(ubicaEnEscritura),
       asociativa_(Exigir(cantBloques, "La cache a clasificar debe tener al menos un bloque.")) {}
+
+int64_t TClasificacionFallos::OcupacionMaxima(int32_t tamBloque, int32_t cantBloques,
+                                              int32_t rango) {
+    if (tamBloque < 1 || cantBloques < 1) return 0;
+    // The record: a page of bits for every 2^kBitsPorPagina blocks of the range, and its index.
+    const int64_t bloques = std::max<int64_t>(1, rango / tamBloque);
+    const int64_t paginas = (bloques >> 12) + 1;
+    const int64_t registro =
+        OcupacionConDuplicacion(paginas * 512) + TIndice::OcupacionMaxima(kPaginasPlanas, paginas);
+    // The fully associative shadow: its blocks, the place each holds, and the index by place.
+    const int64_t asociativa = TResidentes::OcupacionMaxima(cantBloques) +
+                               OcupacionConDuplicacion(cantBloques * int64_t{sizeof(int64_t)}) +
+                               TIndice::OcupacionMaxima(TIndice::kMaximoPlano, cantBloques);
+    return registro + asociativa;
+}
 
 TipoFallo TClasificacionFallos::Clasificar(int32_t direccion, bool escritura, bool acierto) {
     const int32_t bloque = divisorBloque_.Cociente(direccion);

@@ -77,6 +77,8 @@ class TClasificacionFallos {
     // ubicaEnEscritura: whether the cache's write misses place the block. Throws
     // std::invalid_argument when a size is below 1.
     TClasificacionFallos(int32_t tamBloque, int32_t cantBloques, bool ubicaEnEscritura);
+    // The most both shadows may occupy, in bytes, for a cache over addresses below rango.
+    static int64_t OcupacionMaxima(int32_t tamBloque, int32_t cantBloques, int32_t rango);
 
     // One access of the cache, in order, once the cache has answered it: the kind of the miss
     // (Ninguno for a hit). Both shadows are judged as they were before this access, then updated.

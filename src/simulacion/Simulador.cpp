@@ -5,15 +5,13 @@
 
 #include "modelo/Aritmetica.h"
 #include "modelo/Catalogo.h"
-#include "modelo/Escritura.h"
-#include "modelo/EscrituraDirecta.h"
-#include "modelo/NoUbicacionEscritura.h"
+#include "modelo/Organize.h"
 
 namespace piramide {
 
 DefinicionCache conPoliticasDeCodigo(DefinicionCache cache) {
-    cache.escritAcierto = TEscrituraDirecta::kNombre;
-    cache.escritFallo = TNoUbicacionEscritura::kNombre;
+    cache.escritAcierto = EscrituraAcierto::Directa;
+    cache.escritFallo = EscrituraFallo::NoUbicacion;
     return cache;
 }
 
@@ -177,6 +175,20 @@ int32_t TSimulador::rangoDe(const DefinicionJerarquia& definicion) {
     const DefinicionDisco& d = definicion.disco;
     return mul32(mul32(mul32(d.tamSector, d.sectoresPorPista), d.pistas), d.caras) /
            definicion.tamPalabra;
+}
+
+int64_t TSimulador::OcupacionMaxima(const DefinicionJerarquia& definicion, bool clasificarFallos) {
+    int64_t total = TRAM::OcupacionMaxima(definicion.ram);
+    const int32_t rango = definicion.tamPalabra < 1 ? 0 : rangoDe(definicion);
+    for (const DefinicionCache* c :
+         {&definicion.cacheCodigo, &definicion.cacheDatos, &definicion.cacheL2}) {
+        total += OcupacionMaximaCache(*c);
+        if (clasificarFallos && c->tamBloque > 0) {
+            total += TClasificacionFallos::OcupacionMaxima(c->tamBloque, c->tamanio / c->tamBloque,
+                                                           rango);
+        }
+    }
+    return total;
 }
 
 }  // namespace piramide

@@ -122,6 +122,9 @@ class TSimulador {
     // The address range a definition gives, before anything is built: the disk's capacity in
     // words.
     static int32_t rangoDe(const DefinicionJerarquia& definicion);
+    // The most a hierarchy built from the definition may occupy, in bytes, once its caches and
+    // its page table are full (and, classifying, the classification's shadows).
+    static int64_t OcupacionMaxima(const DefinicionJerarquia& definicion, bool clasificarFallos);
     double velocidadRAM() const;  // word size / (address + read + send cycles)
     double velocidadDisco() const { return disco_->velocidad(); }
     int32_t tamPalabra() const { return tamPalabra_; }

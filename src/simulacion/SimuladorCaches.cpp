@@ -36,10 +36,10 @@ void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
 // L2: the pieces sent down follow the RAM's bus; a part costs v cycles whatever its size.
 template <class Destino>
 void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const TRAM& ram) {
-    if (ram.tipoRAM() == 2 && ram.anchoBus() == 1) {
+    if (ram.tipoRAM() == TipoRAM::BusMasAncho && ram.anchoBus() == BusRAM::UnBloque) {
         fases.agregar(D::LeyendoBloqueAActualizar, kAccionTrabajo, v);
-    } else if (ram.tipoRAM() == 2) {
-        volcarPorPiezas(fases, v, ram.anchoBus() == 3 ? 4 : 2, D::ParteAActualizar,
+    } else if (ram.tipoRAM() == TipoRAM::BusMasAncho) {
+        volcarPorPiezas(fases, v, ram.anchoBus() == BusRAM::CuartoBloque ? 4 : 2, D::ParteAActualizar,
                         D::ParteYEnviandoAActualizar, D::ParteAActualizar);
     } else {
         volcarPorPiezas(fases, v, tamBloque, D::PalabraAActualizar, D::PalabraYEnviandoAActualizar,

@@ -42,13 +42,13 @@ void volcarPagina(Fases<Destino>& fases, const TRAM& ram, int32_t anchoBusDisco)
 // The L2 block goes up as one piece, in parts, word by word, or from the banks.
 template <class Destino>
 void transferirBloque(Fases<Destino>& fases, const TRAM& ram, int32_t lectura) {
-    if (ram.tipoRAM() == 2 && ram.anchoBus() == 1) {
+    if (ram.tipoRAM() == TipoRAM::BusMasAncho && ram.anchoBus() == BusRAM::UnBloque) {
         fases.agregar(D::LeyendoElBloque, kAccionTrabajo, lectura);
         fases.agregar(D::EnviandoElBloque, kAccionEnvia, 1);
         return;
     }
-    if (ram.tipoRAM() == 2) {
-        const int32_t partes = ram.anchoBus() == 3 ? 4 : 2;
+    if (ram.tipoRAM() == TipoRAM::BusMasAncho) {
+        const int32_t partes = ram.anchoBus() == BusRAM::CuartoBloque ? 4 : 2;
         const int32_t parte = lectura / partes;
         fases.agregar(D::LeyendoLaParte, kAccionTrabajo, parte, 1);
         fases.agregar(D::LeyendoYEnviandoLaParte, kAccionTrabajaYEnvia, 1, 2, 1);
@@ -62,7 +62,7 @@ void transferirBloque(Fases<Destino>& fases, const TRAM& ram, int32_t lectura) {
     // The L2 block size is at least 1 once validated; never divide by less.
     const int32_t palabras = std::max(ram.tamBloqueCache(), 1);
     const int32_t palabra = lectura / palabras;
-    if (ram.tipoRAM() == 1) {
+    if (ram.tipoRAM() == TipoRAM::Simple) {
         if (palabras > 1) {
             fases.agregar(D::LeyendoLaPalabraDelBloque, kAccionTrabajo, palabra, 1);
             fases.agregar(D::LeyendoYEnviandoLaPalabra, kAccionTrabajaYEnvia, 1, 2, 1);

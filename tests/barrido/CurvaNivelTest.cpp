@@ -4,12 +4,16 @@
 // or simulated.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../simulacion/JerarquiasAlAzar.h"
 #include "barrido/CurvaNivel.h"
 #include "configuracion/CampoEscrito.h"
+#include "modelo/Catalogo.h"
 
 namespace piramide {
 namespace {
@@ -26,23 +30,25 @@ void escribir(TArchivoConfiguracion& a, const std::string& campo, const std::str
     ASSERT_EQ(escribirCampo(a.configuracion, campo, texto), std::nullopt) << campo << "=" << texto;
 }
 
-// A random small cache on its page; the curve's cache replaces the least recently used.
+// A random small cache on its page; the curve's cache replaces the least recently used. vias: the
+// ways of a set-associative cache, 1 for the others.
 void cacheAlAzar(Azaroso& azar, TArchivoConfiguracion& a, const Pagina& p, int32_t tamBloque,
-                 bool curva, bool reemplazoAlAzar) {
-    const std::string tipo = azar.de(kOrganizaciones);
-    const int32_t vias =
-        tipo == "Asociativa por conjuntos" ? azar.de(std::vector<int32_t>{1, 2, 4}) : 1;
-    escribir(a, "C" + p.prefijo + "Tipo", tipo);
+                 bool curva, bool reemplazoAlAzar, int32_t& vias) {
+    const Organizacion tipo = azar.de(kOrganizaciones);
+    vias = tipo == Organizacion::AsociativaConjuntos ? azar.de(std::vector<int32_t>{1, 2, 4}) : 1;
+    escribir(a, "C" + p.prefijo + "Tipo", std::string(textoEleccion(tipo)));
     escribir(a, "E" + p.prefijo + "Vias", std::to_string(vias));
     escribir(a, "E" + p.prefijo + "Tamanio",
              std::to_string(vias * tamBloque * azar.de(std::vector<int32_t>{1, 2, 4, 8})));
     escribir(a, "C" + p.prefijo + "PolReemplazo",
-             curva || !reemplazoAlAzar ? std::string("LRU") : azar.de(kReemplazos));
+             std::string(textoEleccion(curva || !reemplazoAlAzar ? PoliticaReemplazo::LRU
+                                                                 : azar.de(kReemplazos))));
     if (p.cache == Nivel::CacheCodigo) return;  // its write policies are fixed
-    escribir(a, "C" + p.prefijo + "PolEscAcierto", azar.de(kAciertos));
+    escribir(a, "C" + p.prefijo + "PolEscAcierto", std::string(textoEleccion(azar.de(kAciertos))));
     // Mostly with write allocation, which one pass always serves.
     escribir(a, "C" + p.prefijo + "PolEscFallo",
-             azar.entre(0, 3) == 0 ? "No ubicación en escritura" : "Ubicación en escritura");
+             std::string(textoEleccion(azar.entre(0, 3) == 0 ? EscrituraFallo::NoUbicacion
+                                                             : EscrituraFallo::Ubicacion)));
 }
 
 struct Experimento {
@@ -69,19 +75,18 @@ Experimento alAzar(Azaroso& azar) {
         escribir(e.base, "EGIncremento", std::to_string(azar.entre(0, 3)));
         e.generar = 1500;
     }
+    int32_t vias = 1;  // the curve's cache's
     for (const Pagina& p : kPaginas) {
         const bool alAzarPermitido =
             !(generados && curva.cache != Nivel::CacheL2 && p.cache == Nivel::CacheL2);
-        cacheAlAzar(azar, e.base, p, tamBloque, p.cache == curva.cache, alAzarPermitido);
+        int32_t suyas = 1;
+        cacheAlAzar(azar, e.base, p, tamBloque, p.cache == curva.cache, alAzarPermitido, suyas);
+        if (p.cache == curva.cache) vias = suyas;
     }
     // A small RAM, so that pages are replaced too.
     escribir(e.base, "ERAMTamanio", "4096");
     escribir(e.base, "ERAMTamVirtual", "256");
-    const auto& c = e.base.configuracion;
-    const int32_t unidad =
-        tamBloque * (c["C" + curva.prefijo + "Tipo"] == "Asociativa por conjuntos"
-                         ? std::stoi(c["E" + curva.prefijo + "Vias"])
-                         : 1);
+    const int32_t unidad = tamBloque * vias;
     for (int i = 0; i < 5; ++i) {
         e.tamanios.push_back(
             std::to_string(unidad * azar.de(std::vector<int32_t>{1, 2, 3, 4, 8, 16, 32, 64})));
@@ -96,9 +101,30 @@ Experimento alAzar(Azaroso& azar) {
     return e;
 }
 
-TCorridaBarrido corridaDe(const Experimento& e, size_t puntos) {
+// An experiment's trace in a file named after the running test, gone with it, that every run
+// reads on its own.
+class TrazaEnArchivo {
+  public:
+    explicit TrazaEnArchivo(const std::vector<TPedido>& pedidos) {
+        const std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ruta_ = (std::filesystem::temp_directory_path() / ("piramide-curva-" + nombre + ".txt"))
+                    .string();
+        std::ofstream archivo(ruta_, std::ios::binary);
+        for (const TPedido& p : pedidos) archivo << p.tipo << ' ' << p.direccion << '\n';
+        archivo.close();
+        lectura_ = std::make_unique<TTrazaCorridas>(ruta_);
+    }
+    ~TrazaEnArchivo() { std::filesystem::remove(ruta_); }
+    TTrazaCorridas* lectura() { return lectura_.get(); }
+
+  private:
+    std::string ruta_;
+    std::unique_ptr<TTrazaCorridas> lectura_;
+};
+
+TCorridaBarrido corridaDe(const Experimento& e, TrazaEnArchivo* traza) {
     TCorridaBarrido c;
-    if (e.generar == 0) c.pedidos.assign(puntos, &e.traza);
+    if (e.generar == 0) c.traza = traza->lectura();
     c.generar = e.generar;
     c.semilla = 11;
     c.clasificarFallos = e.clasificar;
@@ -114,9 +140,15 @@ TEST(CurvaNivel, CadaTamanioEsElPuntoDelBarridoDeSuTamanio) {
         const TPlanCurva plan = planCurva(e.base, e.cache, e.tamanios, e.generar > 0, e.clasificar);
         ASSERT_FALSE(plan.rechazo) << *plan.rechazo;
         ASSERT_EQ(plan.puntos.size(), e.tamanios.size());
-        const TCorridaBarrido corrida = corridaDe(e, plan.puntos.size());
-        const auto curva = correrCurva(plan, corrida, 2);
-        const auto barrido = correrBarrido(plan.puntos, corrida, nullptr, 2);
+        std::unique_ptr<TrazaEnArchivo> traza;
+        if (e.generar == 0) traza = std::make_unique<TrazaEnArchivo>(e.traza);
+        const TCorridaBarrido corrida = corridaDe(e, traza.get());
+        const TResultadoCurva resultado = correrCurva(plan, corrida, 2);
+        ASSERT_FALSE(resultado.error) << *resultado.error;
+        const auto& curva = resultado.puntos;
+        const TResultadoBarrido leido = correrBarrido(plan.puntos, corrida, nullptr, 2);
+        ASSERT_FALSE(leido.error) << *leido.error;
+        const auto& barrido = leido.puntos;
         ASSERT_EQ(curva.size(), barrido.size());
         for (size_t i = 0; i < curva.size(); ++i) {
             const std::string donde = "experimento " + std::to_string(vez) + ", tamaño " +
@@ -190,8 +222,8 @@ TEST(CurvaNivel, UnTamanioRechazadoLlevaLosMensajesDelBarrido) {
     TCorridaBarrido corrida;
     corrida.generar = 50;
     corrida.semilla = 3;
-    const auto curva = correrCurva(plan, corrida, 1);
-    const auto barrido = correrBarrido(plan.puntos, corrida, nullptr, 1);
+    const auto curva = correrCurva(plan, corrida, 1).puntos;
+    const auto barrido = correrBarrido(plan.puntos, corrida, nullptr, 1).puntos;
     ASSERT_EQ(curva.size(), 3u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_FALSE(curva[i].corrido);

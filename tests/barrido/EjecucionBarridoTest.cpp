@@ -26,7 +26,7 @@ class Barrido : public ::testing::Test {
 
     std::vector<std::string> resumenes(unsigned hilos, TControlBarrido* control = nullptr) {
         std::vector<std::string> r;
-        for (const auto& p : correrBarrido(puntos_, corrida_, tiempoMedio, hilos, control)) {
+        for (const auto& p : correrBarrido(puntos_, corrida_, tiempoMedio, hilos, control).puntos) {
             r.push_back(p.corrido ? p.resumen : "rechazado");
         }
         return r;
@@ -69,7 +69,7 @@ TEST_F(Barrido, ElProgresoCuentaCadaPuntoTerminado) {
 TEST_F(Barrido, CanceladoNoCorreNadaMas) {
     TControlBarrido control;
     control.cancelar = true;
-    for (const auto& p : correrBarrido(puntos_, corrida_, tiempoMedio, 2, &control)) {
+    for (const auto& p : correrBarrido(puntos_, corrida_, tiempoMedio, 2, &control).puntos) {
         EXPECT_FALSE(p.corrido);
     }
     EXPECT_EQ(control.hechos.load(), 0u);

@@ -2,13 +2,17 @@
 // processes them, with the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "barrido/EjecucionBarrido.h"
 #include "barrido/PuntosBarrido.h"
-#include "barrido/TrazasBarrido.h"
 #include "modelo/Azar.h"
 
 namespace piramide {
@@ -16,10 +20,37 @@ namespace {
 
 constexpr uint32_t kSemilla = 21;
 
-// The requests of the workload: the configuration's generator, or a list like a loaded trace's.
+// The requests of the workload: the configuration's generator, or a trace, in a file that every
+// point reads on its own or on a stream fanned out to every point at once.
+enum class Traza { Ninguna, Archivo, Flujo };
 struct Carga {
     const char* nombre;
-    bool traza;
+    Traza traza;
+};
+
+std::string textoDe(const std::vector<TPedido>& pedidos) {
+    std::string texto;
+    for (const TPedido& p : pedidos) {
+        texto += std::to_string(p.tipo) + ' ' + std::to_string(p.direccion) + '\n';
+    }
+    return texto;
+}
+
+// A file named after the running test, gone with it.
+class ArchivoDePrueba {
+  public:
+    explicit ArchivoDePrueba(const std::string& contenido) {
+        std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(nombre.begin(), nombre.end(), '/', '-');  // a parameterised test's
+        ruta_ = (std::filesystem::temp_directory_path() / ("piramide-barrido-" + nombre + ".txt"))
+                    .string();
+        std::ofstream(ruta_, std::ios::binary) << contenido;
+    }
+    ~ArchivoDePrueba() { std::filesystem::remove(ruta_); }
+    const std::string& ruta() const { return ruta_; }
+
+  private:
+    std::string ruta_;
 };
 
 std::vector<TPedido> trazaDePrueba() {
@@ -49,12 +80,19 @@ class MedidasBarrido : public ::testing::TestWithParam<Carga> {
         puntos_ = leidos.puntos;
         corrida_.semilla = kSemilla;
         corrida_.clasificarFallos = true;
-        if (GetParam().traza) {
-            traza_ = trazaDePrueba();
-            corrida_.pedidos.assign(puntos_.size(), &traza_);
-        } else {
+        if (GetParam().traza == Traza::Ninguna) {
             corrida_.generar = 700;
+            return;
         }
+        traza_ = trazaDePrueba();
+        if (GetParam().traza == Traza::Archivo) {
+            archivo_ = std::make_unique<ArchivoDePrueba>(textoDe(traza_));
+            lectura_ = std::make_unique<TTrazaCorridas>(archivo_->ruta());
+        } else {
+            flujo_.str(textoDe(traza_));
+            lectura_ = std::make_unique<TTrazaCorridas>("-", std::nullopt, &flujo_);
+        }
+        corrida_.traza = lectura_.get();
     }
 
     // The window's way: assembly, the seed, then each request with its timeline.
@@ -72,11 +110,16 @@ class MedidasBarrido : public ::testing::TestWithParam<Carga> {
     TArchivoConfiguracion base_;
     std::vector<TPuntoBarrido> puntos_;
     std::vector<TPedido> traza_;
+    std::unique_ptr<ArchivoDePrueba> archivo_;
+    std::istringstream flujo_;
+    std::unique_ptr<TTrazaCorridas> lectura_;
     TCorridaBarrido corrida_;
 };
 
 TEST_P(MedidasBarrido, CadaPuntoMideLoQueSuCorridaSola) {
-    const auto resultados = correrBarrido(puntos_, corrida_, {}, 4);
+    const TResultadoBarrido barrido = correrBarrido(puntos_, corrida_, {}, 4);
+    EXPECT_FALSE(barrido.error);
+    const auto& resultados = barrido.puntos;
     ASSERT_EQ(resultados.size(), 12u);
     int64_t conflictos = 0;
     for (size_t i = 0; i < puntos_.size(); ++i) {
@@ -101,13 +144,15 @@ TEST_P(MedidasBarrido, CadaPuntoMideLoQueSuCorridaSola) {
     }
     // The trace comes back to its addresses, so the direct-mapped points conflict; the random
     // generator's addresses spread over the whole range and hardly repeat.
-    if (GetParam().traza) {
+    if (GetParam().traza != Traza::Ninguna) {
         EXPECT_GT(conflictos, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, MedidasBarrido,
-                         ::testing::Values(Carga{"generados", false}, Carga{"traza", true}),
+                         ::testing::Values(Carga{"generados", Traza::Ninguna},
+                                           Carga{"archivo", Traza::Archivo},
+                                           Carga{"entradaEstandar", Traza::Flujo}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(MedidasNivel, LaTasaDeAciertosNecesitaAccesos) {
@@ -134,7 +179,7 @@ TEST(ControlBarrido, CadaPuntoTerminadoSeAvisaUnaVezYElCanceladoNo) {
         // Cancelled once three points are done: the next ones never start.
         if (avisados.size() == 3) control.cancelar = true;
     };
-    const auto resultados = correrBarrido(leidos.puntos, corrida, {}, 1, &control);
+    const auto resultados = correrBarrido(leidos.puntos, corrida, {}, 1, &control).puntos;
     EXPECT_EQ(avisados, (std::vector<size_t>{0, 1, 2}));
     EXPECT_EQ(control.hechos.load(), 3u);
     EXPECT_TRUE(resultados[1].corrido);
@@ -145,49 +190,40 @@ TEST(ControlBarrido, CadaPuntoTerminadoSeAvisaUnaVezYElCanceladoNo) {
     }
 }
 
-// Points that reduce byte addresses alike share one reading; the standard input is read once.
-TEST(TrazasBarrido, UnaLecturaPorRango) {
-    TArchivoConfiguracion base;
-    const auto leidos = puntosBarrido(base, {{"EDiscoPistas", {"1024", "512", "1024", "x"}}});
-    ASSERT_FALSE(leidos.error);
-    for (const bool unaLectura : {false, true}) {
-        std::vector<int32_t> leidosRangos;
-        const auto leer = [&](int32_t rango, std::vector<TPedido>& pedidos) {
-            leidosRangos.push_back(rango);
-            pedidos.push_back({1, rango - 1});
-            return std::optional<std::string>();
-        };
-        TTrazasBarrido trazas;
+// A trace with a bad line, or one that cannot be opened, stops the sweep with its message, as it
+// would stop a single run; read from a file by each point or from a stream shared by all.
+TEST(TrazaBarrido, UnaTrazaQueNoSeLeeDetieneTodo) {
+    const auto leidos = puntosBarrido(TArchivoConfiguracion(), {{"EL2Tamanio", {"128", "256"}}});
+    const std::string mala = "1 5\n2 7\n2 x\n1 9\n";
+    const std::string mensaje =
+        "Línea 3 no válida: \"2 x\" (la dirección debe tener solo cifras decimales)";
+    const ArchivoDePrueba archivo(mala);
+    std::istringstream flujo(mala);
+    TTrazaCorridas deArchivo(archivo.ruta());
+    TTrazaCorridas deFlujo("-", std::nullopt, &flujo);
+    TTrazaCorridas inexistente(archivo.ruta() + ".no");
+    for (TTrazaCorridas* traza : {&deArchivo, &deFlujo, &inexistente}) {
         TCorridaBarrido corrida;
-        EXPECT_FALSE(leerTrazasBarrido(leidos.puntos, leer, unaLectura, trazas, corrida));
-        ASSERT_EQ(corrida.pedidos.size(), 4u);
-        EXPECT_EQ(corrida.pedidos[0], corrida.pedidos[2]);
-        if (unaLectura) {
-            EXPECT_EQ(leidosRangos.size(), 1u);
-            EXPECT_EQ(corrida.pedidos[1], corrida.pedidos[0]);
+        corrida.traza = traza;
+        const TResultadoBarrido r = correrBarrido(leidos.puntos, corrida, {}, 2);
+        ASSERT_TRUE(r.error) << traza->nombre();
+        if (traza == &inexistente) {
+            EXPECT_NE(r.error->find(traza->nombre()), std::string::npos) << *r.error;
         } else {
-            // The refused point reads a range of its own, of one word.
-            EXPECT_EQ(leidosRangos.size(), 3u);
-            EXPECT_NE(corrida.pedidos[1], corrida.pedidos[0]);
-            EXPECT_EQ(corrida.pedidos[3]->front().direccion, 0);
+            EXPECT_EQ(*r.error, mensaje) << traza->nombre();
         }
     }
 }
 
-TEST(TrazasBarrido, ElPrimerErrorDeLecturaDetieneTodo) {
-    const auto leidos = puntosBarrido(TArchivoConfiguracion(), {{"EL2Tamanio", {"128", "256"}}});
-    int lecturas = 0;
-    TTrazasBarrido trazas;
+// A point's failure (here, the memory of its hierarchy running out) reaches the caller instead
+// of ending the process, and the other points stop.
+TEST(TrazaBarrido, LaExcepcionDeUnPuntoLlegaAlQueLlama) {
+    const auto leidos =
+        puntosBarrido(TArchivoConfiguracion(), {{"EL2Tamanio", {"128", "256", "512"}}});
     TCorridaBarrido corrida;
-    const auto error = leerTrazasBarrido(
-        leidos.puntos,
-        [&](int32_t, std::vector<TPedido>&) {
-            ++lecturas;
-            return std::optional<std::string>("No se pudo abrir traza.din");
-        },
-        false, trazas, corrida);
-    EXPECT_EQ(error, "No se pudo abrir traza.din");
-    EXPECT_EQ(lecturas, 1);
+    corrida.generar = 100;
+    const TResumirPunto fallar = [](const TSesion&) -> std::string { throw std::bad_alloc(); };
+    EXPECT_THROW(correrBarrido(leidos.puntos, corrida, fallar, 3), std::bad_alloc);
 }
 
 }  // namespace

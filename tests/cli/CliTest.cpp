@@ -182,7 +182,7 @@ TEST(Cli, RechazosDeOpcionesConEstadoDos) {
 }
 
 TEST(Cli, UnaLineaMalaDelArchivoNoProcesaNada) {
-    const Corrida c = correr({"--salida", "jsonl", "--pedidos", "-"}, "1 1\n2 2\n2 12a\n");
+    const Corrida c = correr({"--salida", "jsonl", "--pedidos", "-"}, "1 1\n3 2\n2 12a\n");
     EXPECT_EQ(c.estado, 2);
     EXPECT_EQ(c.salida, "");
     EXPECT_EQ(c.errores,
@@ -193,7 +193,9 @@ TEST(Cli, UnaLineaMalaDelArchivoNoProcesaNada) {
 // too late to process nothing: what was written stays, then its message and status 2.
 std::string pedidosDeEntrada(size_t cantidad, const std::string& fin) {
     std::string texto;
-    for (size_t i = 0; i < cantidad; ++i) texto += "1 " + std::to_string(i % 1000) + "\n";
+    for (size_t i = 0; i < cantidad; ++i) {
+        texto += std::to_string(1 + i % 3) + " " + std::to_string(i % 1000) + "\n";
+    }
     return texto + fin;
 }
 

@@ -24,7 +24,8 @@ class CurvaCli : public ConArchivo {
         escribir("2 0\n2 8\n2 3\n2 16\n");
     }
     std::vector<std::string> curva(const std::string& valor) const {
-        return {"--pedidos", ruta_, "--curva", valor, "--separador", ","};
+        // Its lines are din lines too: the format is named, so the run has no note to make.
+        return {"--pedidos", ruta_, "--formato", "direcciones", "--curva", valor, "--separador", ","};
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "Corridas.h"
 #include "cli/Ejercicio.h"
+#include "ejercicio/Ejercicio.h"
 
 namespace piramide {
 namespace {
@@ -112,6 +113,88 @@ TEST_F(EjercicioCli, UnEjercicioMaloSeRechaza) {
     const auto c = correr({"--ejercicio", ruta("malo.json")});
     EXPECT_EQ(c.estado, kSalidaRechazo);
     EXPECT_THAT(c.errores, HasSubstr("tiene una clave desconocida: \"respuestas\""));
+}
+
+// Under the 1 MiB limit, a "configuracion" 100000 objects deep and "preguntas" 300000 lists deep
+// (the reader once crashed on both); a configuration file as deep is refused by the same rule.
+TEST_F(EjercicioCli, UnArchivoMuyAnidadoSeRechazaConEstadoDos) {
+    std::string objetos;
+    for (int i = 0; i < 100000; ++i) objetos += R"({"a": )";
+    objetos += "1" + std::string(100000, '}');
+    const std::string listas = std::string(300000, '[') + std::string(300000, ']');
+    escribir("configuracion.json", R"({"formato": "piramide-ejercicio", "version": 1,
+        "configuracion": )" + objetos + R"(, "pedidos": [{"tipo": "lectura", "direccion": 1}]})");
+    escribir("preguntas.json", R"({"formato": "piramide-ejercicio", "version": 1,
+        "configuracion": {}, "pedidos": [{"tipo": "lectura", "direccion": 1}],
+        "preguntas": )" + listas + "}");
+    escribir("config.json",
+             R"({"formato": "piramide-configuracion", "version": 1, "campos": )" + objetos + "}");
+    const std::string regla = " tiene más de 100 niveles de objetos y listas anidados (línea ";
+    for (const char* nombre : {"configuracion.json", "preguntas.json"}) {
+        ASSERT_LT(fs::file_size(ruta(nombre)), static_cast<uintmax_t>(kTamanioMaximoEjercicio));
+        const auto c = correr({"--ejercicio", ruta(nombre)});
+        EXPECT_EQ(c.estado, kSalidaRechazo) << nombre;
+        EXPECT_EQ(c.salida, "");
+        EXPECT_THAT(c.errores, HasSubstr("El archivo \"" + ruta(nombre) + "\"" + regla));
+    }
+    const auto c = correr({"--config", ruta("config.json"), "--generar", "1"});
+    EXPECT_EQ(c.estado, kSalidaRechazo);
+    EXPECT_EQ(c.salida, "");
+    EXPECT_THAT(c.errores, HasSubstr("El archivo \"" + ruta("config.json") + "\"" + regla));
+}
+
+TEST_F(EjercicioCli, UnaClaveRepetidaSeRechazaConSuLinea) {
+    escribir("repetida.json", R"({"formato": "piramide-ejercicio", "version": 1,
+        "configuracion": {},
+        "pedidos": [{"tipo": "lectura", "direccion": 1}],
+        "pedidos": [{"tipo": "lectura", "direccion": 2}]})");
+    escribir("config.json", R"({"formato": "piramide-configuracion", "version": 1,
+        "campos": {"CPCC": "35 %", "CPCC": "40 %"}})");
+    const auto e = correr({"--ejercicio", ruta("repetida.json")});
+    EXPECT_EQ(e.estado, kSalidaRechazo);
+    EXPECT_EQ(e.errores, "En el archivo \"" + ruta("repetida.json") +
+                             "\", la clave \"pedidos\" está repetida (línea 4)\n");
+    const auto c = correr({"--config", ruta("config.json"), "--generar", "1"});
+    EXPECT_EQ(c.estado, kSalidaRechazo);
+    EXPECT_EQ(c.salida, "");
+    EXPECT_EQ(c.errores, "En el archivo \"" + ruta("config.json") +
+                             "\", la clave \"CPCC\" está repetida (línea 2)\n");
+}
+
+// The message quotes only the start of a value of 400000 elements (800 KB).
+TEST_F(EjercicioCli, UnMensajeCitaSoloElComienzoDeUnValor) {
+    std::string texto = R"({"formato": "piramide-ejercicio", "version": 1,
+        "configuracion": {}, "pedidos": [{"tipo": "lectura", "direccion": 1}],
+        "preguntas": [[1)";
+    for (int i = 1; i < 400000; ++i) texto += ",1";
+    escribir("lista.json", texto + "]]}");
+    const auto c = correr({"--ejercicio", ruta("lista.json")});
+    EXPECT_EQ(c.estado, kSalidaRechazo);
+    EXPECT_THAT(c.errores, HasSubstr("pide una clase de pregunta desconocida: [1,1,1,"));
+    EXPECT_THAT(c.errores, HasSubstr(",1... (son \"acierto\""));
+    EXPECT_LT(c.errores.size(), 400u);
+}
+
+// A row for a request the exercise does not have, or for a question its request does not ask,
+// is warned about on standard error, line by line; the rest of the sheet is graded as without it.
+TEST_F(EjercicioCli, LasFilasQueNoSeCorrigenSeAvisan) {
+    const std::string filas =
+        "pedido,pregunta,respuesta dada\n"
+        "1,CacheDatos.acierto,fallo\n"
+        "2,CacheDatos.acierto,acierto\n";
+    escribir("hoja.csv", filas);
+    escribir("avisos.csv", filas + "1000,CacheDatos.acierto,fallo\n1,CacheDatos.etiqueta,3\n");
+    const auto sola = correr({"--ejercicio", ruta("clase.json"), "--respuestas", ruta("hoja.csv")});
+    ASSERT_EQ(sola.estado, kSalidaCorrecta) << sola.errores;
+    EXPECT_EQ(sola.errores, "");
+    const auto c = correr({"--ejercicio", ruta("clase.json"), "--respuestas", ruta("avisos.csv")});
+    ASSERT_EQ(c.estado, kSalidaCorrecta) << c.errores;
+    EXPECT_EQ(c.salida, sola.salida);
+    const std::string hoja = "En el archivo \"" + ruta("avisos.csv") + "\", línea ";
+    const std::string noSeCorrige = "; la fila no se corrige\n";
+    EXPECT_EQ(c.errores, hoja + "4: el ejercicio no tiene el pedido 1000 (tiene 2)" + noSeCorrige +
+                             hoja + "5: el pedido 1 no tiene la pregunta \"CacheDatos.etiqueta\"" +
+                             noSeCorrige);
 }
 
 struct CasoOpciones {

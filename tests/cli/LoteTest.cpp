@@ -221,7 +221,7 @@ class Progreso : public testing::TestWithParam<CasoBarra> {};
 
 TEST_P(Progreso, SeDibujaSoloCuandoSePide) {
     const CasoBarra& caso = GetParam();
-    const Corrida c = correr(caso.argumentos, "1 1\n2 2\n", caso.terminal);
+    const Corrida c = correr(caso.argumentos, "1 1\n3 2\n", caso.terminal);
     ASSERT_EQ(c.estado, 0) << c.errores;
     std::vector<std::string> barras;
     for (const std::string& l : lineas(c.errores)) {

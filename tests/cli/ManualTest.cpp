@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Argumentos.h"
+#include "cli/ManualOpciones.h"
 
 namespace piramide {
 namespace {
@@ -63,6 +64,41 @@ TEST(Manual, DocumentaCadaOpcionDeLaAyuda) {
             << opcion << " está en la ayuda de piramide-cli pero no en su página de manual ("
             << PIRAMIDE_MANUAL_CLI << ")";
     }
+}
+
+// The headings come from the table: an option's name and argument, its aliases.
+TEST(Manual, LosEncabezadosSalenDeLaTabla) {
+    const auto de = [](const std::string& nombre) {
+        for (const TOpcionCli& o : opcionesCli()) {
+            if (o.nombre == nombre) return encabezadoManual(o);
+        }
+        return std::string("falta ") + nombre;
+    };
+    EXPECT_EQ(de("--generar"), ".BI \\-\\-generar \" N\"");
+    EXPECT_EQ(de("--campo"), ".BI \\-\\-campo \" NOMBRE\" = \"TEXTO\"");
+    EXPECT_EQ(de("--tramos"), ".B \\-\\-tramos");
+    EXPECT_EQ(de("--progreso=siempre"), ".B \\-\\-progreso=siempre");
+    EXPECT_EQ(de("--ayuda"), ".BR \\-\\-ayuda \", \" \\-\\-help \", \" \\-h");
+    EXPECT_EQ(de("--comparar"),
+              ".BI \\-\\-comparar \" A.json B.json \\fR[\\fPC.json D.json\\fR]\\fP\"");
+}
+
+// A page that leaves an option out, describes it twice or describes one the command does not
+// have is refused, and the build with it.
+TEST(Manual, UnaPaginaQueNoSigueLaTablaSeRechaza) {
+    std::string todas;
+    for (const TOpcionCli& o : opcionesCli()) todas += ".\\\" opción " + o.nombre + "\nTexto.\n";
+    std::string pagina;
+    const auto error = manualConOpciones(".SH OPCIONES\n" + todas, pagina);
+    ASSERT_FALSE(error) << *error;
+    EXPECT_TRUE(pagina.starts_with(".SH OPCIONES\n.TP\n.BI \\-\\-config \" ARCHIVO\"\nTexto.\n"))
+        << pagina.substr(0, 100);
+    EXPECT_EQ(manualConOpciones(todas.substr(0, todas.find(".\\\" opción --version")), pagina),
+              "La página de manual no describe la opción --version");
+    EXPECT_EQ(manualConOpciones(todas + ".\\\" opción --nada\n", pagina),
+              "La página de manual describe --nada, que no es una opción");
+    EXPECT_EQ(manualConOpciones(todas + ".\\\" opción --tramos\n", pagina),
+              "La página de manual describe dos veces --tramos");
 }
 
 TEST(Manual, UnaOpcionSeReconoceEntera) {

@@ -1,35 +1,17 @@
 // The built command run as a process: its exit status and its bytes on standard output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "Proceso.h"
+
 namespace {
 
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-};
-
-// The shell's output and status for a command line of fixed text written here, never user input.
-Resultado correrOrden(const std::string& orden) {
-    Resultado r;
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return r;
-    char bloque[4096];
-    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo)) > 0;) r.salida.append(bloque, n);
-    const int estado = pclose(tubo);
-    r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return r;
-}
-
-// conErrores takes the standard error into salida too.
-Resultado ejecutar(const std::string& argumentos, const std::string& entorno = "",
-                   bool conErrores = false) {
-    return correrOrden(entorno + " '" + std::string(PIRAMIDE_CLI) + "' " + argumentos +
-                       (conErrores ? " 2>&1" : " 2>/dev/null"));
-}
+using piramide::prueba::correrOrden;
+using piramide::prueba::ejecutar;
+using piramide::prueba::Resultado;
 
 // Standard error and then the status, as a line "estado=N": the command with its redirections,
 // piped into tras when given, after the shell text antes.
@@ -126,6 +108,99 @@ TEST(Proceso, UnaMarcaDeOrdenAlInicioSeSalta) {
     EXPECT_NE(r.salida.find("Pedidos procesados: 1\n"), std::string::npos) << r.salida;
 }
 
+// The memory a run takes is bounded, whatever the trace's length and the threads asked for: the
+// command runs under an address-space limit (ulimit -v, in KiB) that an unbounded reading or
+// thread count would exceed. AddressSanitizer reserves more address space than any such limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define SIN_LIMITE_DE_MEMORIA() GTEST_SKIP() << "AddressSanitizer no corre con ulimit -v"
+#else
+#define SIN_LIMITE_DE_MEMORIA() (void)0
+#endif
+
+std::string conLimite(int kilobytes, const std::string& argumentos, const std::string& antes = "") {
+    return "ulimit -v " + std::to_string(kilobytes) + "; " + antes + "'" +
+           std::string(PIRAMIDE_CLI) + "' " + argumentos;
+}
+
+// Twenty million requests, compressed to a few hundred kilobytes: held whole, they would take
+// 160 MB.
+class TrazaLarga : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ruta_ = new std::string(std::string(::testing::TempDir()) + "piramide-veinte-millones.gz");
+        correrOrden("yes '2 5' | head -n 20000000 | gzip -1 > '" + *ruta_ + "'");
+    }
+    static void TearDownTestSuite() {
+        std::remove(ruta_->c_str());
+        delete ruta_;
+    }
+    static std::string* ruta_;
+};
+std::string* TrazaLarga::ruta_ = nullptr;
+
+TEST_F(TrazaLarga, UnBarridoYUnaComparacionLeenLaEntradaEstandarAMedidaQueLlega) {
+    SIN_LIMITE_DE_MEMORIA();
+    const std::string configuraciones =
+        std::string(PIRAMIDE_CONFIGURACIONES) + "/02-conflictos-mapeo-directo.json " +
+        PIRAMIDE_CONFIGURACIONES + "/03-conflictos-cuatro-vias.json";
+    for (const std::string& orden :
+         {std::string("--pedidos - --semilla 1 --salida jsonl --barrido EL2Tamanio=512,1024"),
+          "--pedidos - --semilla 1 --salida jsonl --comparar " + configuraciones}) {
+        const Resultado r = correrOrden(conLimite(150000, orden + " < '" + *ruta_ + "' 2>&1"));
+        EXPECT_EQ(r.estado, 0) << orden << "\n" << r.salida;
+        EXPECT_NE(r.salida.find("20000000"), std::string::npos) << r.salida;
+        const Resultado libre = correrOrden("'" + std::string(PIRAMIDE_CLI) + "' " + orden +
+                                            " < '" + *ruta_ + "' 2>&1");
+        EXPECT_EQ(r.salida, libre.salida) << orden;
+    }
+}
+
+// Fifteen points of the largest L2 validation accepts, each of which may take a gigabyte, under
+// a limit of two: they run one at a time, the command says so, and each point is what it is
+// with no limit.
+TEST(MemoriaBarrido, LosPuntosQueNoCabenJuntosCorrenDeAPocos) {
+    SIN_LIMITE_DE_MEMORIA();
+    const std::string barrido =
+        "--campo ECodTamBloque=1 --campo 'CL2Tipo=Asociativa total' --campo EL2Tamanio=4359530 "
+        "--generar 700000 --semilla 1 --salida csv --barrido EDiscoRPM=3600..5000+100 --hilos 15";
+    const Resultado r = correrOrden(conLimite(2 * 1024 * 1024, barrido + " 2>&1"));
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.salida.starts_with(
+        "Barrido: corre 1 punto a la vez, no 15: cada uno puede ocupar hasta "))
+        << r.salida.substr(0, 300);
+    const size_t finAviso = r.salida.find('\n');
+    ASSERT_NE(finAviso, std::string::npos);
+    EXPECT_EQ(r.salida.substr(finAviso + 1), ejecutar(barrido).salida);
+}
+
+// Ten thousand threads asked for ten thousand points, under 4 GiB: as many run at once as fit.
+TEST(MemoriaBarrido, DiezMilHilosNoSeCreanSiNoCaben) {
+    SIN_LIMITE_DE_MEMORIA();
+    const Resultado r = correrOrden(conLimite(4 * 1024 * 1024,
+                                              "--generar 10 --semilla 1 --salida csv --barrido "
+                                              "EDiscoRPM=3600..13599+1 --hilos 10000 2>&1"));
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.salida.starts_with("Barrido: corren ")) << r.salida.substr(0, 200);
+    EXPECT_NE(r.salida.find(" puntos a la vez, no 10000: cada uno puede ocupar hasta "),
+              std::string::npos);
+    EXPECT_EQ(std::count(r.salida.begin(), r.salida.end(), '\n'), 1 + 1 + 10000);
+}
+
+// Memory that runs out mid-run ends it with a message and status 2, in a single run and in a
+// sweep's point alike.
+TEST(MemoriaBarrido, SinMemoriaLaCorridaTerminaConUnMensaje) {
+    SIN_LIMITE_DE_MEMORIA();
+    const std::string jerarquia =
+        "--campo ECodTamBloque=1 --campo 'CL2Tipo=Asociativa total' --campo EL2Tamanio=4359530 "
+        "--generar 4000000";
+    for (const std::string& orden : {jerarquia, jerarquia + " --barrido EDiscoRPM=3600,3700"}) {
+        const Resultado r = correrOrden(conLimite(400000, orden + " 2>&1 >/dev/null"));
+        EXPECT_EQ(r.estado, 2) << orden;
+        EXPECT_TRUE(r.salida.ends_with("La corrida se detuvo: no hay memoria suficiente\n"))
+            << r.salida;
+    }
+}
+
 struct CasoProceso {
     const char* nombre;
     std::string antes;
@@ -166,13 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "| head -c 1 >/dev/null", "estado=141\n"},
         // Past the requests held from a pipe, the rest is read on a thread of its own while it
         // is processed: a failed write, the closed reader and a late bad line end it the same.
-        CasoProceso{"LectorIdoTrasLoRetenido", "trap '' PIPE; yes '1 5' | ",
+        CasoProceso{"LectorIdoTrasLoRetenido", "trap '' PIPE; yes '3 5' | ",
                     "--salida jsonl --pedidos -", "", "| head -c 50000000 >/dev/null",
                     "No se pudo escribir la salida: el lector de la tubería se cerró\nestado=2\n"},
-        CasoProceso{"LectorIdoConSenalTrasLoRetenido", "yes '1 5' | ", "--salida jsonl --pedidos -",
+        CasoProceso{"LectorIdoConSenalTrasLoRetenido", "yes '3 5' | ", "--salida jsonl --pedidos -",
                     "", "| head -c 50000000 >/dev/null", "estado=141\n"},
         CasoProceso{"LineaMalaTrasVariosBloquesDeUnaTuberia",
-                    "{ yes '1 5' | head -n 200000; echo '1 x'; yes '1 5' | head -n 9; } | ",
+                    "{ yes '3 5' | head -n 200000; echo '1 x'; yes '3 5' | head -n 9; } | ",
                     "--pedidos -", ">/dev/null", "",
                     "Línea 200001 no válida: \"1 x\" (la dirección debe tener solo cifras "
                     "decimales)\nestado=2\n"},

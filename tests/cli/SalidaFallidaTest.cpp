@@ -44,7 +44,7 @@ TEST_P(SalidaFallida, TerminaConDosYUnMensaje) {
     const CasoSalida& caso = GetParam();
     BytesQueSeAgotan bytes(caso.cabe);
     std::ostream salida(&bytes);
-    std::istringstream entrada("1 0\n2 4\n");
+    std::istringstream entrada("1 0\n3 4\n");
     std::ostringstream errores;
     const int estado = EjecutarCli(caso.argumentos, entrada, salida, errores);
     EXPECT_EQ(estado, kSalidaRechazo);

@@ -133,15 +133,31 @@ TEST(ArchivoConfiguracion, SeCargaComoSiSeEscribieraCampoPorCampo) {
 TEST(ArchivoConfiguracion, LosCamposDadosConservanSuTextoAunqueNoConcuerden) {
     const TArchivoConfiguracion a = leido(
         R"({"formato": "piramide-configuracion", "version": 1,
-            "campos": {"ECodTamBloque": "4", "EDatosTamBloque": "8", "CPCC": " 35%"}})");
-    EXPECT_EQ(a.configuracion["CPCC"], " 35%");
-    EXPECT_EQ(a.configuracion["CPCD"], TConfiguracion()["CPCD"]);
+            "campos": {"ECodTamBloque": "4", "EDatosTamBloque": "8", "CPCD": "90 %",
+                       "CPCC": "35 %"}})");
+    EXPECT_EQ(a.configuracion["CPCC"], "35 %");
+    EXPECT_EQ(a.configuracion["CPCD"], "90 %");
     EXPECT_EQ(a.configuracion["ECodTamBloque"], "4");
     EXPECT_EQ(a.configuracion["EDatosTamBloque"], "8");
     EXPECT_EQ(a.configuracion["EL2TamBloque"], "8");  // left out: typed after the data cache's
     const std::string escrito = escribirConfiguracion(a);
     EXPECT_EQ(escribirConfiguracion(leido(escrito)), escrito);
     EXPECT_FALSE(VerificarValores(a.configuracion, 2, 1000000).empty());
+}
+
+// A list's text differing from an item only in case or accents is that item; an empty one is
+// left for validation, as the code cache's write lists hold it.
+TEST(ArchivoConfiguracion, UnaListaAdmiteMayusculasYTildesDistintas) {
+    const TArchivoConfiguracion a = leido(
+        R"({"formato": "piramide-configuracion", "version": 1,
+            "campos": {"CL2Tipo": "ASOCIATIVA total", "CDatosPolEscFallo": "ubicacion EN escritura",
+                       "CRAMTipo": "bus mas ANCHO", "CGRepeticion": "",
+                       "CCodPolEscAcierto": ""}})");
+    EXPECT_EQ(a.configuracion["CL2Tipo"], "Asociativa total");
+    EXPECT_EQ(a.configuracion["CDatosPolEscFallo"], "Ubicación en escritura");
+    EXPECT_EQ(a.configuracion["CRAMTipo"], "Bus más ancho");
+    EXPECT_EQ(a.configuracion["CGRepeticion"], "");
+    EXPECT_EQ(a.configuracion["CCodPolEscAcierto"], "");
 }
 
 struct CasoRechazo {
@@ -188,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"campo_numero", CABECERA "\"campos\": {\"ECodTamanio\": 128}}",
                     "En el archivo \"clase.json\", la clave \"campos.ECodTamanio\" debe ser un "
                     "texto"},
+        CasoRechazo{"lista_mal_escrita", CABECERA "\"campos\": {\"CL2Tipo\": \"Asociativa\"}}",
+                    "En el archivo \"clase.json\", la clave \"campos.CL2Tipo\" debe ser una de "
+                    "sus opciones (\"Mapeo directo\", \"Asociativa por conjuntos\" o "
+                    "\"Asociativa total\"), no \"Asociativa\""},
+        CasoRechazo{"porcentaje_no_es_item", CABECERA "\"campos\": {\"CPCC\": \" 35%\"}}",
+                    "En el archivo \"clase.json\", la clave \"campos.CPCC\" debe ser una de sus "
+                    "opciones (\"0 %\", \"5 %\", \"10 %\", \"15 %\", \"20 %\", \"25 %\", "
+                    "\"30 %\", \"35 %\", \"40 %\", \"45 %\", \"50 %\", \"55 %\", \"60 %\", "
+                    "\"65 %\", \"70 %\", \"75 %\", \"80 %\", \"85 %\", \"90 %\", \"95 %\" o "
+                    "\"100 %\"), no \" 35%\""},
         CasoRechazo{"campos_lista", CABECERA "\"campos\": [1]}",
                     "En el archivo \"clase.json\", la clave \"campos\" debe ser un objeto con un "
                     "texto por campo"},
@@ -204,9 +230,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "entero entre 0 y 2147483647"},
         CasoRechazo{"generador_desconocido", CABECERA "\"generador\": \"RBOtro\"}",
                     "En el archivo \"clase.json\", la clave \"generador\" debe ser uno de los "
-                    "textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o \"RBRepeticiones\""}),
+                    "textos \"RBAzar\", \"RBArchivo\", \"RBSecuenciales\" o \"RBRepeticiones\""},
+        CasoRechazo{"clave_repetida", CABECERA "\n\"tamPalabra\": 2,\n\"tamPalabra\": 4}",
+                    "En el archivo \"clase.json\", la clave \"tamPalabra\" está repetida "
+                    "(línea 3)"},
+        CasoRechazo{"campo_repetido",
+                    CABECERA "\"campos\": {\"CPCC\": \"35 %\",\n  \"CPCC\": \"40 %\"}}",
+                    "En el archivo \"clase.json\", la clave \"CPCC\" está repetida (línea 2)"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 #undef CABECERA
+
+// Objects and lists nest at most 100 levels, the top object included: the parser refuses the
+// 101st where it opens, before anything is copied; a file 100 levels deep reaches the reader.
+TEST(ArchivoConfiguracion, AnidarMasDeCienNivelesSeRechaza) {
+    const std::string cabecera =
+        "{\"formato\": \"piramide-configuracion\", \"version\": 1, \"titulo\": ";
+    const auto listas = [&](size_t n) {
+        return cabecera + std::string(n, '[') + std::string(n, ']') + "}";
+    };
+    EXPECT_EQ(rechazo(listas(99)),
+              "En el archivo \"clase.json\", la clave \"titulo\" debe ser un texto");
+    EXPECT_EQ(rechazo(listas(100)),
+              "El archivo \"clase.json\" tiene más de 100 niveles de objetos y listas anidados "
+              "(línea 1, columna " +
+                  std::to_string(cabecera.size() + 100) + ")");
+    EXPECT_EQ(rechazo(listas(300000)), rechazo(listas(100)));
+
+    std::string campos = "{\"formato\": \"piramide-configuracion\", \"version\": 1,\n\"campos\": ";
+    for (int i = 0; i < 100000; ++i) campos += "{\"a\": ";
+    campos += "1" + std::string(100000, '}') + "}";
+    EXPECT_EQ(rechazo(campos),
+              "El archivo \"clase.json\" tiene más de 100 niveles de objetos y listas anidados "
+              "(línea 2, columna 605)");
+}
 
 TEST_F(Carpeta, GuardarYCargarUnArchivo) {
     const fs::path ruta = carpeta_ / "clase.json";

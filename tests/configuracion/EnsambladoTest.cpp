@@ -16,11 +16,11 @@ TEST(Ensamblado, LosValoresDeArranqueDanLaJerarquiaDeArranque) {
     const DefinicionJerarquia arranque = definicionInicial();
     for (const auto* par : {&d.cacheCodigo, &d.cacheDatos, &d.cacheL2}) {
         const DefinicionCache& c = *par;
-        EXPECT_EQ(c.tipo, "Mapeo directo");
+        EXPECT_EQ(textoEleccion(c.tipo), "Mapeo directo");
         EXPECT_EQ(c.tamBloque, 8);
-        EXPECT_EQ(c.reemplazo, "LRU");
-        EXPECT_EQ(c.escritAcierto, "Escritura directa");
-        EXPECT_EQ(c.escritFallo, "No ubicación en escritura");
+        EXPECT_EQ(textoEleccion(c.reemplazo), "LRU");
+        EXPECT_EQ(textoEleccion(c.escritAcierto), "Escritura directa");
+        EXPECT_EQ(textoEleccion(c.escritFallo), "No ubicación en escritura");
     }
     EXPECT_EQ(d.cacheCodigo.tamanio, 256);
     EXPECT_EQ(d.cacheCodigo.velocidad, 2);
@@ -35,8 +35,8 @@ TEST(Ensamblado, LosValoresDeArranqueDanLaJerarquiaDeArranque) {
     EXPECT_EQ(d.ram.ciclosDireccion, 1);
     EXPECT_EQ(d.ram.ciclosLecturaDatos, 3);
     EXPECT_EQ(d.ram.ciclosEnvio, 1);
-    EXPECT_EQ(d.ram.tipoRAM, 1);
-    EXPECT_EQ(d.ram.anchoBus, 1);
+    EXPECT_EQ(static_cast<int32_t>(d.ram.tipoRAM), 1);
+    EXPECT_EQ(static_cast<int32_t>(d.ram.anchoBus), 1);
     EXPECT_EQ(d.disco.tamSector, 512);
     EXPECT_EQ(d.disco.sectoresPorPista, 64);
     EXPECT_EQ(d.disco.pistas, 1024);
@@ -65,12 +65,12 @@ TEST(Ensamblado, LasListasSeConviertenEnSusValores) {
     for (const auto& [texto, valor] : tipos) {
         TConfiguracion c;
         c.asignar("CRAMTipo", texto);
-        EXPECT_EQ(definicionDesde(c, 2, 1000000).ram.tipoRAM, valor) << texto;
+        EXPECT_EQ(static_cast<int32_t>(definicionDesde(c, 2, 1000000).ram.tipoRAM), valor) << texto;
     }
     for (const auto& [texto, valor] : buses) {
         TConfiguracion c;
         c.asignar("CRAMBus", texto);
-        EXPECT_EQ(definicionDesde(c, 2, 1000000).ram.anchoBus, valor) << texto;
+        EXPECT_EQ(static_cast<int32_t>(definicionDesde(c, 2, 1000000).ram.anchoBus), valor) << texto;
     }
     for (const auto& [texto, valor] : discos) {
         TConfiguracion c;
@@ -86,10 +86,10 @@ TEST(Ensamblado, LaCacheDeCodigoSiempreEscribeDirectoSinUbicar) {
     c.asignar("CDatosPolEscAcierto", "Post escritura");
     c.asignar("CL2PolEscFallo", "Ubicación en escritura");
     const DefinicionJerarquia d = definicionDesde(c, 2, 1000000);
-    EXPECT_EQ(d.cacheCodigo.escritAcierto, "Escritura directa");
-    EXPECT_EQ(d.cacheCodigo.escritFallo, "No ubicación en escritura");
-    EXPECT_EQ(d.cacheDatos.escritAcierto, "Post escritura");
-    EXPECT_EQ(d.cacheL2.escritFallo, "Ubicación en escritura");
+    EXPECT_EQ(textoEleccion(d.cacheCodigo.escritAcierto), "Escritura directa");
+    EXPECT_EQ(textoEleccion(d.cacheCodigo.escritFallo), "No ubicación en escritura");
+    EXPECT_EQ(textoEleccion(d.cacheDatos.escritAcierto), "Post escritura");
+    EXPECT_EQ(textoEleccion(d.cacheL2.escritFallo), "Ubicación en escritura");
 }
 
 TEST(Ensamblado, LasViasSoloSeLeenEnUnaAsociativaPorConjuntos) {
@@ -99,9 +99,9 @@ TEST(Ensamblado, LasViasSoloSeLeenEnUnaAsociativaPorConjuntos) {
     c.asignar("EDatosVias", "2");
     c.asignar("CDatosPolReemplazo", "Pseudoaleatoria");
     const DefinicionJerarquia d = definicionDesde(c, 4, 2000000);
-    EXPECT_EQ(d.cacheDatos.tipo, "Asociativa por conjuntos");
+    EXPECT_EQ(textoEleccion(d.cacheDatos.tipo), "Asociativa por conjuntos");
     EXPECT_EQ(d.cacheDatos.vias, 2);
-    EXPECT_EQ(d.cacheDatos.reemplazo, "Pseudoaleatoria");
+    EXPECT_EQ(textoEleccion(d.cacheDatos.reemplazo), "Pseudoaleatoria");
     EXPECT_EQ(d.tamPalabra, 4);
     EXPECT_EQ(d.frecuencia, 2000000);
 }

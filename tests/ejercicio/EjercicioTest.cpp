@@ -137,6 +137,28 @@ TEST_P(ArchivoMalo, SeRechazaDiciendoQueTieneDeMalo) {
 
 const std::string kCabecera = R"({"formato": "piramide-ejercicio", "version": 1, )";
 
+// n times the text, then the end.
+std::string veces(const std::string& texto, size_t n, const std::string& fin = "") {
+    std::string r;
+    r.reserve(texto.size() * n + fin.size());
+    for (size_t i = 0; i < n; ++i) r += texto;
+    return r + fin;
+}
+
+// The refusal of a file whose level 101 opens at that column of the first line.
+std::string anidado(size_t columna) {
+    return "El archivo \"clase.json\" tiene más de 100 niveles de objetos y listas anidados "
+           "(línea 1, columna " +
+           std::to_string(columna) + ")";
+}
+
+// Within the size limit, a "configuracion" 100000 objects deep or "preguntas" 300000 lists deep;
+// the refusal comes before any copy of the nested values.
+const std::string kAntesDeConfiguracion = kCabecera + R"("configuracion": )";
+const std::string kAntesDePreguntas =
+    kCabecera + R"("configuracion": {}, "pedidos": [{"tipo": "lectura", "direccion": 8}], )" +
+    R"("preguntas": )";
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArchivoMalo,
     testing::Values(
@@ -206,7 +228,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"pedidos\" o usa otro generador"},
         CasoArchivoMalo{"ver_contenido_texto", conPedidos(R"("verContenido": "no")"),
                         "En el archivo \"clase.json\", la clave \"verContenido\" debe ser true "
-                        "o false"}),
+                        "o false"},
+        CasoArchivoMalo{"configuracion_muy_anidada",
+                        kAntesDeConfiguracion + veces(R"({"a": )", 100000, "1") +
+                            veces("}", 100000) + R"(, "pedidos": []})",
+                        anidado(kAntesDeConfiguracion.size() + 1 + 6 * 99)},
+        CasoArchivoMalo{"preguntas_muy_anidadas",
+                        kAntesDePreguntas + veces("[", 300000) + veces("]", 300000) + "}",
+                        anidado(kAntesDePreguntas.size() + 1 + 99)},
+        CasoArchivoMalo{"pregunta_de_400000_elementos",
+                        kAntesDePreguntas + "[[" + veces("1,", 399999, "1") + "]]}",
+                        "El archivo \"clase.json\" pide una clase de pregunta desconocida: [" +
+                            veces("1,", 39, "1") +
+                            "... (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
+                            "\"ciclos\" y \"tiempoMedio\")"},
+        CasoArchivoMalo{"clave_repetida", kCabecera + R"("configuracion": {},
+                            "pedidos": [{"tipo": "lectura", "direccion": 8}],
+                            "pedidos": [{"tipo": "lectura", "direccion": 9}]})",
+                        "En el archivo \"clase.json\", la clave \"pedidos\" está repetida "
+                        "(línea 3)"},
+        CasoArchivoMalo{"clave_repetida_en_un_pedido", kCabecera + R"("configuracion": {},
+                            "pedidos": [{"tipo": "lectura", "direccion": 8},
+                                        {"tipo": "lectura", "tipo": "escritura"}]})",
+                        "En el archivo \"clase.json\", la clave \"tipo\" está repetida "
+                        "(línea 3)"},
+        CasoArchivoMalo{"campo_repetido", kCabecera + R"("configuracion": {"campos": {
+                            "EDatosTamanio": "64", "EDatosTamanio": "128"}},
+                            "pedidos": [{"tipo": "lectura", "direccion": 8}]})",
+                        "En el archivo \"clase.json\", la clave \"EDatosTamanio\" está repetida "
+                        "(línea 2)"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Ejercicio, UnArchivoDemasiadoGrandeOInexistente) {

@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                              false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// A student's sheet graded against the exercise: right, wrong and missing answers.
+// A student's sheet graded against the exercise: right, wrong and missing answers, and a warning
+// for each row that answers nothing.
 TEST(CorregirHoja, CuentaPorPedidoYEnTotal) {
     const TEjercicio ejercicio = prueba::ejercicio(
         R"("CDatosTipo": "Mapeo directo")",
@@ -173,8 +174,9 @@ TEST(CorregirHoja, CuentaPorPedidoYEnTotal) {
         "1,RAM.acierto,acierto\n"
         "2,CacheDatos.acierto,a\n"
         "2,RAM.acierto,no llega\n"
-        "9,RAM.acierto,fallo\n");
-    const auto r = corregirHoja(ejercicio, filas);
+        "9,RAM.acierto,fallo\n"
+        "1,CacheDatos.etiqueta,5\n");
+    const auto r = corregirHoja(ejercicio, filas, kNombre);
     ASSERT_TRUE(std::holds_alternative<TCorreccionHoja>(r));
     const TCorreccionHoja& c = std::get<TCorreccionHoja>(r);
     ASSERT_EQ(c.porPedido.size(), 2u);
@@ -184,6 +186,12 @@ TEST(CorregirHoja, CuentaPorPedidoYEnTotal) {
     EXPECT_EQ(c.porPedido[1].respuestas[1].dada, "");
     EXPECT_FALSE(c.porPedido[1].respuestas[1].bien);
     EXPECT_EQ(c.puntaje.texto(), "4 de 6 (67 %)");
+    EXPECT_EQ(c.avisos,
+              (std::vector<std::string>{
+                  "En el archivo \"hoja.csv\", línea 7: el ejercicio no tiene el pedido 9 "
+                  "(tiene 2); la fila no se corrige",
+                  "En el archivo \"hoja.csv\", línea 8: el pedido 1 no tiene la pregunta "
+                  "\"CacheDatos.etiqueta\"; la fila no se corrige"}));
 }
 
 }  // namespace

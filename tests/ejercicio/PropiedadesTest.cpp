@@ -13,6 +13,7 @@
 #include "Armado.h"
 #include "ejercicio/Clave.h"
 #include "modelo/Catalogo.h"
+#include "modelo/Organize.h"
 #include "modelo/Escritura.h"
 #include "modelo/UbicacionEscritura.h"
 #include "simulacion/EstadoAnterior.h"
@@ -80,6 +81,7 @@ TEST_P(Propiedades, LaClaveSacaTodosLosPuntos) {
     EXPECT_EQ(puntaje.pedidos, 60);
     EXPECT_GT(puntaje.total, 60 * 4);
     EXPECT_EQ(puntaje.puntos, puntaje.total);
+    EXPECT_TRUE(std::get<TCorreccionHoja>(correccion).avisos.empty());
 }
 
 // The correct answers of one request by key.
@@ -124,11 +126,11 @@ TEST_P(Propiedades, LasRespuestasCoincidenConLoQueHicieronLosNiveles) {
         // The block sits where the answer put it, and the victim was there before.
         const TStrategyOrganize& org = cacheDe(s, primero).organizacion();
         const TMapeo mapeo = org.Mapear(pedido.direccion);
-        const bool directa = org.nombre() == kMapeoDirecto;
+        const bool directa = org.eleccion() == Organizacion::MapeoDirecto;
         const std::string lugar = directa                ? r[n1 + ".linea"]
                                   : r.count(n1 + ".via") ? r[n1 + ".via"]
                                                          : r[n1 + ".linea"];
-        const bool ubicaEscrituras = org.escritFallo().nombre() == TUbicacionEscritura::kNombre;
+        const bool ubicaEscrituras = org.escritFallo().eleccion() == EscrituraFallo::Ubicacion;
         const bool ubicado =
             directa ? pedido.tipo != 3 || r[n1 + ".acierto"] == "acierto" || ubicaEscrituras
                     : lugar != "ninguna";

@@ -5,11 +5,15 @@
 #include <QFileDialog>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QLabel>
+#include <QMenu>
 #include <QTableView>
+#include <QTimer>
 
 #include "Accesible.h"
 #include "Ventana.h"
 #include "interfaz/principal/AccionesConfiguracion.h"
+#include "interfaz/principal/Campos.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
 #include "interfaz/comunes/Traduccion.h"
 
@@ -53,6 +57,8 @@ class AccesibilidadTest : public PruebaVentana {
     void laPestanaBarridoSeDejaRecorrer();
     void dialogosDeArchivo_data();
     void dialogosDeArchivo();
+    void elMenuSeRecorrePorElBus();
+    void unaListaSeNombraPorSuRotulo();
 };
 
 void AccesibilidadTest::cadaVentanaSeDejaRecorrer_data() {
@@ -65,7 +71,7 @@ void AccesibilidadTest::cadaVentanaSeDejaRecorrer_data() {
 }
 
 // The main window, with its seven pages, and every window it owns: the help window, the
-// three inspection windows, the experiments and the exercise window.
+// three inspection windows, the experiments, the exercise window and the enlarged diagram.
 void AccesibilidadTest::cadaVentanaSeDejaRecorrer() {
     QFETCH(QString, cambios);
     QFETCH(bool, conPedido);
@@ -73,15 +79,16 @@ void AccesibilidadTest::cadaVentanaSeDejaRecorrer() {
     if (conPedido) procesar(QStringLiteral("Lectura a Cache Datos"), QStringLiteral("40"));
     pulsar(QStringLiteral("Button2"));
     for (const char* accion :
-         {"AContenido", "AEstadisticas", "AEventos", "AExperimentos", "AModoEjercicio"})
+         {"AContenido", "AEstadisticas", "AEventos", "AExperimentos", "AModoEjercicio",
+          "AAmpliarDiagrama"})
         ventana_->findChild<QAction*>(QLatin1String(accion))->trigger();
     // The exercise window with its questions: one of each kind of control.
     pulsar(QStringLiteral("Button1"));
 
     const QList<QWidget*> propias = ventanasPropias(ventana_.get());
     QCOMPARE(nombresDe(propias),
-             (QStringList{"Form2", "VentanaContenido", "VentanaEjercicio", "VentanaEstadisticas",
-                          "VentanaEventos", "VentanaExperimentos"}));
+             (QStringList{"Form2", "VentanaContenido", "VentanaDiagrama", "VentanaEjercicio",
+                          "VentanaEstadisticas", "VentanaEventos", "VentanaExperimentos"}));
     QStringList faltas = faltasDeAccesibilidad(ventana_.get());
     for (QWidget* ventana : propias) faltas << faltasDeAccesibilidad(ventana);
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
@@ -289,6 +296,91 @@ void AccesibilidadTest::dialogosDeArchivo() {
              {accesible->text(QAccessible::Name), accesible->text(QAccessible::Description)})
             QVERIFY2(!t.contains(QLatin1String("ichero")), qPrintable(t));
     }
+}
+
+namespace {
+
+QAccessibleInterface* buscarAccesible(QAccessibleInterface* desde, QAccessible::Role rol,
+                                      const QString& nombre) {
+    if (desde == nullptr) return nullptr;
+    if (desde->role() == rol && desde->text(QAccessible::Name) == nombre) return desde;
+    for (int i = 0; i < desde->childCount(); ++i) {
+        if (QAccessibleInterface* hallado = buscarAccesible(desde->child(i), rol, nombre))
+            return hallado;
+    }
+    return nullptr;
+}
+
+// The names of the menu items below a menu, its submenus' included.
+void itemsDelBus(QAccessibleInterface* menu, QStringList& nombres) {
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->role() != QAccessible::MenuItem) continue;
+        nombres << item->text(QAccessible::Name);
+        for (int j = 0; j < item->childCount(); ++j) itemsDelBus(item->child(j), nombres);
+    }
+}
+
+void accionesDe(const QMenu* menu, QStringList& nombres) {
+    for (const QAction* accion : menu->actions()) {
+        if (accion->isSeparator()) continue;
+        nombres << QString(accion->text()).remove(QLatin1Char('&'));
+        if (accion->menu() != nullptr) accionesDe(accion->menu(), nombres);
+    }
+}
+
+}  // namespace
+
+// A screen reader meets the corner "Menú" as a menu button under the main window, opens it with
+// its "ShowMenu" action and finds every action as a menu item, the submenus' too.
+void AccesibilidadTest::elMenuSeRecorrePorElBus() {
+    QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(ventana_.get());
+    QAccessibleInterface* boton =
+        buscarAccesible(raiz, QAccessible::ButtonMenu, QStringLiteral("Menú"));
+    QVERIFY(boton);
+    QVERIFY(boton->state().hasPopup);
+    QAccessibleActionInterface* acciones = boton->actionInterface();
+    QVERIFY(acciones);
+    QVERIFY(acciones->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    auto* menu = ventana_->findChild<QMenu*>(QStringLiteral("MenuPrincipal"));
+    QStringList esperadas;
+    accionesDe(menu, esperadas);
+    QVERIFY(esperadas.size() > 8);
+
+    // The menu runs its own loop once open: what it shows is read from inside it.
+    bool abierto = false;
+    QStringList enElBus;
+    QString rolDelMenu;
+    QTimer::singleShot(50, menu, [&] {
+        abierto = menu->isVisible();
+        QAccessibleInterface* hijo = boton->childCount() == 1 ? boton->child(0) : nullptr;
+        if (hijo != nullptr) {
+            rolDelMenu = QString::number(hijo->role());
+            itemsDelBus(hijo, enElBus);
+        }
+        menu->close();
+    });
+    acciones->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(abierto);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(rolDelMenu, QString::number(QAccessible::PopupMenu));
+    QCOMPARE(enElBus, esperadas);
+    for (const char* accion : {"Contenido de la jerarquía", "Estadísticas", "Eventos del pedido",
+                               "Experimentos…", "Modo ejercicio"})
+        QVERIFY2(enElBus.contains(QString::fromUtf8(accion)), accion);
+}
+
+// A list is named by its label and reads its chosen item as its value; its items open with
+// "ShowMenu".
+void AccesibilidadTest::unaListaSeNombraPorSuRotulo() {
+    auto* lista = c<QComboBox>(QStringLiteral("CCodPolReemplazo"));
+    QVERIFY(lista);
+    QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(lista);
+    QCOMPARE(accesible->text(QAccessible::Name),
+             etiquetaDe(lista)->text().remove(QLatin1Char('&')));
+    QCOMPARE(accesible->text(QAccessible::Value), lista->currentText());
+    QCOMPARE(accesible->childCount(), 1);
+    QCOMPARE(accesible->child(0)->object(), lista->view());
 }
 
 QTEST_MAIN(AccesibilidadTest)

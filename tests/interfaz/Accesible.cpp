@@ -143,10 +143,4 @@ QStringList encabezadosAccesibles(QAbstractItemView* vista) {
     return encabezados;
 }
 
-QString rotuloAccesible(QAccessibleInterface* control) {
-    if (control->role() == QAccessible::ComboBox) {
-        for (const auto& [rotulo, relacion] : control->relations(QAccessible::Label))
-            return rotulo->text(QAccessible::Name);
-    }
-    return control->text(QAccessible::Name);
-}
+QString rotuloAccesible(QAccessibleInterface* control) { return control->text(QAccessible::Name); }

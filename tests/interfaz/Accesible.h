@@ -24,6 +24,6 @@ QList<QWidget*> ventanasPropias(const QWidget* ventana);
 // The column headers a table or tree tells, in order.
 QStringList encabezadosAccesibles(QAbstractItemView* vista);
 
-// The caption a screen reader gives a control. Usually its name; a list on Linux is named by
-// its chosen item and gets its caption from the label that names it.
+// The caption a screen reader gives a control: its name, a list's too (its chosen item is its
+// value).
 QString rotuloAccesible(QAccessibleInterface* control);

@@ -3,6 +3,8 @@
 #include <QTabWidget>
 
 #include "Ventana.h"
+#include "configuracion/CatalogoCampos.h"
+#include "interfaz/comunes/Textos.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/diagrama/Visualizador.h"
 
@@ -19,6 +21,7 @@ class ArranqueTest : public PruebaVentana {
     void arranque_listas();
     void arranque_principal();
     void arranque_sinRecortes();
+    void arranque_comoElCatalogo();
 };
 
 void ArranqueTest::arranque_paginas() {
@@ -337,6 +340,29 @@ void ArranqueTest::arranque_sinRecortes() {
         }
     }
     paginas->setCurrentIndex(0);
+}
+
+// Every field's control shows what its row of the catalogue says: caption, units, tooltip and
+// list items. The pages build them from it; this keeps a control added by hand from drifting.
+void ArranqueTest::arranque_comoElCatalogo() {
+    for (const TCampo& campo : camposConfiguracion()) {
+        const QString nombre = aQt(campo.nombre);
+        QWidget* control = c(nombre);
+        QVERIFY2(control, qPrintable(nombre));
+        QCOMPARE(textoDe(c(QStringLiteral("L") + nombre)), aQt(campo.titulo));
+        auto* unidades = c<QLabel>(QStringLiteral("U") + nombre);
+        QCOMPARE(unidades != nullptr ? unidades->text() : QString(), aQt(campo.unidades));
+        QCOMPARE(control->toolTip(), aQt(campo.sugerencia));
+        if (auto* lista = qobject_cast<QComboBox*>(control)) {
+            QVERIFY(campo.esLista());
+            QStringList opciones;
+            for (const std::string_view o : campo.opciones) opciones << aQt(o);
+            QCOMPARE(itemsDe(lista), opciones);
+        } else {
+            QVERIFY(!campo.esLista());
+        }
+        QCOMPARE(textoDe(control), aQt(campo.inicial));
+    }
 }
 
 QTEST_MAIN(ArranqueTest)

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXYSeries>
+#include <memory>
 
 #include "Ventana.h"
 #include "barrido/EjecucionBarrido.h"
@@ -17,6 +18,7 @@
 #include "interfaz/comunes/Grafico.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
+#include "sesion/TextoMedida.h"
 #include "interfaz/comunes/Textos.h"
 
 using namespace piramide;
@@ -53,7 +55,7 @@ class BarridoTest : public PruebaVentana {
     // What the library gives for the same points over the main window's configuration.
     std::vector<TResultadoPunto> segunLaBiblioteca(const std::vector<TEjeBarrido>& ejes,
                                                    int32_t generar, uint32_t semilla,
-                                                   const std::vector<TPedido>* traza = nullptr);
+                                                   const QString* archivo = nullptr);
 
     void abrir();
 
@@ -81,7 +83,7 @@ bool BarridoTest::correr() {
 
 std::vector<TResultadoPunto> BarridoTest::segunLaBiblioteca(const std::vector<TEjeBarrido>& ejes,
                                                             int32_t generar, uint32_t semilla,
-                                                            const std::vector<TPedido>* traza) {
+                                                            const QString* archivo) {
     TArchivoConfiguracion base;
     base.configuracion = ventana_->configuracion();
     const TPuntosBarrido puntos = puntosBarrido(base, ejes);
@@ -90,8 +92,10 @@ std::vector<TResultadoPunto> BarridoTest::segunLaBiblioteca(const std::vector<TE
     corrida.semilla = semilla;
     corrida.separador = ventana_->sesion().separador();
     corrida.clasificarFallos = true;
-    if (traza != nullptr) corrida.pedidos.assign(puntos.puntos.size(), traza);
-    return correrBarrido(puntos.puntos, corrida, {}, 2);
+    std::unique_ptr<TTrazaCorridas> traza;
+    if (archivo != nullptr) traza = std::make_unique<TTrazaCorridas>(archivo->toStdString());
+    corrida.traza = traza.get();
+    return correrBarrido(puntos.puntos, corrida, {}, 2).puntos;
 }
 
 void BarridoTest::unBarridoDaLasFilasDeLaBiblioteca_data() {
@@ -107,6 +111,7 @@ void BarridoTest::unBarridoDaLasFilasDeLaBiblioteca() {
     QFETCH(bool, delArchivo);
     cambiar(QStringLiteral("CL2Tipo=Asociativa por conjuntos;CL2PolReemplazo=Aleatoria"));
     std::vector<TPedido> traza;
+    const QString ruta = carpeta_.filePath(QStringLiteral("pedidos.txt"));
     if (delArchivo) {
         QString texto;
         for (int vuelta = 0; vuelta < 3; ++vuelta) {
@@ -115,7 +120,6 @@ void BarridoTest::unBarridoDaLasFilasDeLaBiblioteca() {
                 texto += QStringLiteral("%1 %2\n").arg(1 + i % 3).arg(i * 7);
             }
         }
-        const QString ruta = carpeta_.filePath(QStringLiteral("pedidos.txt"));
         QFile archivo(ruta);
         QVERIFY(archivo.open(QIODevice::WriteOnly));
         archivo.write(texto.toUtf8());
@@ -136,7 +140,7 @@ void BarridoTest::unBarridoDaLasFilasDeLaBiblioteca() {
 
     const auto esperados =
         segunLaBiblioteca({{"EL2Tamanio", {"64", "128", "256"}}, {"EL2Vias", {"1", "2"}}},
-                          delArchivo ? 0 : 400, 9, delArchivo ? &traza : nullptr);
+                          delArchivo ? 0 : 400, 9, delArchivo ? &ruta : nullptr);
     const TModeloBarrido& modelo = pestana_->modelo();
     QCOMPARE(modelo.rowCount(), 6);
     for (int fila = 0; fila < modelo.rowCount(); ++fila) {
@@ -149,8 +153,9 @@ void BarridoTest::unBarridoDaLasFilasDeLaBiblioteca() {
             return modelo.data(modelo.index(fila, columna)).toString();
         };
         QCOMPARE(celda(0), QString::fromStdString(f.campos[0].second));
+        // Read with fixed decimals; the CSV keeps the library's every digit.
         QCOMPARE(celda(modelo.columnaTiempoMedio()),
-                 QString::fromStdString(f.medidas.textoTiempoMedio));
+                 QString::fromStdString(textoMedida(f.medidas.tiempoMedio, '.')));
         QCOMPARE(celda(modelo.columnaEstado()), QStringLiteral("Corrido"));
     }
     QCOMPARE(modelo.headerData(0, Qt::Horizontal).toString(),

@@ -1,13 +1,19 @@
 // How the main window is laid out: nothing overlaps or is cut at its smallest size, and the
 // keyboard's focus travels through the controls in the order they are read.
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <QAction>
+#include <QScreen>
+#include "Accesible.h"
 #include "Ventana.h"
+#include "interfaz/comunes/Colocacion.h"
 #include "interfaz/diagrama/Diagrama.h"
 
 using namespace piramide;
@@ -42,11 +48,59 @@ class DisposicionTest : public PruebaVentana {
     void tamanioMinimoSinSolapes();
     void ordenTabulacion_data();
     void ordenTabulacion();
+    void cadaVentanaCabeEnUnaPantallaChica();
+    void lasVentanasSeAbrenEnLaPantalla();
 
   private:
     // The names of the controls Tab visits on the page, starting after the tabs.
     QStringList nombresTabulados(const QString& pagina);
 };
+
+// A laptop's 1366 x 768 screen less a panel: no window asks for more, once it has opened with
+// every tab and question it can show.
+void DisposicionTest::cadaVentanaCabeEnUnaPantallaChica() {
+    c<QAbstractButton>(QStringLiteral("Button2"))->click();
+    for (const char* accion :
+         {"AContenido", "AEstadisticas", "AEventos", "AExperimentos", "AModoEjercicio"})
+        ventana_->findChild<QAction*>(QLatin1String(accion))->trigger();
+    c<QAbstractButton>(QStringLiteral("Button1"))->click();
+    QList<QWidget*> ventanas = ventanasPropias(ventana_.get());
+    ventanas << ventana_.get();
+    QCOMPARE(ventanas.size(), 7);
+    for (QWidget* v : ventanas) {
+        if (auto* pestanas = v->findChild<QTabWidget*>()) {
+            for (int i = 0; i < pestanas->count(); ++i) pestanas->setCurrentIndex(i);
+        }
+        const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
+        QVERIFY2(minimo.width() <= kAnchoMinimoMaximo && minimo.height() <= kAltoMinimoMaximo,
+                 qPrintable(QStringLiteral("%1: %2 x %3")
+                                .arg(v->objectName())
+                                .arg(minimo.width())
+                                .arg(minimo.height())));
+    }
+}
+
+// Each new window opens wholly inside the free area of the main window's screen.
+void DisposicionTest::lasVentanasSeAbrenEnLaPantalla() {
+    for (const char* accion :
+         {"AContenido", "AEstadisticas", "AEventos", "AExperimentos", "AModoEjercicio"})
+        ventana_->findChild<QAction*>(QLatin1String(accion))->trigger();
+    const QRect libre = ventana_->screen()->availableGeometry();
+    for (QWidget* v : ventanasPropias(ventana_.get())) {
+        if (v->objectName() == QLatin1String("Form2")) continue;  // at its own place
+        // The test's screen may be narrower than a window's minimum: then it starts at the edge.
+        QRect ocupa(v->pos(), v->size().boundedTo(libre.size()));
+        QVERIFY2(libre.contains(ocupa),
+                 qPrintable(QStringLiteral("%1 en %2,%3 %4x%5 de %6x%7")
+                                .arg(v->objectName())
+                                .arg(v->x())
+                                .arg(v->y())
+                                .arg(v->width())
+                                .arg(v->height())
+                                .arg(libre.width())
+                                .arg(libre.height())));
+    }
+}
 
 void DisposicionTest::tamanioMinimoSinSolapes_data() {
     QTest::addColumn<int>("puntos");

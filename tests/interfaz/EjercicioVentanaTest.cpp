@@ -329,6 +329,15 @@ void EjercicioVentanaTest::unArchivoMaloNoCambiaNada_data() {
     QTest::newRow("configuración mala") << R"({"formato": "piramide-ejercicio", "version": 1,
         "configuracion": {"campos": {"ECodTamanio": "100"}},
         "pedidos": [{"tipo": "lectura", "direccion": 0}]})";
+    // 100000 objects deep, under the size limit: refused by the depth rule, as by the command.
+    std::string anidada;
+    for (int i = 0; i < 100000; ++i) anidada += R"({"a": )";
+    anidada += "1" + std::string(100000, '}');
+    QTest::newRow("muy anidado") << aQt(R"({"formato": "piramide-ejercicio", "version": 1,
+        "configuracion": )" + anidada + R"(, "pedidos": [{"tipo": "lectura", "direccion": 0}]})");
+    QTest::newRow("clave repetida") << R"({"formato": "piramide-ejercicio", "version": 1,
+        "configuracion": {}, "pedidos": [{"tipo": "lectura", "direccion": 0}],
+        "pedidos": [{"tipo": "lectura", "direccion": 1}]})";
 }
 
 // The reader's message in one box; the main window, the session and an exercise being played

@@ -1,13 +1,15 @@
 // The experiments window's "Corrida" tab: a run of the generator or of the loaded file leaves the
 // main window, the statistics and the contents as the same requests processed one by one would;
 // "Cancelar" keeps a partial run, said so; the window answers while the run goes on, with the
-// session out of everyone else's reach; and the run's plots, titled, export through the dialogs.
+// session out of everyone else's reach, even of a window that does not step aside; and the run's
+// plots, titled, export through the dialogs.
 #include <QAction>
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
+#include <stdexcept>
 
 #include "../CuentasIguales.h"
 #include "Ventana.h"
@@ -41,6 +44,7 @@ class ExperimentosTest : public PruebaVentana {
     void corridaComoUnoPorUno();
     void cancelarGuardaUnaCorridaParcial();
     void laVentanaRespondeMientrasCorre();
+    void unaVentanaQueNoSeOcultaNoTocaLaSesion();
     void sinArchivoCargadoSeDice();
     void cadaGraficoConSusEjes_data();
     void cadaGraficoConSusEjes();
@@ -217,6 +221,23 @@ void ExperimentosTest::laVentanaRespondeMientrasCorre() {
     QVERIFY(estadisticas->isVisible());
     QVERIFY(contenido->isVisible());
     QCOMPARE(ventana_->sesion().simulador().cantPedidos(), 500'000);
+}
+
+// A window the main window does not know of, so that nothing hides it, is refused the session as
+// soon as the run has it, instead of reading it under the run's feet; afterwards it reads it.
+void ExperimentosTest::unaVentanaQueNoSeOcultaNoTocaLaSesion() {
+    e<QSpinBox>(QStringLiteral("ECantidad"))->setValue(100'000'000);
+    QSignalSpy terminada(&corrida(), &TPestanaCorrida::corridaTerminada);
+    e<QPushButton>(QStringLiteral("BIniciar"))->click();
+    QVERIFY(corrida().corriendo());
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, TVentanaEstadisticas nueva(*ventana_));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, ventana_->sesion().simulador());
+    e<QPushButton>(QStringLiteral("BCancelar"))->click();
+    QVERIFY(terminada.wait(5000));
+
+    TVentanaEstadisticas nueva(*ventana_);
+    QCOMPARE(nueva.findChild<QLineEdit*>(QStringLiteral("RPedidos"))->text(),
+             QString::number(ventana_->sesion().simulador().cantPedidos()));
 }
 
 void ExperimentosTest::sinArchivoCargadoSeDice() {

@@ -1,19 +1,24 @@
 // The exports: the request's events and the statistics as CSV from their windows and the menu,
-// each file holding what the window shows; the diagram as PNG and SVG at every scale, pixel for
-// pixel what the main page shows; and every refusal said, with nothing written.
+// each file holding what the window shows; the diagram as PNG and SVG, at 1x pixel for pixel what
+// the main page shows and at larger scales drawn anew, crisp; and every refusal said, with
+// nothing written.
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPushButton>
+#include <set>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "../LecturaCsv.h"
 #include "Ventana.h"
+#include "ZonasTexto.h"
+#include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/diagrama/Diagrama.h"
+#include "sesion/FigurasDiagrama.h"
 #include "interfaz/inspeccion/ModeloEstadisticas.h"
 #include "interfaz/inspeccion/ModeloEventos.h"
 #include "interfaz/inspeccion/VentanaEstadisticas.h"
@@ -36,6 +41,7 @@ class ExportarTest : public PruebaVentana {
     void diagramaEnPng();
     void diagramaEnSvg_data();
     void diagramaEnSvg();
+    void familiasDeLasFuentesSvg();
     void escalaInvalida_data();
     void escalaInvalida();
     void cancelarNoEscribeNada();
@@ -67,7 +73,11 @@ class ExportarTest : public PruebaVentana {
     void pedidoAMedias();
     // The main page's picture as the screen shows it.
     QImage pantalla() { return c<TDiagrama>(QStringLiteral("Image1"))->grab().toImage(); }
-    static bool esAmpliacion(const QImage& grande, const QImage& pequena, int escala);
+    // Each pixel of pequena a square of escala x escala in grande; fueraDeTextos: except where
+    // the texts lie.
+    static bool esAmpliacion(const QImage& grande, const QImage& pequena, int escala,
+                             bool fueraDeTextos);
+    static int grisesEnLosTextos(const QImage& imagen, int escala);
 
     QTemporaryDir carpeta_;
 };
@@ -190,25 +200,42 @@ void ExportarTest::pedidoAMedias() {
     pulsar(QStringLiteral("BAvanzar"));
 }
 
-bool ExportarTest::esAmpliacion(const QImage& grande, const QImage& pequena, int escala) {
+bool ExportarTest::esAmpliacion(const QImage& grande, const QImage& pequena, int escala,
+                               bool fueraDeTextos) {
     if (grande.size() != pequena.size() * escala) return false;
     for (int y = 0; y < grande.height(); ++y) {
         for (int x = 0; x < grande.width(); ++x) {
+            if (fueraDeTextos && enUnTexto(x / escala, y / escala)) continue;
             if (grande.pixel(x, y) != pequena.pixel(x / escala, y / escala)) return false;
         }
     }
     return true;
 }
 
-void ExportarTest::diagramaEnPng_data() {
-    QTest::addColumn<int>("escala");
-    for (const int escala : {1, 2, 4}) QTest::addRow("x%d", escala) << escala;
+// Text drawn smooth: the shades of grey between the ink and the paper.
+int ExportarTest::grisesEnLosTextos(const QImage& imagen, int escala) {
+    std::set<QRgb> grises;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QRgb p = imagen.pixel(x, y);
+            if (enUnTexto(x / escala, y / escala) && p != kBlanco && p != kNegro &&
+                qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
+                grises.insert(p);
+        }
+    return static_cast<int>(grises.size());
 }
 
+void ExportarTest::diagramaEnPng_data() {
+    QTest::addColumn<int>("escala");
+    for (const int escala : {1, 2, 3, 4, 8}) QTest::addRow("x%d", escala) << escala;
+}
+
+// At 1x the screen's pixels; larger, the shapes drawn anew: every line and box exactly the
+// screen's pixel grown to a square, and the texts smooth instead of blocky.
 void ExportarTest::diagramaEnPng() {
     QFETCH(int, escala);
     pedidoAMedias();
-    const QImage vista = pantalla();
+    const QImage vista = pantalla().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(vista.size(), QSize(kAnchoArea, kAltoArea));
     dialogos_->respuestas << QString::number(escala);
     dialogos_->guardados << ruta(QStringLiteral("diagrama.png"));
@@ -218,13 +245,24 @@ void ExportarTest::diagramaEnPng() {
                                              QString::fromUtf8(kFiltroSvg)});
     QImage archivo;
     QVERIFY(archivo.load(ruta(QStringLiteral("diagrama.png")), "png"));
-    QVERIFY(esAmpliacion(archivo.convertToFormat(QImage::Format_RGB32),
-                         vista.convertToFormat(QImage::Format_RGB32), escala));
+    archivo = archivo.convertToFormat(QImage::Format_RGB32);
     QVERIFY(vista.pixel(104, 80) == kRojo);  // the code cache's frame, lit
+    if (escala == 1) {
+        QVERIFY(esAmpliacion(archivo, vista, 1, false));
+        return;
+    }
+    QVERIFY(esAmpliacion(archivo, vista, escala, true));
+    QVERIFY2(grisesEnLosTextos(archivo, escala) >= 3,
+             qPrintable(QString::number(grisesEnLosTextos(archivo, escala))));
 }
 
-void ExportarTest::diagramaEnSvg_data() { diagramaEnPng_data(); }
+void ExportarTest::diagramaEnSvg_data() {
+    QTest::addColumn<int>("escala");
+    for (const int escala : {1, 2, 4}) QTest::addRow("x%d", escala) << escala;
+}
 
+// Vectors: drawn at its own size and at four times that, every line and box is the screen's
+// pixel grown to a square; the texts are text, in a face every browser has or stands in for.
 void ExportarTest::diagramaEnSvg() {
     QFETCH(int, escala);
     pedidoAMedias();
@@ -234,18 +272,52 @@ void ExportarTest::diagramaEnSvg() {
     accion(QStringLiteral("AExportarDiagrama"))->trigger();
     QVERIFY(dialogos_->mensajes.isEmpty());
 
-    QSvgRenderer svg(ruta(QStringLiteral("diagrama.SVG")));
+    const QByteArray texto = leer(ruta(QStringLiteral("diagrama.SVG")));
+    QSvgRenderer svg(texto);
     QVERIFY(svg.isValid());
     QCOMPARE(svg.defaultSize(), vista.size() * escala);
-    // Drawn over black at its own size, and at four times that: every pixel as on the screen.
     for (const int tamanio : {escala, 4 * escala}) {
         QImage dibujo(vista.size() * tamanio, QImage::Format_RGB32);
         dibujo.fill(Qt::black);
         QPainter pintor(&dibujo);
         svg.render(&pintor);
         pintor.end();
-        QVERIFY2(esAmpliacion(dibujo, vista, tamanio), qPrintable(QString::number(tamanio)));
+        QVERIFY2(esAmpliacion(dibujo, vista, tamanio, true), qPrintable(QString::number(tamanio)));
     }
+    const QString documento = QString::fromUtf8(texto);
+    for (const char* rotulo : {">CPU<", ">Cache Código<", ">Cache Datos<", ">Cache L2<", ">RAM<",
+                               ">Disco<", ">Pedido de lectura<", ">Respuesta<",
+                               ">Pedido de escritura<"})
+        QVERIFY2(documento.contains(QString::fromUtf8(rotulo)), rotulo);
+    QCOMPARE(documento.count(QStringLiteral("<text ")), 9);
+    QCOMPARE(documento.count(QStringLiteral("font-family=\"'DejaVu Sans', 'Nimbus Sans', "
+                                            "'Liberation Sans', Arial, Helvetica, "
+                                            "'DejaVu Sans Condensed', Verdana, sans-serif\"")),
+             6);
+    QCOMPARE(documento.count(QStringLiteral("font-family=\"'MS Sans Serif', 'Nimbus Sans', "
+                                            "'Liberation Sans', Arial, Helvetica, "
+                                            "'DejaVu Sans Condensed', 'DejaVu Sans', Verdana, "
+                                            "sans-serif\"")),
+             3);
+}
+
+// A face Qt's SVG writer names alone gets the same list as the diagram's texts; lists already
+// given, and the rest of the document, stay as they were.
+void ExportarTest::familiasDeLasFuentesSvg() {
+    QCOMPARE(familiasSvg("MS Sans Serif"),
+             std::string("'MS Sans Serif', 'Nimbus Sans', 'Liberation Sans', Arial, Helvetica, "
+                         "'DejaVu Sans Condensed', 'DejaVu Sans', Verdana, sans-serif"));
+    QCOMPARE(familiasSvg("Arial"), std::string("Arial, 'Nimbus Sans', 'Liberation Sans', "
+                                               "Helvetica, 'DejaVu Sans Condensed', "
+                                               "'DejaVu Sans', Verdana, sans-serif"));
+    const QByteArray svg =
+        "<g font-family=\"DejaVu Sans\" font-size=\"9\"><text>á</text></g>"
+        "<g font-family=\"Arial, sans-serif\"/>";
+    QCOMPARE(conFamiliasComunes(svg),
+             QByteArray("<g font-family=\"'DejaVu Sans', 'Nimbus Sans', 'Liberation Sans', "
+                        "Arial, Helvetica, 'DejaVu Sans Condensed', Verdana, sans-serif\" "
+                        "font-size=\"9\"><text>á</text></g><g font-family=\"Arial, "
+                        "sans-serif\"/>"));
 }
 
 void ExportarTest::escalaInvalida_data() {

@@ -12,6 +12,7 @@
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QStackedBarSeries>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -225,6 +226,17 @@ void GraficoTest::cadaBotonExporta() {
         QSvgRenderer lector(bytes);
         QVERIFY(lector.isValid());
         QVERIFY(bytes.contains("Tiempo medio de acceso"));
+        // Every text names, after the face it was drawn with, faces every browser has.
+        const QString texto = QString::fromUtf8(bytes);
+        const QRegularExpression familia(QStringLiteral("font-family=\"([^\"]*)\""));
+        int familias = 0;
+        for (auto m = familia.globalMatch(texto); m.hasNext(); ++familias) {
+            const QString lista = m.next().captured(1);
+            QVERIFY2(lista.contains(QStringLiteral(", Arial, Helvetica, ")) &&
+                         lista.endsWith(QStringLiteral(", sans-serif")),
+                     qPrintable(lista));
+        }
+        QVERIFY(familias > 0);
     } else {
         QCOMPARE(bytes, QByteArray::fromStdString(grafico_->textoCsv()));
     }

@@ -99,6 +99,11 @@ void MenuTest::cadaAtajoAbreSuVentana_data() {
                                   << "VentanaExperimentos"
                                   << "Experimentos"
                                   << "Experimentos…";
+    QTest::newRow("diagrama ampliado") << "AAmpliarDiagrama"
+                                       << "Ctrl+D"
+                                       << "VentanaDiagrama"
+                                       << "Diagrama ampliado"
+                                       << "Ampliar diagrama";
     // Checkable: closing its window switches the mode off, and the item shows it.
     QTest::newRow("ejercicio") << "AModoEjercicio"
                                << "Ctrl+K"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,34 +34,56 @@ TEST(Catalogo, ListasEnElOrdenDeLaVentana) {
     EXPECT_EQ(opcionesBusDisco(), (Lista{"1 palabra", "2 palabras", "4 palabras", "8 palabras"}));
 }
 
-TEST(Catalogo, ValorDeOpcionEsLaPosicionMasUno) {
-    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), "Simple"), 1);
-    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), "Agrupada en bancos"), 3);
-    EXPECT_EQ(valorDeOpcion(opcionesBusRAM(), "Medio bloque"), 2);
-    EXPECT_EQ(valorDeOpcion(opcionesBusDisco(), "8 palabras"), 4);
-    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), "Bus mas ancho"), 0);  // no accent: not an item
-    EXPECT_EQ(valorDeOpcion(opcionesTipoRAM(), ""), 0);
+// Each choice has its text, and the text names it back; nothing else is a choice.
+template <typename Eleccion>
+void IdaYVuelta(const Lista& textos, std::initializer_list<Eleccion> elecciones) {
+    ASSERT_EQ(textos.size(), elecciones.size());
+    size_t i = 0;
+    for (const Eleccion e : elecciones) {
+        EXPECT_EQ(textoEleccion(e), textos[i]);
+        EXPECT_EQ(eleccionDe<Eleccion>(textos[i]), e);
+        ++i;
+    }
+    EXPECT_EQ(eleccionDe<Eleccion>(""), std::nullopt);
+    EXPECT_EQ(textoEleccion(static_cast<Eleccion>(9)), "");
 }
 
-TEST(Catalogo, ElBusDeDiscoDaSusPalabrasNoSuPosicion) {
-    EXPECT_EQ(palabrasBusDisco("1 palabra"), 1);
-    EXPECT_EQ(palabrasBusDisco("4 palabras"), 4);
-    EXPECT_EQ(palabrasBusDisco("8 palabras"), 8);
-    EXPECT_EQ(palabrasBusDisco("3 palabras"), 0);  // begins with a digit, yet no item
-    EXPECT_EQ(palabrasBusDisco("8"), 0);
-    EXPECT_EQ(palabrasBusDisco(""), 0);
+TEST(Catalogo, CadaEleccionTieneSuTextoYElTextoLaNombra) {
+    using O = Organizacion;
+    using R = PoliticaReemplazo;
+    IdaYVuelta(opcionesOrganizacion(), {O::MapeoDirecto, O::AsociativaConjuntos, O::AsociativaTotal});
+    IdaYVuelta(opcionesReemplazo(), {R::LRU, R::Aleatoria, R::Pseudoaleatoria});
+    IdaYVuelta(opcionesEscritAcierto(), {EscrituraAcierto::Directa, EscrituraAcierto::Postescritura});
+    IdaYVuelta(opcionesEscritFallo(), {EscrituraFallo::Ubicacion, EscrituraFallo::NoUbicacion});
+    IdaYVuelta(opcionesTipoRAM(),
+               {TipoRAM::Simple, TipoRAM::BusMasAncho, TipoRAM::AgrupadaEnBancos});
+    IdaYVuelta(opcionesBusRAM(), {BusRAM::UnBloque, BusRAM::MedioBloque, BusRAM::CuartoBloque});
+    IdaYVuelta(opcionesBusDisco(), {BusDisco::UnaPalabra, BusDisco::DosPalabras,
+                                    BusDisco::CuatroPalabras, BusDisco::OchoPalabras});
+    // Only the exact text: no accent, no item.
+    EXPECT_EQ(eleccionDe<TipoRAM>("Bus mas ancho"), std::nullopt);
+    EXPECT_EQ(eleccionDe<BusDisco>("3 palabras"), std::nullopt);
+    EXPECT_EQ(eleccionDe<BusDisco>("8"), std::nullopt);
+}
+
+TEST(Catalogo, ElBusDeDiscoDaSusPalabrasYLaRAMSusNumeros) {
+    EXPECT_EQ(palabras(BusDisco::UnaPalabra), 1);
+    EXPECT_EQ(palabras(BusDisco::CuatroPalabras), 4);
+    EXPECT_EQ(palabras(BusDisco::OchoPalabras), 8);
+    EXPECT_EQ(static_cast<int32_t>(TipoRAM::AgrupadaEnBancos), 3);
+    EXPECT_EQ(static_cast<int32_t>(BusRAM::MedioBloque), 2);
 }
 
 DefinicionCache Definicion(std::string tipo, std::string reemplazo = "LRU") {
     DefinicionCache definicion;
-    definicion.tipo = std::move(tipo);
+    definicion.tipo = *eleccionDe<Organizacion>(tipo);
     definicion.tamanio = 256;
     definicion.tamBloque = 8;
     definicion.vias = 2;
-    definicion.reemplazo = std::move(reemplazo);
+    definicion.reemplazo = *eleccionDe<PoliticaReemplazo>(reemplazo);
     definicion.velocidad = 3;
-    definicion.escritAcierto = "Post escritura";
-    definicion.escritFallo = "Ubicación en escritura";
+    definicion.escritAcierto = EscrituraAcierto::Postescritura;
+    definicion.escritFallo = EscrituraFallo::Ubicacion;
     return definicion;
 }
 
@@ -104,15 +128,16 @@ TEST(CrearCache, MapeoDirectoSinPoliticaDeReemplazo) {
     EXPECT_EQ(cache->PenalizacionFallo(), 25);
 }
 
-// The texts of the lists are the classes' own: each one builds the class that gives it back.
+// Each list's text builds the class that reports that choice and gives the text back.
 TEST(CrearCache, CadaOpcionConstruyeLaClaseQueLlevaSuTexto) {
     for (std::string_view tipo : opcionesOrganizacion()) {
         for (std::string_view reemplazo : opcionesReemplazo()) {
             SCOPED_TRACE(std::string(tipo) + " / " + std::string(reemplazo));
             const auto cache = CrearCache(Definicion(std::string(tipo), std::string(reemplazo)));
             EXPECT_EQ(cache->organizacion().nombre(), tipo);
+            EXPECT_EQ(cache->organizacion().eleccion(), eleccionDe<Organizacion>(tipo));
             const TStrategyReplace* politica = cache->organizacion().reemplazo();
-            if (tipo == kMapeoDirecto) {
+            if (cache->organizacion().eleccion() == Organizacion::MapeoDirecto) {
                 EXPECT_EQ(politica, nullptr);
             } else {
                 ASSERT_NE(politica, nullptr);
@@ -151,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSorteo{"azarTotal", "Asociativa total", "Aleatoria"}),
     [](const auto& info) { return info.param.nombre; });
 
+// A value of no choice (9) stands for a definition written by hand wrongly.
 struct CasoErroneo {
     const char* nombre;
     DefinicionCache definicion;
@@ -173,12 +199,14 @@ TEST_P(CacheErronea, SeRechazaSinTocarLaSemilla) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, CacheErronea,
     testing::Values(CasoErroneo{"organizacion",
-                                Con([](DefinicionCache& d) { d.tipo = "Asociativa"; })},
-                    CasoErroneo{"reemplazo", Con([](DefinicionCache& d) { d.reemplazo = "lru"; })},
+                                Con([](DefinicionCache& d) { d.tipo = static_cast<Organizacion>(9); })},
+                    CasoErroneo{"reemplazo", Con([](DefinicionCache& d) {
+                                    d.reemplazo = static_cast<PoliticaReemplazo>(9);
+                                })},
                     CasoErroneo{"escritAcierto",
-                                Con([](DefinicionCache& d) { d.escritAcierto = "Postescritura"; })},
+                                Con([](DefinicionCache& d) { d.escritAcierto = static_cast<EscrituraAcierto>(9); })},
                     CasoErroneo{"escritFallo", Con([](DefinicionCache& d) {
-                                    d.escritFallo = "Ubicacion en escritura";
+                                    d.escritFallo = static_cast<EscrituraFallo>(9);
                                 })},
                     CasoErroneo{"bloqueVacio", Con([](DefinicionCache& d) { d.tamBloque = 0; })},
                     CasoErroneo{"sinVias", Con([](DefinicionCache& d) { d.vias = 0; })},
@@ -194,12 +222,14 @@ TEST(CrearCache, RechazaUnaCacheSinLineasOSinConjuntos) {
     EXPECT_THROW(CrearCache(conjuntos), std::invalid_argument);
 }
 
-TEST(CrearCache, ElMensajeNombraElTextoDesconocido) {
+TEST(CrearCache, ElMensajeNombraLaFamiliaDesconocida) {
+    DefinicionCache definicion = Definicion("Asociativa total");
+    definicion.tipo = static_cast<Organizacion>(9);
     try {
-        CrearCache(Definicion("Asociativa"));
+        CrearCache(definicion);
         FAIL();
     } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(std::string(error.what()), "Organización de cache desconocida: \"Asociativa\".");
+        EXPECT_EQ(std::string(error.what()), "Organización de cache desconocida: 9.");
     }
 }
 

@@ -424,8 +424,8 @@ TEST(Equivalencia, TablaDePaginasIndexadaContraLaListaLiteral) {
         const int32_t paginas = sorteo.Entre(1, 16);
         definicion.tamanio = paginas * definicion.tamBloqueVirtual +
                              sorteo.Entre(0, 1) * (definicion.tamBloqueVirtual - 1);
-        definicion.tipoRAM = sorteo.Entre(1, 3);
-        definicion.anchoBus = sorteo.Entre(1, 3);
+        definicion.tipoRAM = static_cast<TipoRAM>(sorteo.Entre(1, 3));
+        definicion.anchoBus = static_cast<BusRAM>(sorteo.Entre(1, 3));
         definicion.ciclosDireccion = sorteo.Entre(0, 3);
         definicion.ciclosLecturaDatos = sorteo.Entre(0, 3);
         definicion.ciclosEnvio = sorteo.Entre(0, 3);
@@ -436,9 +436,9 @@ TEST(Equivalencia, TablaDePaginasIndexadaContraLaListaLiteral) {
         ASSERT_EQ(ram.cantPaginas(), paginas);
         const DefinicionRAM& d = definicion;
         const int32_t s = d.ciclosDireccion + d.ciclosLecturaDatos + d.ciclosEnvio;
-        const int32_t porBus = d.anchoBus == 1 ? s : d.anchoBus == 2 ? 2 * s : 4 * s;
-        const int32_t lectura = d.tipoRAM == 1   ? s * bloqueCache
-                                : d.tipoRAM == 2 ? porBus
+        const int32_t porBus = d.anchoBus == BusRAM::UnBloque ? s : d.anchoBus == BusRAM::MedioBloque ? 2 * s : 4 * s;
+        const int32_t lectura = d.tipoRAM == TipoRAM::Simple        ? s * bloqueCache
+                                : d.tipoRAM == TipoRAM::BusMasAncho ? porBus
                                                  : d.ciclosDireccion + d.ciclosLecturaDatos +
                                                        d.ciclosEnvio * bloqueCache;
         ListaRAM lista{d.tamBloqueVirtual, paginas, lectura, 2 * s * bloqueCache + 1, {}};

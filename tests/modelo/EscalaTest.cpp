@@ -26,14 +26,14 @@ class CacheEnorme : public testing::TestWithParam<CasoCache> {};
 
 TEST_P(CacheEnorme, SoloOcupaLoQueUsa) {
     DefinicionCache definicion;
-    definicion.tipo = GetParam().tipo;
+    definicion.tipo = *eleccionDe<Organizacion>(GetParam().tipo);
     definicion.vias = GetParam().vias;
     definicion.tamanio = 1 << 30;  // 2^30 one-word lines
     definicion.tamBloque = 1;
     definicion.velocidad = 2;
-    definicion.reemplazo = "LRU";
-    definicion.escritAcierto = "Post escritura";
-    definicion.escritFallo = "Ubicación en escritura";
+    definicion.reemplazo = PoliticaReemplazo::LRU;
+    definicion.escritAcierto = EscrituraAcierto::Postescritura;
+    definicion.escritFallo = EscrituraFallo::Ubicacion;
     const std::unique_ptr<TCache> cache = CrearCache(definicion);
     // Addresses spread over the whole range, each its own line, set and tag.
     const int32_t paso = kMaximo / 1000;

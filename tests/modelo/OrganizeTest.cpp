@@ -22,14 +22,14 @@ DefinicionCache Definicion(std::string tipo, int32_t tamanio = 256, int32_t vias
                            std::string escritAcierto = "Escritura directa",
                            std::string escritFallo = "No ubicación en escritura") {
     DefinicionCache definicion;
-    definicion.tipo = std::move(tipo);
+    definicion.tipo = *eleccionDe<Organizacion>(tipo);
     definicion.tamanio = tamanio;
     definicion.tamBloque = 8;
     definicion.velocidad = 2;
     definicion.vias = vias;
-    definicion.reemplazo = std::move(reemplazo);
-    definicion.escritAcierto = std::move(escritAcierto);
-    definicion.escritFallo = std::move(escritFallo);
+    definicion.reemplazo = *eleccionDe<PoliticaReemplazo>(reemplazo);
+    definicion.escritAcierto = *eleccionDe<EscrituraAcierto>(escritAcierto);
+    definicion.escritFallo = *eleccionDe<EscrituraFallo>(escritFallo);
     return definicion;
 }
 

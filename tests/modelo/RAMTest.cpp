@@ -18,8 +18,8 @@ DefinicionRAM Definicion(int32_t paginas, int32_t tipoRAM = 1, int32_t anchoBus 
     definicion.ciclosDireccion = 1;
     definicion.ciclosLecturaDatos = 3;
     definicion.ciclosEnvio = 1;
-    definicion.tipoRAM = tipoRAM;
-    definicion.anchoBus = anchoBus;
+    definicion.tipoRAM = static_cast<TipoRAM>(tipoRAM);
+    definicion.anchoBus = static_cast<BusRAM>(anchoBus);
     return definicion;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Comprimir.h"
@@ -66,10 +67,11 @@ Leido leerSolo(const std::string& bytes) {
     return r;
 }
 
-Leido leerEnHilo(const std::string& bytes, size_t pedidosPorBloque) {
+// conHilo false: the reading without a thread of the builds that have none, read by the caller.
+Leido leerEnHilo(const std::string& bytes, size_t pedidosPorBloque, bool conHilo) {
     std::istringstream flujo(bytes);
     TLecturaEnHilo lectura(std::make_unique<TTraza>(flujo, "la entrada", TOpcionesTraza{}),
-                           pedidosPorBloque);
+                           pedidosPorBloque, conHilo);
     Leido r;
     uint64_t antes = 0;
     for (TPedido p; lectura.siguiente(p);) {
@@ -103,12 +105,14 @@ TEST_P(LecturaEnHilo, DaLoQueDaElLectorSolo) {
     const Leido solo = leerSolo(bytes);
     ASSERT_EQ(solo.pedidos.size(), GetParam().pedidos);
     ASSERT_EQ(solo.error.has_value(), GetParam().conError) << solo.error.value_or("");
-    for (const size_t porBloque : kTamaniosDeBloque) {
-        const Leido hilo = leerEnHilo(bytes, porBloque);
-        EXPECT_EQ(hilo.pedidos, solo.pedidos) << porBloque;
-        EXPECT_EQ(hilo.error, solo.error) << porBloque;
-        EXPECT_EQ(hilo.omitidas, solo.omitidas) << porBloque;
-        EXPECT_EQ(hilo.bytes, solo.bytes) << porBloque;
+    for (const bool conHilo : {true, false}) {
+        for (const size_t porBloque : kTamaniosDeBloque) {
+            const Leido hilo = leerEnHilo(bytes, porBloque, conHilo);
+            EXPECT_EQ(hilo.pedidos, solo.pedidos) << porBloque << ' ' << conHilo;
+            EXPECT_EQ(hilo.error, solo.error) << porBloque << ' ' << conHilo;
+            EXPECT_EQ(hilo.omitidas, solo.omitidas) << porBloque << ' ' << conHilo;
+            EXPECT_EQ(hilo.bytes, solo.bytes) << porBloque << ' ' << conHilo;
+        }
     }
 }
 
@@ -164,30 +168,90 @@ class LectorDePrueba final : public TLectorTraza {
 };
 
 TEST(LecturaEnHiloExcepcion, LlegaTrasLosPedidosAnteriores) {
-    TLecturaEnHilo lectura(std::make_unique<LectorDePrueba>(3), 5);
-    std::vector<int32_t> leidas;
-    TPedido p;
-    EXPECT_THROW(
-        {
-            while (lectura.siguiente(p)) leidas.push_back(p.direccion);
-        },
-        std::runtime_error);
-    ASSERT_EQ(leidas.size(), 15u);
-    for (size_t i = 0; i < leidas.size(); ++i) EXPECT_EQ(leidas[i], static_cast<int32_t>(i));
-    // Once thrown, the reading is over.
-    EXPECT_FALSE(lectura.siguiente(p));
+    for (const bool conHilo : {true, false}) {
+        TLecturaEnHilo lectura(std::make_unique<LectorDePrueba>(3), 5, conHilo);
+        std::vector<int32_t> leidas;
+        TPedido p;
+        EXPECT_THROW(
+            {
+                while (lectura.siguiente(p)) leidas.push_back(p.direccion);
+            },
+            std::runtime_error);
+        ASSERT_EQ(leidas.size(), 15u) << conHilo;
+        for (size_t i = 0; i < leidas.size(); ++i) EXPECT_EQ(leidas[i], static_cast<int32_t>(i));
+        // Once thrown, the reading is over.
+        EXPECT_FALSE(lectura.siguiente(p)) << conHilo;
+    }
 }
 
 // Each case ends an endless reading early, as a failed write or a refused run ends the batch
 // path; the destructor must not wait for an end that never comes.
 TEST(LecturaEnHiloFinal, ElHiloTerminaConElObjetoComoSeaQueSeDeje) {
-    for (const int tomados : {0, 1, 4, 1000}) {
-        TLecturaEnHilo lectura(std::make_unique<LectorDePrueba>(-1), 4);
-        TPedido p;
-        for (int i = 0; i < tomados; ++i) ASSERT_TRUE(lectura.siguiente(p));
-        if (tomados > 0) {
-            EXPECT_EQ(p.direccion, tomados - 1);
+    for (const bool conHilo : {true, false}) {
+        for (const int tomados : {0, 1, 4, 1000}) {
+            TLecturaEnHilo lectura(std::make_unique<LectorDePrueba>(-1), 4, conHilo);
+            TPedido p;
+            for (int i = 0; i < tomados; ++i) ASSERT_TRUE(lectura.siguiente(p));
+            if (tomados > 0) {
+                EXPECT_EQ(p.direccion, tomados - 1);
+            }
         }
+    }
+}
+
+// One reading fanned out: every reader sees the whole trace, each at its own pace and through
+// either way of taking requests, and a reader that goes away early holds no one back.
+TEST(LecturaEnHiloDifundida, CadaLectorVeLoQueDaElLectorSolo) {
+    const std::string bytes = direcciones(kVariosBloques) + "2 x\n";
+    const Leido solo = leerSolo(bytes);
+    ASSERT_TRUE(solo.error);
+    std::istringstream flujo(bytes);
+    auto lectores = TLecturaEnHilo::difundir(
+        std::make_unique<TTraza>(flujo, "la entrada", TOpcionesTraza{}), 4, 7);
+    ASSERT_EQ(lectores.size(), 4u);
+    lectores[3].reset();  // never reads
+    std::vector<Leido> leidos(3);
+    {
+        std::vector<std::thread> hilos;
+        for (size_t i = 0; i < 3; ++i) {
+            hilos.emplace_back([&, i] {
+                TLecturaEnHilo& lector = *lectores[i];
+                Leido& r = leidos[i];
+                if (i == 0) {
+                    for (TPedido p; lector.siguiente(p);)
+                        r.pedidos.emplace_back(p.tipo, p.direccion);
+                } else {
+                    std::vector<TPedido> lote(i == 1 ? 3 : 1000);
+                    while (const size_t n = lector.leer(lote)) {
+                        for (size_t k = 0; k < n; ++k) {
+                            r.pedidos.emplace_back(lote[k].tipo, lote[k].direccion);
+                        }
+                    }
+                }
+                r.error = lector.error();
+                r.bytes = lector.bytesLeidos();
+            });
+        }
+        for (std::thread& h : hilos) h.join();
+    }
+    for (const Leido& r : leidos) {
+        EXPECT_EQ(r.pedidos, solo.pedidos);
+        EXPECT_EQ(r.error, solo.error);
+        EXPECT_EQ(r.bytes, solo.bytes);
+    }
+}
+
+TEST(LecturaEnHiloDifundida, LaExcepcionLlegaACadaLector) {
+    auto lectores = TLecturaEnHilo::difundir(std::make_unique<LectorDePrueba>(2), 2, 5);
+    for (auto& lector : lectores) {
+        std::vector<TPedido> lote(4);
+        size_t leidas = 0;
+        EXPECT_THROW(
+            {
+                while (const size_t n = lector->leer(lote)) leidas += n;
+            },
+            std::runtime_error);
+        EXPECT_EQ(leidas, 10u);
     }
 }
 

@@ -26,41 +26,63 @@ struct Deteccion {
     const char* nombre;
     std::string inicio;
     FormatoTraza formato;
+    std::optional<FormatoTraza> otro = std::nullopt;  // also accepts every line
+    std::string ruta = "";
 };
 
 class DetectarFormato : public testing::TestWithParam<Deteccion> {};
 
 TEST_P(DetectarFormato, PorLasPrimerasLineas) {
-    EXPECT_EQ(detectarFormato(GetParam().inicio), GetParam().formato);
+    const TDeteccionFormato d = detectarFormato(GetParam().inicio, GetParam().ruta);
+    EXPECT_EQ(d.formato, GetParam().formato);
+    EXPECT_EQ(d.otro, GetParam().otro);
 }
+
+constexpr auto kDin = FormatoTraza::Din;
+constexpr auto kDirecciones = FormatoTraza::Direcciones;
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DetectarFormato,
     testing::Values(
-        Deteccion{"Vacio", "", FormatoTraza::Direcciones},
-        Deteccion{"Direcciones", "1 10\r\n2 20\r\n3,30\r\n", FormatoTraza::Direcciones},
+        Deteccion{"Vacio", "", kDirecciones},
+        Deteccion{"Direcciones", "1 10\r\n2 20\r\n3,30\r\n", kDirecciones},
         // An address file with a bad line is still one: its reader names the line.
-        Deteccion{"DireccionesConUnaLineaMala", "1 1\n2 2\n2 12a\n", FormatoTraza::Direcciones},
-        Deteccion{"Basura", "hola\nmundo\n", FormatoTraza::Direcciones},
-        Deteccion{"Binario", std::string(5000, '\0'), FormatoTraza::Direcciones},
-        Deteccion{"Din", "2 4000a0\n0 7ffe10\n1 7ffe14\n2 4000a4\n", FormatoTraza::Din},
-        Deteccion{"DinConPrefijo", "2 0x400\n0 0x800\n", FormatoTraza::Din},
-        Deteccion{"DinMitadDecimal", "2 400\n2 4aa\n", FormatoTraza::Din},
-        // Mostly decimal: read as an address file unless the format is given.
-        Deteccion{"DinDecimal", "2 400\n2 402\n2 4aa\n", FormatoTraza::Direcciones},
+        Deteccion{"DireccionesConUnaLineaMala", "1 1\n3 2\n2 12a\n", kDirecciones},
+        Deteccion{"Basura", "hola\nmundo\n", kDirecciones},
+        Deteccion{"Binario", std::string(5000, '\0'), kDirecciones},
+        Deteccion{"Din", "2 4000a0\n0 7ffe10\n1 7ffe14\n2 4000a4\n", kDin},
+        Deteccion{"DinConPrefijo", "2 0x400\n0 0x800\n", kDin},
+        Deteccion{"DinMitadDecimal", "2 400\n2 4aa\n", kDin},
+        // Decimal-looking hexadecimal first, then a line only din accepts: din, not a refusal.
+        Deteccion{"DinQueUnArchivoDeDireccionesRechazariaDespues", "2 10\n2 12\n2 1a\n", kDin},
+        // Both accept every line: the name settles it, or the address file is assumed.
+        Deteccion{"Ambos", "2 400\n0 402\n1 10\n", kDirecciones, kDin},
+        Deteccion{"AmbosDin", "2 400\n0 402\n1 10\n", kDin, std::nullopt, "a/m.din"},
+        Deteccion{"AmbosDinComprimido", "2 400\n0 402\n", kDin, std::nullopt, "m.din.xz"},
+        Deteccion{"AmbosTxt", "2 400\n0 402\n", kDirecciones, std::nullopt, "m.txt.gz"},
+        Deteccion{"AmbosOtroNombre", "2 400\n0 402\n", kDirecciones, kDin, "m.trace"},
+        // A kind 3 is a write of the address file, and din skips it: no din access.
+        Deteccion{"DireccionesConEscrituras", "2 400\n3 402\n", kDirecciones},
+        Deteccion{"NombreDinSinDin", "1 10\n3 20\n", kDirecciones, std::nullopt, "m.din"},
         Deteccion{"Lackey",
                   "==42== Lackey, an example Valgrind tool\n==42== Copyright\nI  04000800,3\n"
                   " L 1ffefff8,8\n",
                   FormatoTraza::Lackey},
         Deteccion{"LackeySinCabecera", "I  04000800,3\n S 1ffefff8,8\n", FormatoTraza::Lackey},
         // A cut last line is not looked at, unless it is the only one.
-        Deteccion{"LineaCortada", "1 10\n2 20\n2 4a", FormatoTraza::Direcciones},
-        Deteccion{"UnaSolaLineaCortada", "2 4a", FormatoTraza::Din},
+        Deteccion{"LineaCortada", "1 10\n3 20\n2 4a", kDirecciones},
+        Deteccion{"UnaSolaLineaCortada", "2 4a", kDin},
         Deteccion{"MarcaDeOrden",
                   "\xEF\xBB\xBF"
                   "2 4a\n",
-                  FormatoTraza::Din}),
+                  kDin}),
     [](const testing::TestParamInfo<Deteccion>& info) { return std::string(info.param.nombre); });
+
+TEST(FormatoTraza, ElAvisoDiceComoElegirElOtro) {
+    EXPECT_EQ(avisoFormato("la entrada estándar", kDirecciones, kDin),
+              "La entrada estándar se lee como archivo de direcciones; sus primeras líneas también "
+              "son válidas en el formato din, que se elige con --formato din");
+}
 
 TEST(FormatoTraza, NombresYExtensiones) {
     for (const FormatoTraza f :
@@ -134,7 +156,7 @@ TEST_F(ArchivosTraza, ComprimidosDanLoMismoQueElPlano) {
 }
 
 TEST_F(ArchivosTraza, UnaLineaMalaComprimidaDaElMismoMensaje) {
-    const std::string texto = "1 10\n2 20\n2 12a\n";
+    const std::string texto = "1 10\n3 20\n2 12a\n";
     std::vector<TPedido> plano;
     const auto esperado = LeerArchivoTraza(escribir("p.txt", texto), {}, plano);
     ASSERT_EQ(esperado,
@@ -145,6 +167,12 @@ TEST_F(ArchivosTraza, UnaLineaMalaComprimidaDaElMismoMensaje) {
         EXPECT_EQ(LeerArchivoTraza(escribir(nombre, bytes), {}, leidos), esperado);
         EXPECT_EQ(pares(leidos), pares(plano));
     }
+}
+
+// The bytes with the one desdeElFinal bytes before their end changed.
+std::string conByte(std::string bytes, size_t desdeElFinal) {
+    bytes[bytes.size() - desdeElFinal] ^= 0x01;
+    return bytes;
 }
 
 TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
@@ -170,6 +198,11 @@ TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
                      "7zXZ\0",
                      6),
          "los datos comprimidos con xz"},
+        // The trailer of a gzip member: the check of the data and the length.
+        {"suma.gz", conByte(gzip(texto), 8),
+         "los datos comprimidos con gzip están dañados (la suma de verificación no coincide)"},
+        {"longitud.gz", conByte(gzip(texto), 1),
+         "los datos comprimidos con gzip están dañados (la longitud no coincide)"},
     };
     for (const Caso& c : casos) {
         const std::string ruta = escribir(c.nombre, c.bytes);
@@ -178,6 +211,43 @@ TEST_F(ArchivosTraza, UnComprimidoDanadoNombraElArchivo) {
         ASSERT_TRUE(error) << c.nombre;
         EXPECT_THAT(*error, HasSubstr("No se pudo leer el archivo \"" + ruta + "\": " + c.causa));
     }
+}
+
+// Gigabytes of zeros behind a bad first line: the damage check after it reads a few megabytes,
+// not the rest of the stream.
+TEST(Traza, LaRevisionTrasUnaLineaMalaTieneLimite) {
+    const std::string ceros = xz(std::string(size_t{1} << 23, '\0'));
+    std::string bytes;
+    for (int i = 0; i < 512; ++i) bytes += ceros;  // 4 GiB of zeros, concatenated streams
+    std::istringstream entrada(bytes);
+    TTraza traza(entrada, "la entrada", {});
+    std::vector<TPedido> destino(16);
+    EXPECT_EQ(traza.leer(destino), 0u);
+    EXPECT_THAT(traza.error().value_or(""), testing::StartsWith("Línea 1 no válida: "));
+    EXPECT_LT(traza.bytesLeidos(), bytes.size() / 16);
+}
+
+// Lines both din and the address file accept: the name settles it, or a note says which was
+// assumed, once for each reading.
+TEST_F(ArchivosTraza, UnFormatoSupuestoSeAvisa) {
+    const std::string texto = "2 10\n0 12\n1 20\n";
+    std::vector<std::string> avisos;
+    TOpcionesTraza opciones;
+    opciones.avisar = [&](const std::string& aviso) { avisos.push_back(aviso); };
+    std::vector<TPedido> leidos;
+    ASSERT_EQ(LeerArchivoTraza(escribir("m.din", texto), opciones, leidos), std::nullopt);
+    EXPECT_EQ(pares(leidos), (std::vector<std::pair<int32_t, int32_t>>{{1, 16}, {2, 18}, {3, 32}}));
+    ASSERT_EQ(LeerArchivoTraza(escribir("m.txt", texto), opciones, leidos), std::nullopt);
+    EXPECT_EQ(avisos, std::vector<std::string>{});
+    leidos.clear();
+    const std::string otro = escribir("m.traza", texto);
+    ASSERT_EQ(LeerArchivoTraza(otro, opciones, leidos), std::nullopt);
+    EXPECT_EQ(pares(leidos), (std::vector<std::pair<int32_t, int32_t>>{{2, 10}, {0, 12}, {1, 20}}));
+    EXPECT_EQ(avisos,
+              std::vector<std::string>{"El archivo \"" + otro +
+                                       "\" se lee como archivo de direcciones; sus primeras "
+                                       "líneas también son válidas en el formato din, que se "
+                                       "elige con --formato din"});
 }
 
 TEST_F(ArchivosTraza, ElFormatoDadoNoSeDetecta) {

@@ -25,7 +25,13 @@ TIPOS_RAM = ("Simple", "Bus más ancho", "Agrupada en bancos")
 BUSES_RAM = ("Un bloque", "Medio bloque", "Cuarto bloque")
 BUSES_DISCO = {1: "1 palabra", 2: "2 palabras", 4: "4 palabras", 8: "8 palabras"}
 # Texts no rule and no assembly looks at: lists that are disabled or not used by the choice.
-IGNORADOS = ("", "LRU", "Post escritura", "Ubicación en escritura", "cualquier texto")
+# They are still texts of their lists (the command refuses any other), some written in other
+# case or without accents, which the command takes as the items they name.
+IGNORADOS_REEMPLAZO = ("", "LRU", "Aleatoria", "pseudoaleatoria", "lru")
+IGNORADOS_ACIERTO = ("", "Escritura directa", "Post escritura", "post escritura",
+                     "ESCRITURA DIRECTA")
+IGNORADOS_FALLO = ("", "Ubicación en escritura", "No ubicación en escritura",
+                   "ubicacion en escritura", "NO UBICACIÓN EN ESCRITURA")
 
 
 def texto_numero(rng, n):
@@ -58,15 +64,15 @@ def cache_al_azar(rng, campos, prefijo, tam_bloque, con_escritura):
         rng, rng.choice([1, 1, 2, 2, 3, 4, 5, 7, 12] if rng.random() < 0.95 else [25, 100]))
     # A direct-mapped cache has no replacement policy: its list is disabled.
     campos["C%sPolReemplazo" % prefijo] = (
-        rng.choice(IGNORADOS) if org == "Mapeo directo" and rng.random() < 0.3
+        rng.choice(IGNORADOS_REEMPLAZO) if org == "Mapeo directo" and rng.random() < 0.3
         else rng.choice(REEMPLAZOS))
     if con_escritura:
         campos["C%sPolEscAcierto" % prefijo] = rng.choice(ACIERTOS)
         campos["C%sPolEscFallo" % prefijo] = rng.choice(FALLOS)
     elif rng.random() < 0.3:
         # The code cache always writes through without allocating, whatever its lists say.
-        campos["C%sPolEscAcierto" % prefijo] = rng.choice(IGNORADOS)
-        campos["C%sPolEscFallo" % prefijo] = rng.choice(IGNORADOS)
+        campos["C%sPolEscAcierto" % prefijo] = rng.choice(IGNORADOS_ACIERTO)
+        campos["C%sPolEscFallo" % prefijo] = rng.choice(IGNORADOS_FALLO)
 
 
 def disco_valido(campos, tam_palabra, frecuencia):

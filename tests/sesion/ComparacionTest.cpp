@@ -1,13 +1,18 @@
 // The comparison table: which rows it has, and which values of a row it marks as the best.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../LecturaCsv.h"
 #include "sesion/Comparacion.h"
 #include "sesion/ComparacionTexto.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 namespace {
@@ -140,12 +145,53 @@ TEST(ComparacionTexto, ElTextoAlineaLasColumnasYMarcaLosMejores) {
     // A name ends where its values' marks stand; the accented level name counts as many
     // characters as it shows, so its line lines up too.
     const size_t columna = finEnLinea(texto, "Medida", "grande.json") + 1;
-    EXPECT_EQ(finEnLinea(texto, "Tiempo medio", "12.5") + 1, columna);
+    // Reals with three decimals, counts whole.
+    EXPECT_EQ(finEnLinea(texto, "Tiempo medio", "12.500") + 1, columna);
     EXPECT_EQ(finEnLinea(texto, "Cache Código: accesos", "123456") + 1, columna);
-    EXPECT_NE(texto.find("12.5   "), std::string::npos);
-    EXPECT_NE(texto.find(" 7*\n"), std::string::npos);
-    EXPECT_NE(texto.find(" 90*\n"), std::string::npos);  // the data cache's hit rate
+    EXPECT_NE(texto.find("12.500   "), std::string::npos);
+    EXPECT_NE(texto.find(" 7.000*\n"), std::string::npos);
+    EXPECT_NE(texto.find(" 90.000*\n"), std::string::npos);  // the data cache's hit rate
     EXPECT_TRUE(texto.ends_with(std::string("\n") + kLeyendaMejor + "\n"));
+}
+
+// The sum of many requests' cycles leaves noise in the last digits: the table hides it, with the
+// separator asked for; the CSV keeps every digit.
+TEST(ComparacionTexto, LosRealesSeLeenConDecimalesFijos) {
+    std::vector<TMedidasCorrida> corridas = {corrida(38.7750000000001, 10, 5),
+                                             corrida(19.9, 10, 9)};
+    corridas[0].nombre = "a";
+    corridas[1].nombre = "b";
+    const TComparacion comparacion = comparar(corridas);
+    const std::string texto = textoComparacion(comparacion, ',');
+    EXPECT_NE(texto.find("38,775 "), std::string::npos) << texto;
+    EXPECT_NE(texto.find("19,900*"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("0000"), std::string::npos) << texto;
+    EXPECT_NE(csvComparacion(comparacion).find("38.7750000000001"), std::string::npos);
+}
+
+TEST(TextoMedida, DecimalesFijosYSeparador) {
+    const std::tuple<double, char, const char*> casos[] = {
+        {5261.23650000002, '.', "5261.237"}, {5261.2332, ',', "5261,233"}, {0.0, '.', "0.000"},
+        {-0.0001, '.', "0.000"},             {-2.5, ',', "-2,500"},        {1e9, '.', "1000000000.000"},
+    };
+    for (const auto& [valor, separador, texto] : casos)
+        EXPECT_EQ(textoMedida(valor, separador), texto) << valor;
+    EXPECT_EQ(textoMedida(std::nan(""), '.'), "");
+}
+
+// The axis starts at zero, so a rounding difference stays flat; a series' warm-up can be left out
+// of its top.
+TEST(TextoMedida, ElEjeNoAgrandaElRedondeo) {
+    EXPECT_EQ(rangoEjeMedidas({{5261.233, 5261.237}}),
+              std::make_pair(0.0, 5261.237 * 1.1));
+    const std::vector<double> media = {10000, 500, 60, 40, 39, 38.8, 38.8, 38.8, 38.8, 38.8};
+    const std::vector<double> otra = {9000, 300, 40, 25, 20, 19.9, 19.9, 19.9, 19.9, 19.9};
+    const auto [abajo, arriba] = rangoEjeMedidas({media, otra}, 0.3);
+    EXPECT_EQ(abajo, 0.0);
+    EXPECT_DOUBLE_EQ(arriba, 40 * 1.1);
+    EXPECT_EQ(rangoEjeMedidas({}), std::make_pair(0.0, 1.0));
+    EXPECT_EQ(rangoEjeMedidas({{0.0, 0.0}}), std::make_pair(0.0, 1.0));
+    EXPECT_EQ(rangoEjeMedidas({{-3.0, 2.0}}).first, -3.0);
 }
 
 TEST(ComparacionTexto, ElCsvTieneUnaFilaPorMedidaYLosMejoresPorNombre) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "configuracion/CampoEscrito.h"
 #include "sesion/CorridaComparacion.h"
@@ -29,13 +30,13 @@ TEST(CorridaComparacion, UnaConfiguracionQueNoSeArmaNoDejaCorrerNinguna) {
     TControlComparacion control;
     const auto r =
         correrComparacion({configuracion("a"), configuracion("b", {{"EL2Tamanio", "100"}})},
-                          {&lista, &lista}, {}, &control);
+                          {nullptr, &lista}, {}, &control);
     ASSERT_FALSE(r.errores.empty());
     for (const std::string& m : r.errores) EXPECT_TRUE(m.starts_with("b: ")) << m;
     EXPECT_EQ(r.errores,
               verificarConfiguraciones({configuracion("b", {{"EL2Tamanio", "100"}})}, {}));
     EXPECT_TRUE(r.medidas.empty());
-    EXPECT_EQ(control.procesados.load(), 0);
+    EXPECT_EQ(control.hechos.load(), 0);
 }
 
 TEST(CorridaComparacion, LasSeriesTerminanEnLasMedidasFinales) {
@@ -44,7 +45,7 @@ TEST(CorridaComparacion, LasSeriesTerminanEnLasMedidasFinales) {
     opciones.muestras = 100;
     const auto r =
         correrComparacion({configuracion("a"), configuracion("b", {{"EL2Tamanio", "256"}})},
-                          {&lista, &lista}, opciones);
+                          {nullptr, &lista}, opciones);
     ASSERT_TRUE(r.errores.empty());
     ASSERT_EQ(r.medidas.size(), 2u);
     ASSERT_EQ(r.series.size(), 2u);
@@ -64,38 +65,55 @@ TEST(CorridaComparacion, LasSeriesTerminanEnLasMedidasFinales) {
     EXPECT_TRUE(r.avisos.empty());
 }
 
+// The standard input is read once, with the first configuration's range: a configuration with a
+// smaller disk refuses the addresses beyond its own, and says how many.
 TEST(CorridaComparacion, LosPedidosFueraDeRangoSeAvisan) {
-    const std::vector<TPedido> lista = {{2, 0}, {2, 1 << 30}, {2, 1 << 30}};
-    const auto r =
-        correrComparacion({configuracion("a"), configuracion("b")}, {&lista, &lista}, {});
+    std::istringstream flujo("2 0\n2 20000000\n2 30000000\n");
+    TTrazaCorridas entrada("-", std::nullopt, &flujo);
+    const auto r = correrComparacion(
+        {configuracion("a"), configuracion("b", {{"EDiscoPistas", "512"}})}, {&entrada}, {});
+    ASSERT_TRUE(r.errores.empty()) << r.errores.front();
     ASSERT_EQ(r.medidas.size(), 2u);
-    EXPECT_EQ(r.medidas[0].cantPedidos, 1);
-    ASSERT_EQ(r.avisos.size(), 2u);
-    EXPECT_TRUE(r.avisos[1].starts_with("b: 2 pedidos rechazados; el primero: ")) << r.avisos[1];
+    EXPECT_EQ(r.medidas[0].cantPedidos, 3);
+    EXPECT_EQ(r.medidas[1].cantPedidos, 1);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_TRUE(r.avisos[0].starts_with("b: 2 pedidos rechazados; el primero: ")) << r.avisos[0];
 }
 
 TEST(CorridaComparacion, CanceladaNoDaMedidas) {
     const auto lista = pedidos(100);
     TControlComparacion control;
     control.cancelar = true;
-    const auto r =
-        correrComparacion({configuracion("a"), configuracion("b")}, {&lista, &lista}, {}, &control);
+    const auto r = correrComparacion({configuracion("a"), configuracion("b")}, {nullptr, &lista},
+                                     {}, &control);
     EXPECT_TRUE(r.cancelada);
     EXPECT_TRUE(r.medidas.empty());
 }
 
-TEST(CorridaComparacion, LosPedidosGeneradosSeRepitenConLaSemilla) {
+// The requests generated once by the first configuration's generator are the ones its single run
+// would process: its column is that run, and the same seed gives the same comparison.
+TEST(CorridaComparacion, LosPedidosGeneradosSonLosDeLaCorridaSolaDeLaPrimera) {
     TOpcionesComparacion opciones;
     opciones.semilla = 9;
-    const auto a = generarPedidos(configuracion("a"), 50, opciones);
-    const auto b = generarPedidos(configuracion("a"), 50, opciones);
-    ASSERT_TRUE(std::holds_alternative<std::vector<TPedido>>(a));
-    const auto& lista = std::get<std::vector<TPedido>>(a);
-    ASSERT_EQ(lista.size(), 50u);
-    const auto& otra = std::get<std::vector<TPedido>>(b);
-    for (size_t i = 0; i < lista.size(); ++i) {
-        EXPECT_EQ(lista[i].tipo, otra[i].tipo);
-        EXPECT_EQ(lista[i].direccion, otra[i].direccion);
+    const auto aleatoria = configuracion("a", {{"CL2PolReemplazo", "Aleatoria"}});
+    const auto otra = configuracion("b", {{"EL2Tamanio", "256"}});
+    const TPedidosComparacion generados{nullptr, nullptr, 5000};
+    const auto r = correrComparacion({aleatoria, otra}, generados, opciones);
+    ASSERT_TRUE(r.errores.empty());
+    ASSERT_EQ(r.medidas.size(), 2u);
+    EXPECT_EQ(r.medidas[1].cantPedidos, 5000);
+    EXPECT_EQ(correrComparacion({aleatoria, otra}, generados, opciones).medidas[1].tiempoMedio,
+              r.medidas[1].tiempoMedio);
+
+    TDefinicionCorrida sola{aleatoria.archivo, '.', false, 9, true};
+    TSesionCorrida s = prepararSesion(sola);
+    ASSERT_NE(s.sesion, nullptr);
+    contarCorrida(*s.sesion, {{}, 5000});
+    const TMedidasCorrida unaSola = medidasDe("a", *s.sesion);
+    EXPECT_EQ(r.medidas[0].tiempoMedio, unaSola.tiempoMedio);
+    for (size_t n = 0; n < kCantNiveles; ++n) {
+        EXPECT_EQ(r.medidas[0].niveles[n].aciertos, unaSola.niveles[n].aciertos) << n;
+        EXPECT_EQ(r.medidas[0].niveles[n].reemplazos, unaSola.niveles[n].reemplazos) << n;
     }
 }
 

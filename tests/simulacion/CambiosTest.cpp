@@ -207,11 +207,11 @@ TEST(Cambios, LasVistasLosPasosYElEstadoAnteriorCoincidenConElModelo) {
 // same shape: block 0 written, then block 2 read into the same line.
 TEST(Cambios, UnFalloConPostescrituraDesalojaElBloqueModificado) {
     DefinicionJerarquia d = definicionInicial();
-    d.cacheDatos.tipo = "Mapeo directo";
+    d.cacheDatos.tipo = Organizacion::MapeoDirecto;
     d.cacheDatos.tamanio = 8;
     d.cacheDatos.tamBloque = 4;
-    d.cacheDatos.escritAcierto = "Post escritura";
-    d.cacheDatos.escritFallo = "Ubicación en escritura";
+    d.cacheDatos.escritAcierto = EscrituraAcierto::Postescritura;
+    d.cacheDatos.escritFallo = EscrituraFallo::Ubicacion;
     TSimulador s(d);
     s.SimularPedido(3, 1);
     const TCambios& escritura = s.cambios().de(Nivel::CacheDatos);

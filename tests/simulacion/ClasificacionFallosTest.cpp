@@ -32,14 +32,14 @@ const char* const kNoUbica = "No ubicación en escritura";
 DefinicionCache Cache(std::string tipo, int32_t tamanio, int32_t tamBloque, int32_t vias,
                       std::string reemplazo, std::string escritFallo) {
     DefinicionCache d;
-    d.tipo = std::move(tipo);
+    d.tipo = *eleccionDe<Organizacion>(tipo);
     d.tamanio = tamanio;
     d.tamBloque = tamBloque;
     d.vias = vias;
     d.velocidad = 1;
-    d.reemplazo = std::move(reemplazo);
-    d.escritAcierto = "Post escritura";
-    d.escritFallo = std::move(escritFallo);
+    d.reemplazo = *eleccionDe<PoliticaReemplazo>(reemplazo);
+    d.escritAcierto = EscrituraAcierto::Postescritura;
+    d.escritFallo = *eleccionDe<EscrituraFallo>(escritFallo);
     return d;
 }
 
@@ -123,7 +123,7 @@ class ClasificacionAlAzar : public testing::TestWithParam<CasoAlAzar> {};
 // Random streams over twice the words the cache holds, with some reuse, so every kind shows up.
 TEST_P(ClasificacionAlAzar, CoincideConLaClasificacionPlana) {
     const DefinicionCache& d = GetParam().cache;
-    const bool ubica = d.escritFallo == kUbica;
+    const bool ubica = d.escritFallo == EscrituraFallo::Ubicacion;
     for (uint32_t semillaFlujo = 1; semillaFlujo <= 4; ++semillaFlujo) {
         semilla = semillaFlujo;  // the random replacement draws from the shared source
         auto cache = CrearCache(d);

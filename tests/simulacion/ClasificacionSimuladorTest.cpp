@@ -41,9 +41,9 @@ Clases clasesDe(const EstadisticasNivel& e) {
 // The plain classification of one cache, sized from its definition.
 ClasificacionPlana plana(const DefinicionCache& c, bool codigo) {
     int32_t bloques = c.tamanio / c.tamBloque;
-    if (c.tipo == "Asociativa por conjuntos") bloques = bloques / c.vias * c.vias;
+    if (c.tipo == Organizacion::AsociativaConjuntos) bloques = bloques / c.vias * c.vias;
     // The code cache never places a block on a write miss, whatever its definition says.
-    const bool ubica = !codigo && c.escritFallo == "Ubicación en escritura";
+    const bool ubica = !codigo && c.escritFallo == EscrituraFallo::Ubicacion;
     return ClasificacionPlana(c.tamBloque, bloques, ubica);
 }
 

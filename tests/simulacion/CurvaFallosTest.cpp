@@ -128,14 +128,14 @@ TEST(DistanciasPila, CadaDistanciaEsLaDeUnaListaLRU) {
 // classified by its own TClasificacionFallos.
 struct Caso {
     OrganizacionCurva organizacion;
-    const char* tipo;
+    Organizacion tipo;
     int32_t vias;
     bool ubica;
     bool clasificar;
 };
 
 void PrintTo(const Caso& caso, std::ostream* salida) {
-    *salida << caso.tipo << ", " << caso.vias << " vías" << (caso.ubica ? ", ubica" : ", no ubica")
+    *salida << textoEleccion(caso.tipo) << ", " << caso.vias << " vías" << (caso.ubica ? ", ubica" : ", no ubica")
             << (caso.clasificar ? ", clasifica" : "");
 }
 
@@ -169,9 +169,9 @@ TEST_P(CurvaContraCaches, CadaTamanioEsLaCacheDeEseTamanio) {
             d.tamanio = tamanios[t];
             d.tamBloque = tamBloque;
             d.velocidad = 1;
-            d.reemplazo = "LRU";
-            d.escritAcierto = "Post escritura";
-            d.escritFallo = caso.ubica ? "Ubicación en escritura" : "No ubicación en escritura";
+            d.reemplazo = PoliticaReemplazo::LRU;
+            d.escritAcierto = EscrituraAcierto::Postescritura;
+            d.escritFallo = caso.ubica ? EscrituraFallo::Ubicacion : EscrituraFallo::NoUbicacion;
             const auto cache = CrearCache(d);
             TClasificacionFallos clasificacion(tamBloque, tamanios[t] / tamBloque, caso.ubica);
             TFallosTamanio esperado;
@@ -197,7 +197,7 @@ TEST_P(CurvaContraCaches, CadaTamanioEsLaCacheDeEseTamanio) {
             if (!caso.clasificar)
                 esperado.obligatorios = esperado.capacidad = esperado.conflicto = 0;
             EXPECT_EQ(curva[t], esperado)
-                << caso.tipo << ", bloque " << tamBloque << ", tamaño " << tamanios[t];
+                << textoEleccion(caso.tipo) << ", bloque " << tamBloque << ", tamaño " << tamanios[t];
         }
     }
 }
@@ -205,13 +205,13 @@ TEST_P(CurvaContraCaches, CadaTamanioEsLaCacheDeEseTamanio) {
 INSTANTIATE_TEST_SUITE_P(
     Organizaciones, CurvaContraCaches,
     ::testing::Values(
-        Caso{OrganizacionCurva::MapeoDirecto, "Mapeo directo", 1, true, true},
-        Caso{OrganizacionCurva::MapeoDirecto, "Mapeo directo", 1, false, false},
-        Caso{OrganizacionCurva::AsociativaConjuntos, "Asociativa por conjuntos", 2, true, true},
-        Caso{OrganizacionCurva::AsociativaConjuntos, "Asociativa por conjuntos", 4, true, false},
-        Caso{OrganizacionCurva::AsociativaConjuntos, "Asociativa por conjuntos", 3, false, false},
-        Caso{OrganizacionCurva::AsociativaTotal, "Asociativa total", 1, true, true},
-        Caso{OrganizacionCurva::AsociativaTotal, "Asociativa total", 1, true, false}));
+        Caso{OrganizacionCurva::MapeoDirecto, Organizacion::MapeoDirecto, 1, true, true},
+        Caso{OrganizacionCurva::MapeoDirecto, Organizacion::MapeoDirecto, 1, false, false},
+        Caso{OrganizacionCurva::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 2, true, true},
+        Caso{OrganizacionCurva::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 4, true, false},
+        Caso{OrganizacionCurva::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 3, false, false},
+        Caso{OrganizacionCurva::AsociativaTotal, Organizacion::AsociativaTotal, 1, true, true},
+        Caso{OrganizacionCurva::AsociativaTotal, Organizacion::AsociativaTotal, 1, true, false}));
 
 }  // namespace
 }  // namespace piramide

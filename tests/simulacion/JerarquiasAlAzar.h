@@ -28,12 +28,14 @@ class Azaroso {
     std::mt19937 motor_;
 };
 
-inline const std::vector<std::string> kOrganizaciones = {
-    "Mapeo directo", "Asociativa por conjuntos", "Asociativa total"};
-inline const std::vector<std::string> kReemplazos = {"LRU", "Aleatoria", "Pseudoaleatoria"};
-inline const std::vector<std::string> kAciertos = {"Escritura directa", "Post escritura"};
-inline const std::vector<std::string> kFallos = {"Ubicación en escritura",
-                                                 "No ubicación en escritura"};
+inline const std::vector<Organizacion> kOrganizaciones = {
+    Organizacion::MapeoDirecto, Organizacion::AsociativaConjuntos, Organizacion::AsociativaTotal};
+inline const std::vector<PoliticaReemplazo> kReemplazos = {
+    PoliticaReemplazo::LRU, PoliticaReemplazo::Aleatoria, PoliticaReemplazo::Pseudoaleatoria};
+inline const std::vector<EscrituraAcierto> kAciertos = {EscrituraAcierto::Directa,
+                                                        EscrituraAcierto::Postescritura};
+inline const std::vector<EscrituraFallo> kFallos = {EscrituraFallo::Ubicacion,
+                                                    EscrituraFallo::NoUbicacion};
 
 inline DefinicionCache cacheAlAzar(Azaroso& azar, int32_t tamBloque) {
     DefinicionCache c;
@@ -65,8 +67,8 @@ inline DefinicionJerarquia jerarquiaAlAzar(Azaroso& azar) {
     d.ram.ciclosDireccion = azar.entre(0, 2);
     d.ram.ciclosLecturaDatos = azar.entre(0, 3);
     d.ram.ciclosEnvio = azar.entre(0, 2);
-    d.ram.tipoRAM = azar.entre(1, 3);
-    d.ram.anchoBus = azar.entre(1, 3);
+    d.ram.tipoRAM = static_cast<TipoRAM>(azar.entre(1, 3));
+    d.ram.anchoBus = static_cast<BusRAM>(azar.entre(1, 3));
     d.disco.anchoBus = azar.de(std::vector<int32_t>{0, 1, 2, 3, 4, 8});
     switch (azar.entre(0, 2)) {
         case 0:

@@ -19,8 +19,8 @@ using Lineas = std::vector<std::string>;
 
 DefinicionJerarquia datosPostEscrituraConUbicacion() {
     DefinicionJerarquia d = definicionInicial();
-    d.cacheDatos.escritAcierto = "Post escritura";
-    d.cacheDatos.escritFallo = "Ubicación en escritura";
+    d.cacheDatos.escritAcierto = EscrituraAcierto::Postescritura;
+    d.cacheDatos.escritFallo = EscrituraFallo::Ubicacion;
     return d;
 }
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoEscritura{
             "DatosDirectaConUbicacion",
-            [](DefinicionJerarquia& d) { d.cacheDatos.escritFallo = "Ubicación en escritura"; },
+            [](DefinicionJerarquia& d) { d.cacheDatos.escritFallo = EscrituraFallo::Ubicacion; },
             [](TSimulador& s) { return s.SimularEscrituraN1(0); },
             {kRecibe, kFalloN, "-> Cache L2 Lectura", "-> RAM Lectura", "-> Disco Lectura",
              "Modificando el bloque", "-> Cache L2 Escritura", "-> RAM Escritura"},
@@ -158,14 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                       3,
                       3},
         CasoEscritura{"DatosPostEscrituraSinUbicacion",
-                      [](DefinicionJerarquia& d) { d.cacheDatos.escritAcierto = "Post escritura"; },
+                      [](DefinicionJerarquia& d) { d.cacheDatos.escritAcierto = EscrituraAcierto::Postescritura; },
                       [](TSimulador& s) { return s.SimularEscrituraN1(0); },
                       {kRecibe, "-> Cache L2 Escritura", "-> RAM Escritura", "-> Disco Lectura"},
                       1,
                       1},
         CasoEscritura{
             "L2DirectaConUbicacion",
-            [](DefinicionJerarquia& d) { d.cacheL2.escritFallo = "Ubicación en escritura"; },
+            [](DefinicionJerarquia& d) { d.cacheL2.escritFallo = EscrituraFallo::Ubicacion; },
             [](TSimulador& s) { return s.SimularEscrituraN2(0); },
             {kRecibe, kFalloN, "-> RAM Lectura", "-> Disco Lectura", "Modificando el bloque",
              "-> RAM Escritura"},
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
             2},
         CasoEscritura{"L2PostEscrituraConVictimaModificada",
                       [](DefinicionJerarquia& d) {
-                          d.cacheL2.escritAcierto = "Post escritura";
-                          d.cacheL2.escritFallo = "Ubicación en escritura";
+                          d.cacheL2.escritAcierto = EscrituraAcierto::Postescritura;
+                          d.cacheL2.escritFallo = EscrituraFallo::Ubicacion;
                       },
                       [](TSimulador& s) {
                           s.SimularEscrituraN2(0);
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                       3},
         CasoEscritura{"L2PostEscrituraAciertoNoBaja",
                       [](DefinicionJerarquia& d) {
-                          d.cacheL2.escritAcierto = "Post escritura";
-                          d.cacheL2.escritFallo = "Ubicación en escritura";
+                          d.cacheL2.escritAcierto = EscrituraAcierto::Postescritura;
+                          d.cacheL2.escritFallo = EscrituraFallo::Ubicacion;
                       },
                       [](TSimulador& s) {
                           s.SimularEscrituraN2(0);
@@ -294,11 +294,11 @@ Lineas volcadoPorPalabras() {
 TEST_P(VolcadoL2, SigueLaOrganizacionDeLaRAM) {
     const CasoVolcadoL2& c = GetParam();
     DefinicionJerarquia d = definicionInicial();
-    d.cacheL2.escritAcierto = "Post escritura";
-    d.cacheL2.escritFallo = "Ubicación en escritura";
+    d.cacheL2.escritAcierto = EscrituraAcierto::Postescritura;
+    d.cacheL2.escritFallo = EscrituraFallo::Ubicacion;
     d.cacheL2.velocidad = c.velocidad;
-    d.ram.tipoRAM = c.tipoRAM;
-    d.ram.anchoBus = c.anchoBus;
+    d.ram.tipoRAM = static_cast<TipoRAM>(c.tipoRAM);
+    d.ram.anchoBus = static_cast<BusRAM>(c.anchoBus);
     TSimulador sim(d);
     sim.SimularEscrituraN2(0);  // block 0 modified in L2
 

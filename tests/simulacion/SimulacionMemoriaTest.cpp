@@ -42,8 +42,8 @@ const Lineas kCuatroPartes = {"Leyendo la 1° parte del bloque|0|5",
 TEST_P(TransferenciaRAM, EnviaElBloqueSegunLaOrganizacion) {
     const CasoTransferencia& c = GetParam();
     DefinicionJerarquia d = definicionInicial();
-    d.ram.tipoRAM = c.tipoRAM;
-    d.ram.anchoBus = c.anchoBus;
+    d.ram.tipoRAM = static_cast<TipoRAM>(c.tipoRAM);
+    d.ram.anchoBus = static_cast<BusRAM>(c.anchoBus);
     d.ram.ciclosDireccion = c.ciclosDireccion;
     d.ram.ciclosLecturaDatos = c.ciclosLecturaDatos;
     d.ram.ciclosEnvio = c.ciclosEnvio;

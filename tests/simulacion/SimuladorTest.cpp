@@ -7,6 +7,7 @@
 #include "Renglones.h"
 #include "configuracion/Ensamblado.h"
 #include "modelo/Azar.h"
+#include "modelo/Catalogo.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -85,10 +86,10 @@ struct CasoRechazo {
 class EnsamblarRechaza : public testing::TestWithParam<CasoRechazo> {};
 
 void conPoliticasAlAzar(DefinicionJerarquia& d) {
-    d.cacheCodigo.tipo = "Asociativa total";
-    d.cacheCodigo.reemplazo = "Pseudoaleatoria";
-    d.cacheL2.tipo = "Asociativa total";
-    d.cacheL2.reemplazo = "Aleatoria";
+    d.cacheCodigo.tipo = Organizacion::AsociativaTotal;
+    d.cacheCodigo.reemplazo = PoliticaReemplazo::Pseudoaleatoria;
+    d.cacheL2.tipo = Organizacion::AsociativaTotal;
+    d.cacheL2.reemplazo = PoliticaReemplazo::Aleatoria;
 }
 
 TEST_P(EnsamblarRechaza, SinTocarLaJerarquiaAnteriorNiElAzar) {
@@ -116,10 +117,10 @@ TEST_P(EnsamblarRechaza, SinTocarLaJerarquiaAnteriorNiElAzar) {
 void palabraCero(DefinicionJerarquia& d) { d.tamPalabra = 0; }
 void palabraNegativa(DefinicionJerarquia& d) { d.tamPalabra = -2; }
 void frecuenciaCero(DefinicionJerarquia& d) { d.frecuencia = 0; }
-void organizacionDesconocida(DefinicionJerarquia& d) { d.cacheL2.tipo = "Mapeo indirecto"; }
+void organizacionDesconocida(DefinicionJerarquia& d) { d.cacheL2.tipo = static_cast<Organizacion>(9); }
 void reemplazoDesconocido(DefinicionJerarquia& d) {
-    d.cacheDatos.tipo = "Asociativa total";
-    d.cacheDatos.reemplazo = "FIFO";
+    d.cacheDatos.tipo = Organizacion::AsociativaTotal;
+    d.cacheDatos.reemplazo = static_cast<PoliticaReemplazo>(9);
 }
 // The RAM and the disk are built after the three caches.
 void paginaDeCeroPalabras(DefinicionJerarquia& d) { d.ram.tamBloqueVirtual = 0; }
@@ -152,8 +153,8 @@ TEST_P(EnsamblarSiembra, LasPoliticasSiembranEnElOrdenDeLasCaches) {
                                                                {&d.cacheDatos, GetParam().datos},
                                                                {&d.cacheL2, GetParam().l2}};
     for (const auto& [cache, politica] : caches) {
-        cache->tipo = "Asociativa total";
-        cache->reemplazo = politica;
+        cache->tipo = Organizacion::AsociativaTotal;
+        cache->reemplazo = *eleccionDe<PoliticaReemplazo>(politica);
     }
     semilla = 0xFFFFFFFFu;
     const TSimulador sim(d);
@@ -182,12 +183,12 @@ TEST(Ensamblar, SinPoliticasAlAzarNoSeTocaLaSemilla) {
 TEST(Ensamblar, LaCacheDeCodigoIgnoraLasPoliticasDeEscrituraRecibidas) {
     // Its write policies are fixed, so even texts that are no list items are never looked at.
     DefinicionJerarquia d = definicionInicial();
-    d.cacheCodigo.escritAcierto = "no es una política";
-    d.cacheCodigo.escritFallo = "tampoco";
+    d.cacheCodigo.escritAcierto = static_cast<EscrituraAcierto>(9);
+    d.cacheCodigo.escritFallo = static_cast<EscrituraFallo>(9);
     EXPECT_NO_THROW(TSimulador{d});
 
     DefinicionJerarquia datos = definicionInicial();
-    datos.cacheDatos.escritAcierto = "no es una política";
+    datos.cacheDatos.escritAcierto = static_cast<EscrituraAcierto>(9);
     EXPECT_THROW(TSimulador{datos}, std::invalid_argument);
 }
 
@@ -248,7 +249,7 @@ TEST(Resultados, MediaYFrecuenciasPorPedido) {
 TEST(Resultados, LasFrecuenciasPuedenPasarDeUno) {
     // A write-allocate, write-through data cache reaches L2 twice for one write miss.
     DefinicionJerarquia d = definicionInicial();
-    d.cacheDatos.escritFallo = "Ubicación en escritura";
+    d.cacheDatos.escritFallo = EscrituraFallo::Ubicacion;
     TSimulador sim(d);
     sim.tiempoAcceso(sim.SimularPedido(3, 0).totalCiclos());
     EXPECT_DOUBLE_EQ(sim.frecuenciaL2(), 2.0);

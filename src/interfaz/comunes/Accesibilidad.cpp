@@ -1,15 +1,23 @@
 #include "interfaz/comunes/Accesibilidad.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-#include "interfaz/diagrama/Diagrama.h"
+#include <QVariant>
 
 namespace piramide {
 
 namespace {
+
+// The property that mostrarComoImagen sets.
+constexpr const char* kImagen = "piramideImagen";
 
 // The read-only box as assistive technology sees it.
 class TAccesibleCampoSoloLectura final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -134,6 +142,117 @@ class TAccesibleCampoSoloLectura final : public QAccessibleWidget, public QAcces
     }
 };
 
+// The caption a label gives the control it names, without its mnemonic's '&'.
+QString rotuloDeCompanero(const QWidget* control) {
+    if (control->parentWidget() == nullptr) return {};
+    for (const QLabel* rotulo : control->parentWidget()->findChildren<QLabel*>()) {
+        if (rotulo->buddy() == control) return QString(rotulo->text()).remove(QLatin1Char('&'));
+    }
+    return {};
+}
+
+// A list that takes no typing. On Linux Qt names a list by its chosen item ("LRU"), so a screen
+// reader says the value twice and never the caption: here its name is its accessible name or
+// its label's text, and its value the chosen item. Its one child is the list of items; showing
+// the items is an action.
+class TAccesibleLista final : public QAccessibleWidget {
+  public:
+    explicit TAccesibleLista(QComboBox* lista) : QAccessibleWidget(lista, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Value) return lista()->currentText();
+        if (tipo == QAccessible::Name) {
+            // A list without either (Qt's own dialogs' lists) keeps what Qt says of it.
+            QString nombre = lista()->accessibleName();
+            if (nombre.isEmpty()) nombre = rotuloDeCompanero(lista());
+            return nombre.isEmpty() ? lista()->currentText() : nombre;
+        }
+        return QAccessibleWidget::text(tipo);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int indice) const override {
+        return indice == 0 ? QAccessible::queryAccessibleInterface(lista()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        return hijo != nullptr && hijo->object() == lista()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.expandable = true;
+        estado.expanded = lista()->view()->isVisible();
+        estado.editable = lista()->isEditable();
+        return estado;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& accion) override {
+        if (accion == showMenuAction() || accion == pressAction()) {
+            if (lista()->view()->isVisible()) {
+                lista()->hidePopup();
+            } else {
+                lista()->showPopup();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(accion);
+    }
+
+  private:
+    QComboBox* lista() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A button that opens a menu at once (InstantPopup). Qt's interface neither opens the menu on
+// "ShowMenu" nor leads to it, and a menu is a window of its own that the application's tree
+// leaves out: a screen reader would never reach its actions. Here the menu is the button's one
+// child and "ShowMenu" or "Press" opens it, after the request has been answered (the menu runs
+// its own event loop).
+class TAccesibleBotonMenu final : public QAccessibleWidget {
+  public:
+    explicit TAccesibleBotonMenu(QToolButton* boton)
+        : QAccessibleWidget(boton, QAccessible::ButtonMenu) {}
+
+    int childCount() const override { return boton()->menu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int indice) const override {
+        return indice == 0 && boton()->menu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(boton()->menu())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        return hijo != nullptr && boton()->menu() != nullptr && hijo->object() == boton()->menu()
+                   ? 0
+                   : -1;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.hasPopup = true;
+        estado.expandable = true;
+        estado.expanded = boton()->menu() != nullptr && boton()->menu()->isVisible();
+        return estado;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& accion) override {
+        if (accion == showMenuAction() || accion == pressAction()) {
+            if (boton()->isEnabled())
+                QTimer::singleShot(0, boton(), &QToolButton::showMenu);
+            return;
+        }
+        QAccessibleWidget::doAction(accion);
+    }
+
+  private:
+    QToolButton* boton() const { return static_cast<QToolButton*>(widget()); }
+};
+
 // Qt asks once per class of the widget, from the most derived one up, and keeps the first
 // interface given.
 QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
@@ -141,8 +260,17 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         auto* campo = qobject_cast<QLineEdit*>(objeto);
         if (campo != nullptr && campo->isReadOnly()) return new TAccesibleCampoSoloLectura(campo);
     }
+    if (clase == QLatin1String("QComboBox")) {
+        auto* lista = qobject_cast<QComboBox*>(objeto);
+        if (lista != nullptr && !lista->isEditable()) return new TAccesibleLista(lista);
+    }
+    if (clase == QLatin1String("QToolButton")) {
+        auto* boton = qobject_cast<QToolButton*>(objeto);
+        if (boton != nullptr && boton->popupMode() == QToolButton::InstantPopup)
+            return new TAccesibleBotonMenu(boton);
+    }
     // A plain widget to Qt; a picture to whoever cannot see it.
-    if (clase == QLatin1String(TDiagrama::staticMetaObject.className())) {
+    if (objeto != nullptr && objeto->isWidgetType() && objeto->property(kImagen).toBool()) {
         return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
     }
     return nullptr;
@@ -151,5 +279,7 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
 }  // namespace
 
 void instalarAccesibilidad() { QAccessible::installFactory(fabrica); }
+
+void mostrarComoImagen(QWidget& imagen) { imagen.setProperty(kImagen, true); }
 
 }  // namespace piramide

@@ -8,12 +8,17 @@
 #include <QRegularExpression>
 
 #include "interfaz/comunes/ModeloArchivos.h"
+#include "interfaz/comunes/Textos.h"
 
 namespace piramide {
 
 void TDialogosQt::mensaje(QWidget* padre, const QString& texto) {
-    QMessageBox caja(QMessageBox::NoIcon, QApplication::applicationDisplayName(), texto,
-                     QMessageBox::Ok, padre);
+    // What the program tells in a box is something that did not go as asked: a warning, or an
+    // error when it says so, with the desktop's icon for each.
+    const QMessageBox::Icon icono = texto.startsWith(QLatin1String("Error"))
+                                        ? QMessageBox::Critical
+                                        : QMessageBox::Warning;
+    QMessageBox caja(icono, QString::fromUtf8(kNombrePrograma), texto, QMessageBox::Ok, padre);
     caja.exec();
 }
 

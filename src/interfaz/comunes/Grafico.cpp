@@ -19,9 +19,10 @@
 #include <cmath>
 
 #include "archivos/EscrituraSegura.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Dialogos.h"
+#include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
 #include "sesion/Csv.h"
 
 namespace piramide {
@@ -281,6 +282,8 @@ bool TGrafico::exportarSvg(QWidget* padre) {
         QPainter pintor(&generador);
         vista_->render(&pintor);
     }
+    // Qt names only the face it drew with, which other systems may lack.
+    bytes = conFamiliasComunes(bytes);
     return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), vistaDe(bytes)));
 }
 

@@ -3,11 +3,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "interfaz/diagrama/Imagen.h"
+#include "interfaz/comunes/Accesibilidad.h"
 
 namespace piramide {
 
-TDiagrama::TDiagrama(QWidget* padre) : QWidget(padre), lienzo_(TImagen::imagenBase()) {
+TDiagrama::TDiagrama(QWidget* padre) : QWidget(padre), lienzo_(figurasBase()) {
+    // Before anything that could make assistive technology ask about it.
+    mostrarComoImagen(*this);
     setObjectName("Image1");
     setAccessibleName(QStringLiteral("Diagrama de la jerarquía de memoria"));
     setFixedSize(kAnchoArea, kAltoArea);
@@ -19,7 +21,8 @@ void TDiagrama::paintEvent(QPaintEvent* evento) {
     QPainter p(this);
     p.setClipRegion(evento->region());
     p.fillRect(rect(), QColor(kBlanco));
-    p.drawImage(0, 0, lienzo_.imagen());
+    // At 1x the picture's own pixels; on a screen that scales, its shapes as vectors.
+    lienzo_.pintar(p, devicePixelRatioF());
 }
 
 }  // namespace piramide

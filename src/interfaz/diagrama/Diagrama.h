@@ -16,7 +16,8 @@ inline constexpr int kAnchoArea = 353;
 inline constexpr int kAltoArea = 257;
 
 // The picture on the main page (objectName "Image1"): 353 x 257, the surface shown unscaled from
-// its top-left corner, repainted whenever the surface changes. It owns the surface, which starts
+// its top-left corner, repainted whenever the surface changes (on a screen that scales, drawn
+// as vectors at the screen's resolution). It owns the surface, which starts
 // as the base picture with pen width 3; the legend is drawn by whoever starts the window.
 class TDiagrama : public QWidget {
     Q_OBJECT

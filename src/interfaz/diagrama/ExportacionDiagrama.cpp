@@ -3,45 +3,64 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <cstdio>
-#include <cstring>
-#include <vector>
+#include <variant>
 
+#include "interfaz/comunes/FuentesSvg.h"
 #include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/PintorFiguras.h"
 
 namespace piramide {
 
 namespace {
 
-// A block of same-coloured pixels: a run of one row, grown down while the rows below repeat it.
-struct Bloque {
-    int x;
-    int y;
-    int ancho;
-    int alto;
-    QRgb color;
-};
+std::string numero(qreal valor) { return QString::number(valor, 'f', 2).toStdString(); }
 
-void agregarRect(std::string& svg, const Bloque& b) {
-    char texto[96];
-    std::snprintf(texto, sizeof texto,
-                  "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06x\"/>\n", b.x, b.y,
-                  b.ancho, b.alto, static_cast<unsigned>(b.color & 0xffffffu));
-    svg += texto;
+std::string colorSvg(uint32_t color) {
+    return QColor::fromRgba(color).name(QColor::HexRgb).toStdString();
 }
 
-// The runs of one row that are not white, left to right.
-std::vector<Bloque> tramosDeFila(const QImage& imagen, int y) {
-    std::vector<Bloque> tramos;
-    const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-    for (int x = 0; x < imagen.width();) {
-        const QRgb color = fila[x] | 0xff000000u;
-        int fin = x + 1;
-        while (fin < imagen.width() && (fila[fin] | 0xff000000u) == color) ++fin;
-        if (color != kBlanco) tramos.push_back({x, y, fin - x, 1, color});
-        x = fin;
+std::string escaparXml(const std::string& texto) {
+    std::string salida;
+    for (const char c : texto) {
+        switch (c) {
+            case '&': salida += "&amp;"; break;
+            case '<': salida += "&lt;"; break;
+            case '>': salida += "&gt;"; break;
+            case '"': salida += "&quot;"; break;
+            default: salida += c;
+        }
     }
-    return tramos;
+    return salida;
+}
+
+void agregarRect(std::string& svg, const TRectangulo& r) {
+    svg += "<rect x=\"" + std::to_string(r.x0) + "\" y=\"" + std::to_string(r.y0) + "\" width=\"" +
+           std::to_string(r.x1 - r.x0 + 1) + "\" height=\"" + std::to_string(r.y1 - r.y0 + 1) +
+           "\" fill=\"" + colorSvg(r.color) + "\" shape-rendering=\"crispEdges\"/>\n";
+}
+
+void agregarTexto(std::string& svg, const std::string& texto, const std::string& fuente,
+                  const TColocacionTexto& c) {
+    svg += "<text x=\"" + numero(c.base.x()) + "\" y=\"" + numero(c.base.y()) +
+           "\" font-family=\"" + familiasSvg(fuente) + "\" font-size=\"" + numero(c.pixeles) +
+           "\"" + (c.centrado ? " text-anchor=\"middle\"" : "") + " fill=\"#000000\">" +
+           escaparXml(texto) + "</text>\n";
+}
+
+void agregarFigura(std::string& svg, const TFigura& figura, int anchoImagen) {
+    if (const auto* t = std::get_if<TTexto>(&figura)) {
+        agregarTexto(svg, t->texto, t->fuente, colocacionDe(*t, anchoImagen));
+    } else if (const auto* r = std::get_if<TRotulo>(&figura)) {
+        agregarTexto(svg, r->texto, r->fuente, colocacionDe(*r));
+    } else if (const auto* l = std::get_if<TLinea>(&figura);
+               l != nullptr && l->x0 != l->x1 && l->y0 != l->y1) {
+        svg += "<line x1=\"" + numero(l->x0 + 0.5) + "\" y1=\"" + numero(l->y0 + 0.5) +
+               "\" x2=\"" + numero(l->x1 + 0.5) + "\" y2=\"" + numero(l->y1 + 0.5) +
+               "\" stroke=\"" + colorSvg(l->color) + "\" stroke-width=\"" +
+               std::to_string(l->ancho) + "\"/>\n";
+    } else {
+        for (const TRectangulo& relleno : rellenosDe(figura)) agregarRect(svg, relleno);
+    }
 }
 
 }  // namespace
@@ -54,63 +73,38 @@ QImage imagenVisible(const TDiagrama& diagrama) {
     return imagen;
 }
 
-QImage ampliada(const QImage& imagen, int escala) {
-    const QImage fuente = imagen.convertToFormat(QImage::Format_RGB32);
-    QImage grande(fuente.width() * escala, fuente.height() * escala, QImage::Format_RGB32);
-    for (int y = 0; y < fuente.height(); ++y) {
-        const auto* origen = reinterpret_cast<const QRgb*>(fuente.constScanLine(y));
-        auto* destino = reinterpret_cast<QRgb*>(grande.scanLine(y * escala));
-        for (int x = 0; x < fuente.width(); ++x) {
-            for (int i = 0; i < escala; ++i) destino[x * escala + i] = origen[x];
-        }
-        for (int i = 1; i < escala; ++i) {
-            std::memcpy(grande.scanLine(y * escala + i), destino,
-                        static_cast<size_t>(grande.bytesPerLine()));
-        }
-    }
-    return grande;
+QImage imagenDiagrama(const TDiagrama& diagrama, int escala) {
+    if (escala == 1) return imagenVisible(diagrama);
+    QImage imagen(diagrama.size() * escala, QImage::Format_RGB32);
+    imagen.fill(kBlanco);
+    QPainter pintor(&imagen);
+    pintor.scale(escala, escala);
+    pintor.setClipRect(QRect(QPoint(0, 0), diagrama.size()));
+    diagrama.lienzo().pintar(pintor, escala);
+    return imagen;
 }
 
-QByteArray textoPng(const QImage& imagen, int escala) {
+QByteArray textoPng(const QImage& imagen) {
     QByteArray bytes;
     QBuffer bufer(&bytes);
     bufer.open(QIODevice::WriteOnly);
     QImageWriter escritor(&bufer, "png");
-    escritor.write(ampliada(imagen, escala));
+    escritor.write(imagen);
     return bytes;
 }
 
-std::string textoSvg(const QImage& imagen, int escala) {
-    const QImage fuente = imagen.convertToFormat(QImage::Format_RGB32);
-    const int ancho = fuente.width();
-    const int alto = fuente.height();
+std::string textoSvg(const TDiagrama& diagrama, int escala) {
+    const int ancho = diagrama.width();
+    const int alto = diagrama.height();
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
            std::to_string(ancho * escala) + "\" height=\"" + std::to_string(alto * escala) +
-           "\" viewBox=\"0 0 " + std::to_string(ancho) + " " + std::to_string(alto) +
-           "\" shape-rendering=\"crispEdges\">\n";
+           "\" viewBox=\"0 0 " + std::to_string(ancho) + " " + std::to_string(alto) + "\">\n";
     svg += "<title>Diagrama de la jerarquía de memoria</title>\n";
-    agregarRect(svg, {0, 0, ancho, alto, kBlanco});
-    // The blocks still growing, left to right; a row that does not repeat one closes it.
-    std::vector<Bloque> abiertos;
-    for (int y = 0; y <= alto; ++y) {
-        const std::vector<Bloque> fila = y < alto ? tramosDeFila(fuente, y) : std::vector<Bloque>{};
-        std::vector<Bloque> siguen;
-        size_t a = 0;
-        for (const Bloque& tramo : fila) {
-            while (a < abiertos.size() && abiertos[a].x < tramo.x) agregarRect(svg, abiertos[a++]);
-            if (a < abiertos.size() && abiertos[a].x == tramo.x &&
-                abiertos[a].ancho == tramo.ancho && abiertos[a].color == tramo.color) {
-                Bloque crecido = abiertos[a++];
-                ++crecido.alto;
-                siguen.push_back(crecido);
-            } else {
-                siguen.push_back(tramo);
-            }
-        }
-        while (a < abiertos.size()) agregarRect(svg, abiertos[a++]);
-        abiertos = std::move(siguen);
-    }
+    agregarRect(svg, {0, 0, ancho - 1, alto - 1, kBlanco});
+    const TLienzo& lienzo = diagrama.lienzo();
+    for (const TFigura& figura : lienzo.figuras())
+        agregarFigura(svg, figura, lienzo.imagen().width());
     svg += "</svg>\n";
     return svg;
 }

@@ -1,6 +1,6 @@
-// The diagram as pictures to keep: exactly the pixels the main page shows, enlarged by a whole
-// factor without smoothing, as PNG or as SVG (each run of same-coloured pixels one rectangle, so
-// that it stays crisp at any size).
+// The diagram as pictures to keep: at scale 1 exactly the pixels the main page shows, as PNG; at
+// any larger scale its shapes drawn anew as vectors, crisp, as PNG; and as SVG, a vector drawing
+// of the same shapes whose texts name a face every browser has, with fallbacks.
 #pragma once
 
 #include <QByteArray>
@@ -14,18 +14,20 @@ class TDiagrama;
 // The largest factor the export offers.
 inline constexpr int kEscalaMaxima = 8;
 
-// What the diagram widget shows: its surface over white, cut to the widget's area; opaque.
+// What the diagram widget shows at 1x: its surface over white, cut to the widget's area; opaque.
 QImage imagenVisible(const TDiagrama& diagrama);
 
-// Each pixel of imagen as a square of escala x escala pixels (escala from 1).
-QImage ampliada(const QImage& imagen, int escala);
+// The same area escala times larger (escala from 1): at 1 imagenVisible, at any other scale the
+// shapes painted as vectors.
+QImage imagenDiagrama(const TDiagrama& diagrama, int escala);
 
-// ampliada(imagen, escala) as a PNG file's bytes.
-QByteArray textoPng(const QImage& imagen, int escala);
+// imagen as a PNG file's bytes.
+QByteArray textoPng(const QImage& imagen);
 
-// imagen as an SVG document escala times its size in pixels: a white rectangle under it all, then
-// one rectangle per block of pixels of another colour (a horizontal run, joined with the same run
-// in the rows below). The alpha of imagen is ignored.
-std::string textoSvg(const QImage& imagen, int escala);
+// The diagram as an SVG document of escala times the widget's size in pixels, in the widget's
+// units: a white rectangle under it all, then every shape the surface holds, in order
+// (rectangles with crisp edges, texts as text). A surface known only by its pixels has no
+// shapes to give.
+std::string textoSvg(const TDiagrama& diagrama, int escala);
 
 }  // namespace piramide

@@ -1,17 +1,15 @@
 // TImagen: the painter of the hierarchy diagram. It draws the base picture, the colour legend and
-// the overlays over it: the working level's frame and the channel lanes of requests and answers.
+// the overlays over it (the working level's frame and the channel lanes of requests and answers),
+// each the shape FigurasDiagrama gives, on a drawing surface.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 
 #include "interfaz/diagrama/Lienzo.h"
+#include "sesion/FigurasDiagrama.h"
 
 namespace piramide {
-
-// Size of the base picture.
-inline constexpr int kAnchoDiagrama = 356;
-inline constexpr int kAltoDiagrama = 254;
 
 // The painter. It holds no data: any instance does the same.
 class TImagen {
@@ -40,6 +38,8 @@ class TImagen {
     void marcoRAM(TLienzo& lienzo, const QColor& color) const;
     void marcoDisco(TLienzo& lienzo, const QColor& color) const;
 
+    // Any overlay by its identity.
+    void trazo(TLienzo& lienzo, TTrazo trazo, const QColor& color) const;
     // Paints every lane and frame white: the base picture returns, the legend stays.
     void limpiar(TLienzo& lienzo) const;
     // The colour legend right of the CPU box; drawn once, at start.

@@ -1,32 +1,35 @@
 #include "interfaz/diagrama/Lienzo.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
+#include <utility>
+
+#include "interfaz/diagrama/PintorFiguras.h"
 
 namespace piramide {
 
 namespace {
 
-// Faces tried after the one asked for: the classic dialog face is rarely installed, and these
-// keep the legend's captions about as wide as it made them.
-const QStringList& carasSustitutas() {
-    static const QStringList caras = {"Nimbus Sans", "Liberation Sans",       "Arial",
-                                      "Helvetica",   "DejaVu Sans Condensed", "DejaVu Sans"};
-    return caras;
+// Whether b covers exactly what a covers: the same kind of shape at the same place, whatever
+// its colour.
+bool mismaForma(const TFigura& a, const TFigura& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        [&b](const auto& primera) {
+            auto segunda = std::get<std::decay_t<decltype(primera)>>(b);
+            if constexpr (requires { segunda.color; }) segunda.color = primera.color;
+            return primera == segunda;
+        },
+        a);
 }
-
-// Points at the 96 pixels per inch the picture is laid out for.
-int pixelesDePuntos(int puntos) { return static_cast<int>(std::lround(puntos * 96.0 / 72.0)); }
 
 }  // namespace
 
 QFont fuenteDeDibujo(const QString& nombre, int pixeles) {
     QFont f;
-    QStringList caras = carasSustitutas();
-    caras.prepend(nombre);
+    QStringList caras{nombre};
+    for (const std::string& cara : carasSustitutas()) caras << QString::fromStdString(cara);
     f.setFamilies(caras);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, pixeles));
@@ -37,8 +40,17 @@ QFont fuenteDeDibujo(const QString& nombre, int pixeles) {
 }
 
 TLienzo::TLienzo(QImage inicial, QObject* padre)
-    : QObject(padre), imagen_(inicial.convertToFormat(QImage::Format_RGB32)) {
-    fuente_ = fuenteDeDibujo("MS Sans Serif", pixelesDePuntos(8));
+    : QObject(padre), imagen_(inicial.convertToFormat(QImage::Format_RGB32)) {}
+
+TLienzo::TLienzo(const std::vector<TFigura>& inicial, QObject* padre)
+    : QObject(padre),
+      imagen_(kAnchoDiagrama, kAltoDiagrama, QImage::Format_RGB32),
+      vectorial_(true) {
+    imagen_.fill(kBlanco);
+    for (const TFigura& figura : inicial) {
+        pintarPixeles(imagen_, figura);
+        recordar(figura);
+    }
 }
 
 void TLienzo::anchoLapiz(int ancho) { ancho_ = std::max(1, ancho); }
@@ -49,33 +61,23 @@ void TLienzo::moverA(int x, int y) {
     continua_ = false;
 }
 
-void TLienzo::rellenar(int x0, int y0, int x1, int y1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, imagen_.width() - 1);
-    y1 = std::min(y1, imagen_.height() - 1);
-    const QRgb rgb = color_.rgb();
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) imagen_.setPixel(x, y, rgb);
+void TLienzo::recordar(TFigura figura) {
+    std::erase_if(figuras_, [&figura](const TFigura& f) { return mismaForma(f, figura); });
+    figuras_.push_back(std::move(figura));
+}
+
+void TLienzo::rellenar(const TRectangulo& r) {
+    pintarPixeles(imagen_, r);
+    recordar(r);
 }
 
 void TLienzo::lineaA(int x, int y) {
-    // Pen pixels on each side of the centre line; an even width leans up and left.
-    const int antes = ancho_ / 2;
-    const int despues = ancho_ - 1 - antes;
-    if (x == x_ || y == y_) {
-        rellenar(std::min(x, x_) - (x == x_ ? antes : 0), std::min(y, y_) - (y == y_ ? antes : 0),
-                 std::max(x, x_) + (x == x_ ? despues : 0),
-                 std::max(y, y_) + (y == y_ ? despues : 0));
-    } else {
-        QPainter p(&imagen_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(color_, ancho_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawLine(x_, y_, x, y);
-    }
-    if (continua_) rellenar(x_ - antes, y_ - antes, x_ + despues, y_ + despues);
-    if (x == xInicio_ && y == yInicio_ && continua_)
-        rellenar(x - antes, y - antes, x + despues, y + despues);
+    const uint32_t color = color_.rgb();
+    const TLinea linea{x_, y_, x, y, ancho_, color};
+    pintarPixeles(imagen_, linea);
+    recordar(linea);
+    if (continua_) rellenar(esquinaDe(x_, y_, ancho_, color));
+    if (x == xInicio_ && y == yInicio_ && continua_) rellenar(esquinaDe(x, y, ancho_, color));
     x_ = x;
     y_ = y;
     continua_ = true;
@@ -83,20 +85,51 @@ void TLienzo::lineaA(int x, int y) {
 }
 
 void TLienzo::fuente(const QString& nombre, int puntos) {
-    fuente_ = fuenteDeDibujo(nombre, pixelesDePuntos(puntos));
+    nombreFuente_ = nombre;
+    puntosFuente_ = puntos;
 }
 
 void TLienzo::textoEn(int x, int y, const QString& texto) {
-    QFont f = fuente_;
-    while (f.pixelSize() > 4 && x + QFontMetrics(f).horizontalAdvance(texto) > imagen_.width())
-        f.setPixelSize(f.pixelSize() - 1);
-    const QFontMetrics medidas(f);
-    QPainter p(&imagen_);
-    p.setFont(f);
-    p.setPen(QColor(kNegro));
-    p.drawText(x, y + medidas.ascent(), texto);
-    p.end();
+    const TTexto figura{texto.toStdString(), nombreFuente_.toStdString(), puntosFuente_, x, y};
+    pintarPixeles(imagen_, figura);
+    recordar(figura);
     emit cambiado();
+}
+
+// Lines and frames through the pen, as the painter's routines draw them, in their own width.
+void TLienzo::dibujar(const TFigura& figura) {
+    const int ancho = ancho_;
+    if (const auto* l = std::get_if<TLinea>(&figura)) {
+        colorLapiz(QColor::fromRgba(l->color));
+        anchoLapiz(l->ancho);
+        moverA(l->x0, l->y0);
+        lineaA(l->x1, l->y1);
+    } else if (const auto* m = std::get_if<TMarco>(&figura)) {
+        colorLapiz(QColor::fromRgba(m->color));
+        anchoLapiz(m->ancho);
+        moverA(m->izquierda, m->arriba);
+        lineaA(m->derecha, m->arriba);
+        lineaA(m->derecha, m->abajo);
+        lineaA(m->izquierda, m->abajo);
+        lineaA(m->izquierda, m->arriba);
+    } else if (const auto* t = std::get_if<TTexto>(&figura)) {
+        fuente(QString::fromStdString(t->fuente), t->puntos);
+        textoEn(t->x, t->y, QString::fromStdString(t->texto));
+    } else {
+        pintarPixeles(imagen_, figura);
+        recordar(figura);
+        emit cambiado();
+    }
+    ancho_ = ancho;
+}
+
+void TLienzo::pintar(QPainter& pintor, qreal escala) const {
+    if (!vectorial_ || qFuzzyCompare(escala, qreal(1))) {
+        pintor.drawImage(0, 0, imagen_);
+        return;
+    }
+    pintor.fillRect(QRect(QPoint(0, 0), imagen_.size()), QColor(kBlanco));
+    for (const TFigura& figura : figuras_) pintarVectores(pintor, figura, imagen_.width());
 }
 
 }  // namespace piramide

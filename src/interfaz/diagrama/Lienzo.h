@@ -1,4 +1,6 @@
-// TLienzo: the drawing surface of the hierarchy diagram, with the colours it is painted in.
+// TLienzo: the drawing surface of the hierarchy diagram. It holds the picture at 1x, pixel for
+// pixel, and remembers what was drawn on it as shapes, so that any other scale paints them as
+// vectors.
 #pragma once
 
 #include <QColor>
@@ -6,16 +8,13 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <vector>
+
+#include "sesion/FigurasDiagrama.h"
+
+class QPainter;
 
 namespace piramide {
-
-// Colours of the overlays: red for a read request and every working frame, blue for a write
-// request, green for an answer; white erases.
-inline constexpr QRgb kRojo = 0xffff0000;
-inline constexpr QRgb kVerde = 0xff008000;
-inline constexpr QRgb kAzul = 0xff0000ff;
-inline constexpr QRgb kBlanco = 0xffffffff;
-inline constexpr QRgb kNegro = 0xff000000;
 
 // A picture's drawing surface: pen colour and width, move-to / line-to, and text.
 // Drawing is aliased and pixel-exact: a horizontal or vertical line covers both end points and
@@ -25,7 +24,10 @@ inline constexpr QRgb kNegro = 0xff000000;
 class TLienzo : public QObject {
     Q_OBJECT
   public:
+    // A surface over a picture known only by its pixels: at other scales it is enlarged as it is.
     explicit TLienzo(QImage inicial, QObject* padre = nullptr);
+    // A white kAnchoDiagrama x kAltoDiagrama surface with the shapes drawn on it.
+    explicit TLienzo(const std::vector<TFigura>& inicial, QObject* padre = nullptr);
 
     void colorLapiz(const QColor& color) { color_ = color; }
     QColor colorLapiz() const { return color_; }
@@ -35,25 +37,42 @@ class TLienzo : public QObject {
     void moverA(int x, int y);
     void lineaA(int x, int y);
 
-    // Font for textoEn; a face that is not installed falls back to a plain sans-serif one of
-    // similar width.
+    // Font for textoEn; a face that is not installed falls back to one of carasSustitutas().
     void fuente(const QString& nombre, int puntos);
     // Black text with its top-left corner at (x, y), over what is there (the diagram writes
     // only on white). Text that would run past the picture's right edge is drawn in a smaller
     // size, so that it stays whole.
     void textoEn(int x, int y, const QString& texto);
 
+    // Draws one shape as it says, whatever the pen and font: a line or a frame in its own colour
+    // and width (the pen stays as it was), a text in its own font (which becomes the surface's).
+    void dibujar(const TFigura& figura);
+
     const QImage& imagen() const { return imagen_; }
     QRgb pixel(int x, int y) const { return imagen_.pixel(x, y); }
+
+    // What was drawn, in order, with what a later shape covers whole left out; empty when the
+    // surface started from pixels alone.
+    const std::vector<TFigura>& figuras() const { return figuras_; }
+    bool vectorial() const { return vectorial_; }
+
+    // The picture from (0, 0) in the painter's coordinates, one unit a pixel of the picture;
+    // escala is how many device pixels a unit takes. At 1 the pixels themselves; at any other
+    // scale the shapes as vectors (a surface made from pixels alone is enlarged as it is).
+    void pintar(QPainter& pintor, qreal escala) const;
 
   signals:
     // Something was drawn: whoever shows the picture repaints.
     void cambiado();
 
   private:
-    void rellenar(int x0, int y0, int x1, int y1);  // inclusive corners, pen colour
+    void rellenar(const TRectangulo& r);
+    // Keeps the shape for other scales; shapes it covers whole go.
+    void recordar(TFigura figura);
 
     QImage imagen_;
+    std::vector<TFigura> figuras_;
+    bool vectorial_ = false;
     QColor color_ = QColor(kNegro);
     int ancho_ = 1;
     int x_ = 0;
@@ -61,11 +80,12 @@ class TLienzo : public QObject {
     int xInicio_ = 0;  // the point of the last moverA
     int yInicio_ = 0;
     bool continua_ = false;  // the pen position is the end of the previous lineaA
-    QFont fuente_;
+    QString nombreFuente_ = QStringLiteral("MS Sans Serif");
+    int puntosFuente_ = 8;
 };
 
-// A font for pixel-exact text: the face asked for, else a plain sans-serif one of similar width,
-// pixeles high, never smoothed, so that black text on white stays pure black.
+// A font for pixel-exact text: the face asked for, else one of carasSustitutas(), pixeles high,
+// never smoothed, so that black text on white stays pure black.
 QFont fuenteDeDibujo(const QString& nombre, int pixeles);
 
 }  // namespace piramide

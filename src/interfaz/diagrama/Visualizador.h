@@ -1,11 +1,13 @@
-// TVisualizador: the stepper over one request's timeline. It moves by a number of clock cycles
-// per press and shows the event of the last cycle reached on the diagram and in the text box.
+// TVisualizador: the stepper over one request's timeline, in the window. It moves by a number of
+// clock cycles per press and shows what the stepper's state (TPasoAPaso) holds: the counters, the
+// event of the last cycle reached on the diagram and the text of the description box.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "interfaz/diagrama/Imagen.h"
+#include "sesion/EstadoPaso.h"
 #include "simulacion/Descriptor.h"
 #include "simulacion/LineaTiempo.h"
 #include "simulacion/Recorrido.h"
@@ -17,11 +19,6 @@ class QWidget;
 namespace piramide {
 
 class TDialogos;
-
-// Texts the stepper writes in the description box.
-inline constexpr const char* kTextoEspere = "ESPERE............";
-inline constexpr const char* kTextoDemora = "Esta operación demorará unos segundos...";
-inline constexpr const char* kTextoFinalizada = "ATENCION DEL PEDIDO FINALIZADA";
 
 class TVisualizador {
   public:
@@ -47,20 +44,20 @@ class TVisualizador {
     // Paints one event (the working level's frame and its lane) and shows its description.
     void mostrarEvento(const TDescriptor& d);
 
-    int64_t cicloActual() const { return recorrido_.cicloActual(); }
-    int64_t ciclosRestantes() const { return recorrido_.ciclosRestantes(); }
-    const TRecorrido& recorrido() const { return recorrido_; }
+    int64_t cicloActual() const { return pasos_.recorrido().cicloActual(); }
+    int64_t ciclosRestantes() const { return pasos_.recorrido().ciclosRestantes(); }
+    const TRecorrido& recorrido() const { return pasos_.recorrido(); }
+    const TEstadoPaso& estado() const { return pasos_.estado(); }
 
   private:
-    void aplicar(const TResultadoPaso& resultado, TDialogos& dialogos, QWidget* padre);
-    // What a move shows once any warning is out of the way.
-    void mostrarPaso(const TResultadoPaso& resultado);
+    // What a press changed, once any warning is out of the way.
+    void mostrar(const TCambioPaso& cambio, TDialogos* dialogos, QWidget* padre);
     void mostrarContadores();
+    void mostrarTexto(const std::string& texto);
 
     TLienzo& lienzo_;
     TImagen imagen_;
-    std::shared_ptr<const TLineaTiempo> descriptores_;  // before recorrido_, which reads it
-    TRecorrido recorrido_;
+    TPasoAPaso pasos_;
     QPlainTextEdit* campoTexto_;
     QLineEdit* campoCicloActual_;
     QLineEdit* campoCiclosRestantes_;

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "ejercicio/HojaRespuestas.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/ejercicios/FormularioPreguntas.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
@@ -34,15 +34,16 @@ QLabel* rotulo(const char* nombre, QWidget* padre = nullptr) {
 
 }  // namespace
 
-TVentanaEjercicio::TVentanaEjercicio(TForm1& principal)
+TVentanaEjercicio::TVentanaEjercicio(TVentanaPrincipal& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaEjercicio"));
     setWindowTitle(QString::fromUtf8(kTituloEjercicio));
     setAccessibleName(QString::fromUtf8(kTituloEjercicio));
     crearControles();
-    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEjercicio::sesionCambiada);
+    connect(&principal_, &TVentanaPrincipal::jerarquiaArmada, this,
+            &TVentanaEjercicio::sesionCambiada);
     // The experiments' runs process requests on the session, then say so with this signal.
-    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEjercicio::sesionCambiada);
+    connect(&principal_, &TVentanaPrincipal::pedidoHecho, this, &TVentanaEjercicio::sesionCambiada);
     resize(760, 560);
 }
 

@@ -32,7 +32,7 @@ class QScrollArea;
 
 namespace piramide {
 
-class TForm1;
+class TVentanaPrincipal;
 class TFormularioPreguntas;
 class TSimulador;
 
@@ -44,7 +44,7 @@ class TVentanaEjercicio final : public QWidget {
 
   public:
     // Reads and drives the main window's session, which outlives it (the main window owns it).
-    explicit TVentanaEjercicio(TForm1& principal);
+    explicit TVentanaEjercicio(TVentanaPrincipal& principal);
     ~TVentanaEjercicio() override;
 
     // The mode on without an exercise: the questions are for the requests the student
@@ -95,7 +95,7 @@ class TVentanaEjercicio final : public QWidget {
     // The first request of the exercise, or in free mode none yet, with a fresh score.
     void reiniciar();
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     QLabel* titulo_;
     QLabel* instrucciones_;
     QLabel* pedido_;

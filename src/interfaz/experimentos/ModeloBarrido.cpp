@@ -5,6 +5,7 @@
 #include "interfaz/comunes/Textos.h"
 #include "modelo/TextoNumero.h"
 #include "sesion/Csv.h"
+#include "sesion/TextoMedida.h"
 #include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
@@ -88,13 +89,18 @@ QString TModeloBarrido::titulo(int columna) const {
            nombreNivel(medida / kPorCache);
 }
 
-QString TModeloBarrido::texto(const TFilaBarrido& fila, int columna, char separador) const {
+QString TModeloBarrido::texto(const TFilaBarrido& fila, int columna, char separador,
+                              bool paraArchivo) const {
     if (columna < columnaTiempoMedio()) return aQt(fila.campos[columna].second);
     if (columna == columnaEstado()) return textoEstado(fila);
     if (fila.estado != EstadoPunto::Corrido) return {};
     const TMedidasPunto& m = fila.medidas;
     int medida = columna - columnaTiempoMedio() - 1;
-    if (medida < 0) return aQt(textoReal(m.tiempoMedio, separador));
+    if (medida < 0) {
+        // The window's table is read; the CSV ('.') keeps every digit.
+        return aQt(paraArchivo ? textoReal(m.tiempoMedio, separador)
+                                                   : textoMedida(m.tiempoMedio, separador));
+    }
     if (medida < kPorNivel * static_cast<int>(kCantNiveles)) {
         const TMedidasNivel& n =
             m.niveles[static_cast<size_t>(kNivelesVisibles[medida / kPorNivel].nivel)];
@@ -120,7 +126,7 @@ std::string TModeloBarrido::textoCsv() const {
         agregarFilaCsv(csv, campos);
     };
     fila([&](int c) { return titulo(c); });
-    for (const TFilaBarrido& f : filas_) fila([&](int c) { return texto(f, c, '.'); });
+    for (const TFilaBarrido& f : filas_) fila([&](int c) { return texto(f, c, '.', true); });
     return csv;
 }
 

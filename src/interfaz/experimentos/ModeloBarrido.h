@@ -45,7 +45,9 @@ class TModeloBarrido final : public QAbstractTableModel {
                         int rol = Qt::DisplayRole) const override;
 
   private:
-    QString texto(const TFilaBarrido& fila, int columna, char separador) const;
+    // paraArchivo: the CSV's text, every digit of a real; otherwise the table's.
+    QString texto(const TFilaBarrido& fila, int columna, char separador,
+                  bool paraArchivo = false) const;
     QString titulo(int columna) const;
 
     std::vector<TFilaBarrido> filas_;

@@ -29,9 +29,9 @@ QVariant TModeloComparacion::data(const QModelIndex& indice, int rol) const {
     const bool mejor = fila.mejores.at(columna);
     switch (rol) {
         case Qt::DisplayRole:
-            return aQt(textoValor(fila, columna, separador_) + (mejor ? kMarcaMejor : ""));
+            return aQt(textoValorLegible(fila, columna, separador_) + (mejor ? kMarcaMejor : ""));
         case Qt::AccessibleTextRole: {
-            const QString valor = aQt(textoValor(fila, columna, separador_));
+            const QString valor = aQt(textoValorLegible(fila, columna, separador_));
             if (valor.isEmpty()) return QStringLiteral("sin valor");
             return mejor ? valor + QStringLiteral(", el mejor") : valor;
         }

@@ -21,33 +21,32 @@
 #include <string>
 #include <vector>
 
+#include "barrido/EjecucionBarrido.h"
 #include "barrido/PuntosBarrido.h"
-#include "barrido/TrazasBarrido.h"
+#include "configuracion/CatalogoCampos.h"
 #include "barrido/ValoresBarrido.h"
-#include "pedidos/ArchivoDirecciones.h"
+#include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
 #include "archivos/LecturaNumeros.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Avance.h"
-#include "interfaz/experimentos/CamposBarrido.h"
 #include "interfaz/experimentos/CurvasBarrido.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/comunes/TablaDeFilas.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
 #include "simulacion/NivelesVisibles.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 
 struct TTrabajoBarrido {
     std::vector<TPuntoBarrido> puntos;
     TCorridaBarrido corrida;
-    TTrazasBarrido trazas;
-    std::optional<std::string> archivo;  // the trace to read, for the loaded file's requests
-    int32_t tamPalabra = kTamPalabraInicial;
+    std::unique_ptr<TTrazaCorridas> traza;  // the loaded file's requests, when they are the ones
     TControlBarrido control;
 };
 
@@ -77,9 +76,6 @@ QLabel* rotuloDe(const QString& texto, const QString& nombre, QWidget* control) 
     return rotulo;
 }
 
-// The caption without its mnemonic, as an accessible name reads it.
-QString sinAtajo(QString texto) { return texto.remove(QLatin1Char('&')); }
-
 std::optional<uint32_t> leerSemilla(const std::string& texto) {
     if (texto.empty() || !soloCifras(texto)) return std::nullopt;
     uint32_t valor = 0;
@@ -90,7 +86,7 @@ std::optional<uint32_t> leerSemilla(const std::string& texto) {
 
 }  // namespace
 
-TPestanaBarrido::TPestanaBarrido(TForm1& principal, QWidget* padre)
+TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
     : QWidget(padre), principal_(principal), trabajo_(std::make_unique<TTrabajoBarrido>()) {
     setObjectName(QStringLiteral("PestanaBarrido"));
     setAccessibleName(QString::fromUtf8(kTituloBarrido));
@@ -149,7 +145,7 @@ TPestanaBarrido::TPestanaBarrido(TForm1& principal, QWidget* padre)
     graficoMarco->addLayout(eleccion);
     grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoBarrido"));
     // Room for the axis titles and the legend, and for a few rows of the table above.
-    grafico_->setMinimumHeight(340);
+    grafico_->setMinimumHeight(240);
     tabla_->setMinimumHeight(6 * tabla_->verticalHeader()->defaultSectionSize());
     graficoMarco->addWidget(grafico_, 1);
     division->addWidget(abajo);
@@ -180,12 +176,8 @@ TPestanaBarrido::~TPestanaBarrido() {
 }
 
 QString TPestanaBarrido::tituloCampo(const QString& campo) const {
-    const TCampoBarrido* c = campoBarrido(campo.toLatin1().constData());
-    const auto* rotulo = principal_.findChild<QLabel*>(QStringLiteral("L") + campo);
-    QString titulo = rotulo != nullptr ? sinAtajo(rotulo->text()) : campo;
-    if (const auto* unidades = principal_.findChild<QLabel*>(QStringLiteral("U") + campo))
-        titulo += QLatin1Char(' ') + unidades->text();
-    return c != nullptr ? QString::fromUtf8(c->pagina) + QStringLiteral(": ") + titulo : titulo;
+    const TCampo* c = campoConfiguracion(deQt(campo));
+    return c != nullptr ? aQt(tituloCompleto(*c)) : campo;
 }
 
 QString TPestanaBarrido::campoElegido(const QComboBox* lista) const {
@@ -200,8 +192,9 @@ void TPestanaBarrido::construirCampos(QWidget* padre) {
     const auto lista = [&](const QString& nombre, const QString& inicial) {
         auto* c = new QComboBox;
         c->setObjectName(nombre);
-        for (const TCampoBarrido& campo : camposBarrido()) {
-            const QString control = QLatin1String(campo.campo);
+        for (const TCampo& campo : camposConfiguracion()) {
+            if (!campo.barrible) continue;
+            const QString control = aQt(campo.nombre);
             c->addItem(tituloCampo(control) + QStringLiteral(" (") + control + QLatin1Char(')'),
                        control);
         }
@@ -368,13 +361,13 @@ bool TPestanaBarrido::iniciar() {
                 "No hay archivo de pedidos cargado: ábralo con \"Abrir\" en la página "
                 "\"Generador de pedidos\", o elija pedidos generados");
         }
-        trabajo->archivo = archivo;
+        trabajo->traza = std::make_unique<TTrazaCorridas>(archivo);
+        trabajo->corrida.traza = trabajo->traza.get();
     }
     TPuntosBarrido puntos = puntosBarrido(base, ejes);
     if (puntos.error) return rechazar(*puntos.error);
 
     trabajo->puntos = std::move(puntos.puntos);
-    trabajo->tamPalabra = base.tamPalabra;
     trabajo->corrida.separador = sesion.separador();
     trabajo->corrida.clasificarFallos = true;  // as the window's own session
     trabajo->control.terminado = [this](size_t indice, const TResultadoPunto& resultado) {
@@ -389,16 +382,11 @@ bool TPestanaBarrido::iniciar() {
 
     hilo_ = std::thread([this, t = trabajo_.get()] {
         std::optional<std::string> error;
-        if (t->archivo) {
-            const auto leer = [t](int32_t rango, std::vector<TPedido>& pedidos) {
-                TOpcionesTraza opciones;
-                opciones.tamPalabra = t->tamPalabra;
-                opciones.rango = rango;
-                return LeerArchivoTraza(*t->archivo, opciones, pedidos);
-            };
-            error = leerTrazasBarrido(t->puntos, leer, false, t->trazas, t->corrida);
+        try {
+            error = correrBarrido(t->puntos, t->corrida, {}, 0, &t->control).error;
+        } catch (const std::exception& e) {
+            error = "El barrido se detuvo: " + causaDeFalla(e);
         }
-        if (!error) correrBarrido(t->puntos, t->corrida, {}, 0, &t->control);
         emit barridoTerminado(error ? aQt(*error) : QString());
     });
     ajustarControles();
@@ -461,8 +449,8 @@ void TPestanaBarrido::actualizarGrafico() {
     const TMedidaVisible& medida = kMedidas[std::max(0, medida_->currentIndex())];
     const TNivelVisible& nivel = kNivelesVisibles[std::max(0, nivel_->currentIndex())];
     const QString titulo1 = modelo_->headerData(0, Qt::Horizontal).toString();
-    const TCampoBarrido* primero = campoBarrido(filas.front().campos[0].first.c_str());
-    const bool log2 = (primero != nullptr && primero->tamanio) || potenciasDeDos(filas);
+    const TCampo* primero = campoConfiguracion(filas.front().campos[0].first);
+    const bool log2 = (primero != nullptr && primero->esTamanio()) || potenciasDeDos(filas);
     QString nombreMedida = QString::fromUtf8(medida.nombre);
     if (medida.porNivel) nombreMedida += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
     // The level is in the title: the axis keeps only the measure, short enough to be read whole.
@@ -474,7 +462,10 @@ void TPestanaBarrido::actualizarGrafico() {
                                 ? modelo_->headerData(1, Qt::Horizontal).toString()
                                 : QString();
     std::vector<SerieGrafico> series;
+    std::vector<std::vector<double>> valores;
     for (const TCurvaBarrido& curva : curvasBarrido(filas, medida.medida, nivel.nivel)) {
+        valores.emplace_back();
+        for (const auto& punto : curva.puntos) valores.back().push_back(punto.second);
         SerieGrafico serie;
         serie.nombre = titulo2.isEmpty()
                            ? nombreMedida
@@ -482,8 +473,13 @@ void TPestanaBarrido::actualizarGrafico() {
         for (const auto& [x, y] : curva.puntos) serie.puntos.emplace_back(x, y);
         series.push_back(std::move(serie));
     }
-    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1,
-                            EjesGrafico(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal),
+    EjesGrafico ejes(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal);
+    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos) {
+        ejes.rangoY = {{0.0, 100.0}};
+    } else {
+        ejes.rangoY = rangoEjeMedidas(valores);
+    }
+    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1, ejes,
                             std::move(series));
 }
 

@@ -27,9 +27,9 @@ class QTimer;
 
 namespace piramide {
 
-class TForm1;
 class TGrafico;
 class TModeloBarrido;
+class TVentanaPrincipal;
 struct TTrabajoBarrido;
 
 inline constexpr const char* kTituloBarrido = "Barrido";
@@ -40,7 +40,7 @@ class TPestanaBarrido final : public QWidget {
   public:
     // Reads the main window's configuration and settings when a sweep starts; the main window
     // outlives the tab.
-    explicit TPestanaBarrido(TForm1& principal, QWidget* padre = nullptr);
+    explicit TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre = nullptr);
     // A sweep still running is cancelled and waited for.
     ~TPestanaBarrido() override;
 
@@ -72,7 +72,7 @@ class TPestanaBarrido final : public QWidget {
     QString tituloCampo(const QString& campo) const;
     QString campoElegido(const QComboBox* lista) const;
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     QComboBox* campo1_;
     QLineEdit* valores1_;
     QCheckBox* conSegundo_;

@@ -22,17 +22,18 @@
 #include <limits>
 
 #include "configuracion/ArchivoConfiguracion.h"
+#include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
 #include "interfaz/comunes/Accesibilidad.h"
-#include "interfaz/principal/AccionesConfiguracion.h"
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/experimentos/ModeloComparacion.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/Sesion.h"
+#include "sesion/TextoMedida.h"
 
 namespace piramide {
 
@@ -56,7 +57,7 @@ QPushButton* boton(const QString& texto, const char* objeto) {
 
 }  // namespace
 
-TPestanaComparacion::TPestanaComparacion(TForm1& principal, QWidget* padre)
+TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* padre)
     : QWidget(padre), principal_(principal) {
     setObjectName(QStringLiteral("PestanaComparacion"));
 
@@ -214,7 +215,7 @@ void TPestanaComparacion::showEvent(QShowEvent* evento) {
 void TPestanaComparacion::actualizarControles() {
     const bool libre = !corriendo();
     // The main window's session is only read while no run of the "Corrida" tab has it.
-    const bool sesionLibre = !principal_.sesionTomada();
+    const bool sesionLibre = !principal_.sesion().tomada();
     if (sesionLibre) {
         const QString texto = QStringLiteral("Los del a&rchivo cargado (%1)")
                                   .arg(principal_.sesion().pedidosArchivo().size());
@@ -261,7 +262,8 @@ void TPestanaComparacion::agregarArchivo() {
 }
 
 void TPestanaComparacion::agregarActual() {
-    if (corriendo() || principal_.sesionTomada() || configuraciones_.size() >= kMaximoComparadas) {
+    if (corriendo() || principal_.sesion().tomada() ||
+        configuraciones_.size() >= kMaximoComparadas) {
         return;
     }
     TArchivoConfiguracion archivo;
@@ -288,7 +290,7 @@ void TPestanaComparacion::iniciar() {
     if (generados) opciones.semilla = static_cast<uint32_t>(ESemillaComparacion->value());
     std::vector<TPedido> cargados;
     if (!generados) {
-        if (principal_.sesionTomada()) {
+        if (principal_.sesion().tomada()) {
             principal_.dialogos().mensaje(
                 this, QStringLiteral("Hay una corrida en curso: espere a que termine"));
             return;
@@ -304,7 +306,7 @@ void TPestanaComparacion::iniciar() {
     const int64_t porCorrida =
         generados ? ECantidadComparacion->value() : static_cast<int64_t>(cargados.size());
     total_ = porCorrida * static_cast<int64_t>(configuraciones_.size());
-    control_.procesados = 0;
+    control_.hechos = 0;
     control_.cancelar = false;
     series_.clear();
     nombresSeries_.clear();
@@ -316,22 +318,11 @@ void TPestanaComparacion::iniciar() {
                          cargados = std::move(cargados)]() mutable {
         auto resultado = std::make_shared<TResultadoComparacion>();
         try {
-            if (generados) {
-                auto lista = generarPedidos(configuraciones.front(), cantidad, opciones, &control_);
-                if (auto* mensajes = std::get_if<std::vector<std::string>>(&lista)) {
-                    resultado->errores = *mensajes;
-                } else {
-                    cargados = std::get<std::vector<TPedido>>(std::move(lista));
-                }
-            }
-            if (resultado->errores.empty()) {
-                const auto listas = pedidosPorConfiguracion(configuraciones, cargados);
-                std::vector<const std::vector<TPedido>*> pedidos;
-                for (const auto& l : listas) pedidos.push_back(&l);
-                *resultado = correrComparacion(configuraciones, pedidos, opciones, &control_);
-            }
+            const TPedidosComparacion pedidos{nullptr, generados ? nullptr : &cargados,
+                                              generados ? cantidad : 0};
+            *resultado = correrComparacion(configuraciones, pedidos, opciones, &control_);
         } catch (const std::exception& e) {
-            resultado->errores = {std::string("La comparación se detuvo: ") + e.what()};
+            resultado->errores = {"La comparación se detuvo: " + causaDeFalla(e)};
         }
         QMetaObject::invokeMethod(
             this, [this, resultado] { terminada(resultado); }, Qt::QueuedConnection);
@@ -346,7 +337,7 @@ void TPestanaComparacion::iniciar() {
 void TPestanaComparacion::cancelar() { control_.cancelar = true; }
 
 void TPestanaComparacion::mostrarProgreso() {
-    const int64_t hechos = control_.procesados.load(std::memory_order_relaxed);
+    const int64_t hechos = control_.hechos.load(std::memory_order_relaxed);
     BarraComparacion->setValue(total_ > 0 ? static_cast<int>(hechos * 1000 / total_) : 0);
 }
 
@@ -388,11 +379,13 @@ void TPestanaComparacion::mostrarGrafico() {
     }
     const int tipo = CGraficoComparacion->currentIndex();
     std::vector<SerieGrafico> curvas;
+    std::vector<std::vector<double>> valores;
     for (size_t c = 0; c < series_.size(); ++c) {
         const TSeriesCorrida& s = series_[c];
         const std::vector<double>& ys =
             tipo == 0 ? s.tiempoMedio
                       : s.tasaAciertos[static_cast<size_t>(kNivelesGrafico[tipo - 1].nivel)];
+        valores.push_back(ys);
         SerieGrafico curva{aQt(nombresSeries_[c]), {}};
         for (size_t k = 0; k < ys.size(); ++k) {
             if (!std::isnan(ys[k]))
@@ -401,9 +394,13 @@ void TPestanaComparacion::mostrarGrafico() {
         curvas.push_back(std::move(curva));
     }
     if (tipo == 0) {
-        grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso"),
-                                EjesGrafico(QStringLiteral("Pedido de la corrida"),
-                                            QStringLiteral("Tiempo medio de acceso (ciclos)")),
+        // The first tenth of each run, where the mean still carries the first misses, stays
+        // out of the axis' top: the curves are told apart where they settle.
+        constexpr double kArranque = 0.1;
+        EjesGrafico ejes(QStringLiteral("Pedido de la corrida"),
+                         QStringLiteral("Tiempo medio de acceso (ciclos)"));
+        ejes.rangoY = rangoEjeMedidas(valores, kArranque);
+        grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso"), ejes,
                                 std::move(curvas));
         return;
     }

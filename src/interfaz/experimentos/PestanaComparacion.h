@@ -25,9 +25,9 @@ class QTimer;
 
 namespace piramide {
 
-class TForm1;
 class TGrafico;
 class TModeloComparacion;
+class TVentanaPrincipal;
 
 inline constexpr const char* kConfiguracionActual = "Configuración actual";
 
@@ -45,7 +45,7 @@ class TPestanaComparacion final : public QWidget {
 
   public:
     // The main window outlives the tab (it deletes its windows first).
-    explicit TPestanaComparacion(TForm1& principal, QWidget* padre = nullptr);
+    explicit TPestanaComparacion(TVentanaPrincipal& principal, QWidget* padre = nullptr);
     // A comparison still going is cancelled and waited for.
     ~TPestanaComparacion() override;
 
@@ -77,7 +77,7 @@ class TPestanaComparacion final : public QWidget {
     void mostrarProgreso();
     void mostrarGrafico();
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     QListWidget* LConfiguraciones;
     QPushButton* BAgregarArchivo;
     QPushButton* BAgregarActual;

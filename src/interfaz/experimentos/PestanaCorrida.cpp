@@ -19,7 +19,7 @@
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
 #include "interfaz/experimentos/GraficosCorrida.h"
-#include "interfaz/principal/Interfaz.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "modelo/Azar.h"
 #include "sesion/Sesion.h"
 
@@ -41,7 +41,7 @@ QLabel* rotuloDe(const QString& texto, QWidget* control) {
 
 }  // namespace
 
-TPestanaCorrida::TPestanaCorrida(TForm1& principal, QWidget* padre)
+TPestanaCorrida::TPestanaCorrida(TVentanaPrincipal& principal, QWidget* padre)
     : QWidget(padre), principal_(principal) {
     setObjectName(QStringLiteral("PestanaCorrida"));
 
@@ -120,7 +120,8 @@ TPestanaCorrida::TPestanaCorrida(TForm1& principal, QWidget* padre)
         mostrarGrafico();
     });
     connect(EVentanaK, &QSpinBox::valueChanged, this, &TPestanaCorrida::mostrarGrafico);
-    connect(&principal_, &TForm1::jerarquiaArmada, this, &TPestanaCorrida::actualizarOrigen);
+    connect(&principal_, &TVentanaPrincipal::jerarquiaArmada, this,
+            &TPestanaCorrida::actualizarOrigen);
     actualizarOrigen();
     mostrarGrafico();
 }
@@ -159,8 +160,8 @@ void TPestanaCorrida::iniciar() {
                                  "página \"Generador de pedidos\""));
         return;
     }
-    TSesion& sesion = principal_.tomarSesion();
-    grabacion_ = std::make_unique<TGrabacionCorrida>(sesion.simulador());
+    TTomaSesion toma = principal_.tomarSesion();
+    grabacion_ = std::make_unique<TGrabacionCorrida>(toma.sesion().simulador());
     control_.hechos = 0;
     control_.cancelar = false;
     parcial_ = false;
@@ -178,15 +179,20 @@ void TPestanaCorrida::iniciar() {
     const uint32_t inicio = semilla;
     TGrabacionCorrida* grabacion = grabacion_.get();
     const int64_t cantidad = total_;
-    hilo_ = std::thread([this, &sesion, origen, cantidad, inicio, grabacion] {
+    toma.entregar();  // from here on, the session is the run's thread's
+    hilo_ = std::thread([this, toma = std::move(toma), origen, cantidad, inicio,
+                         grabacion]() mutable {
+        toma.recibir();
         TResultadoCorrida resultado;
         QString error;
         try {
-            resultado = correrPedidos(sesion, origen, cantidad, inicio, control_, grabacion);
+            resultado = correrPedidos(toma.sesion(), origen, cantidad, inicio, control_, grabacion);
         } catch (const std::exception& e) {
             resultado.cancelada = true;
             error = QString::fromUtf8(e.what());
         }
+        // Released before the window hears of it: it reads the session at once.
+        toma.soltar();
         QMetaObject::invokeMethod(
             this, [this, resultado, error] { terminada(resultado, error); }, Qt::QueuedConnection);
     });

@@ -1,9 +1,10 @@
 // TPestanaCorrida: the "Corrida" tab of the experiments window. It runs many requests at once (N
 // of the session's generator, or every request of the loaded file) on a thread of its own, with a
 // progress bar, the time gone and the time left, and "Cancelar", which keeps what was done as a
-// partial run. The session is the main window's: the run takes it (see TForm1::tomarSesion), so
-// nothing else reads it meanwhile, and gives it back with the main window, the statistics and
-// the contents showing the state after the run. Under the controls, the plots of the last run.
+// partial run. The session is the main window's: the run takes it (TVentanaPrincipal::
+// tomarSesion), so that it serves the run's thread alone meanwhile, and gives it back with the
+// main window, the statistics and the contents showing the state after the run.
+// Under the controls, the plots of the last run.
 #pragma once
 
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ class QTimer;
 
 namespace piramide {
 
-class TForm1;
+class TVentanaPrincipal;
 class TGrafico;
 
 class TPestanaCorrida final : public QWidget {
@@ -32,7 +33,7 @@ class TPestanaCorrida final : public QWidget {
 
   public:
     // The main window outlives the tab (it deletes its windows first).
-    explicit TPestanaCorrida(TForm1& principal, QWidget* padre = nullptr);
+    explicit TPestanaCorrida(TVentanaPrincipal& principal, QWidget* padre = nullptr);
     // A run still going is cancelled and waited for: it is working on the main window's session.
     ~TPestanaCorrida() override;
 
@@ -57,7 +58,7 @@ class TPestanaCorrida final : public QWidget {
     void mostrarGrafico();
     void actualizarOrigen();
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     QRadioButton* RGenerador;
     QRadioButton* RArchivo;
     QSpinBox* ECantidad;

@@ -1,9 +1,11 @@
 #include "interfaz/experimentos/VentanaExperimentos.h"
 
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "interfaz/principal/Interfaz.h"
+#include "interfaz/comunes/Colocacion.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "interfaz/experimentos/PestanaBarrido.h"
 #include "interfaz/experimentos/PestanaComparacion.h"
 #include "interfaz/experimentos/PestanaCorrida.h"
@@ -12,12 +14,13 @@ namespace piramide {
 
 namespace {
 
-constexpr int kAncho = 820;
+constexpr int kAncho = 920;
 constexpr int kAlto = 700;
 
 }  // namespace
 
-TVentanaExperimentos::TVentanaExperimentos(TForm1& principal) : QWidget(&principal, Qt::Window) {
+TVentanaExperimentos::TVentanaExperimentos(TVentanaPrincipal& principal)
+    : QWidget(&principal, Qt::Window) {
     setObjectName(QStringLiteral("VentanaExperimentos"));
     setWindowTitle(QString::fromUtf8(kTituloExperimentos));
     setAccessibleName(QString::fromUtf8(kTituloExperimentos));
@@ -30,8 +33,12 @@ TVentanaExperimentos::TVentanaExperimentos(TForm1& principal) : QWidget(&princip
     pestanas_->addTab(new TPestanaBarrido(principal), QString::fromUtf8(kTituloBarrido));
     pestanas_->addTab(new TPestanaComparacion(principal), QStringLiteral("Comparación"));
 
+    // On a small screen the tabs scroll rather than push the window past the screen's edge.
     auto* marco = new QVBoxLayout(this);
-    marco->addWidget(pestanas_);
+    marco->setContentsMargins(0, 0, 0, 0);
+    auto* area = conDesplazamiento(pestanas_, QString::fromUtf8(kTituloExperimentos));
+    area->setObjectName(QStringLiteral("DesplazamientoExperimentos"));
+    marco->addWidget(area);
     resize(kAncho, kAlto);
 }
 

@@ -9,7 +9,7 @@ class QTabWidget;
 
 namespace piramide {
 
-class TForm1;
+class TVentanaPrincipal;
 class TPestanaCorrida;
 
 inline constexpr const char* kTituloExperimentos = "Experimentos";
@@ -19,7 +19,7 @@ class TVentanaExperimentos final : public QWidget {
 
   public:
     // Works on the main window's session, which outlives it (the main window owns it).
-    explicit TVentanaExperimentos(TForm1& principal);
+    explicit TVentanaExperimentos(TVentanaPrincipal& principal);
 
     TPestanaCorrida& corrida() const { return *corrida_; }
     QTabWidget& pestanas() const { return *pestanas_; }

@@ -38,7 +38,6 @@ class TMarcasPedido {
     // The blocks that left, as they were when they left.
     const std::vector<TBloque>& desalojados() const { return desalojados_; }
     bool sinUbicar() const { return sinUbicar_; }
-    bool vacias() const { return marcadas_.empty() && !sinUbicar_; }
 
   private:
     std::vector<TEntradaMarcada> marcadas_;

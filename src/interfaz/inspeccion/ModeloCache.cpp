@@ -1,7 +1,5 @@
 #include "interfaz/inspeccion/ModeloCache.h"
 
-#include "modelo/AsociativoConjuntos.h"
-#include "modelo/AsociativoTotal.h"
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
 
@@ -43,9 +41,9 @@ TModeloContenido::TGeometria TModeloCache::leerGeometria() const {
     TGeometria g;
     g.conjuntos = o.cantConjuntos();
     g.lineasPorConjunto = o.lineasPorConjunto();
-    g.porConjuntos = o.nombre() == TAsociativoConjuntos::kNombre;
+    g.porConjuntos = o.eleccion() == Organizacion::AsociativaConjuntos;
     // A fully associative cache takes its slots in order and never empties one.
-    g.ocupadasAlPrincipio = o.nombre() == TAsociativoTotal::kNombre;
+    g.ocupadasAlPrincipio = o.eleccion() == Organizacion::AsociativaTotal;
     return g;
 }
 

@@ -13,14 +13,14 @@
 #include <string>
 
 #include "archivos/LecturaNumeros.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/inspeccion/ModeloCache.h"
 #include "interfaz/inspeccion/ModeloRAM.h"
 #include "interfaz/comunes/NombresNiveles.h"
 #include "interfaz/inspeccion/PestanaContenido.h"
 #include "interfaz/comunes/Textos.h"
-#include "interfaz/diagrama/Visualizador.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
+#include "simulacion/Recorrido.h"
 
 namespace piramide {
 
@@ -62,7 +62,7 @@ bool pedidoSobreEstaJerarquia(const TSimulador& simulador) {
 
 }  // namespace
 
-TVentanaContenido::TVentanaContenido(TForm1& principal)
+TVentanaContenido::TVentanaContenido(TVentanaPrincipal& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaContenido"));
     setWindowTitle(QString::fromUtf8(kTituloContenido));
@@ -145,9 +145,10 @@ void TVentanaContenido::crearControles() {
 }
 
 void TVentanaContenido::conectar() {
-    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaContenido::pedidoHecho);
-    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaContenido::jerarquiaArmada);
-    connect(&principal_, &TForm1::pasoHecho, this, &TVentanaContenido::pasoHecho);
+    connect(&principal_, &TVentanaPrincipal::pedidoHecho, this, &TVentanaContenido::pedidoHecho);
+    connect(&principal_, &TVentanaPrincipal::jerarquiaArmada, this,
+            &TVentanaContenido::jerarquiaArmada);
+    connect(&principal_, &TVentanaPrincipal::pasoHecho, this, &TVentanaContenido::pasoHecho);
     connect(BIrDireccion, &QPushButton::clicked, this, &TVentanaContenido::irADireccion);
     connect(EIrDireccion, &QLineEdit::returnPressed, this, &TVentanaContenido::irADireccion);
     connect(CEstadoAnterior, &QCheckBox::toggled, this, &TVentanaContenido::mostrarAnterior);
@@ -174,7 +175,7 @@ void TVentanaContenido::pedidoHecho() {
 }
 
 void TVentanaContenido::pasoHecho() {
-    const TRecorrido& recorrido = principal_.visualizador().recorrido();
+    const TRecorrido& recorrido = principal_.recorrido();
     const TLineaTiempo* linea = recorrido.descriptores();
     const int64_t evento = recorrido.indiceEvento();
     std::optional<TSello> sello;

@@ -19,8 +19,8 @@ class QTabWidget;
 
 namespace piramide {
 
-class TForm1;
 class TPestanaContenido;
+class TVentanaPrincipal;
 
 inline constexpr const char* kTituloContenido = "Contenido de la jerarquía";
 
@@ -29,7 +29,7 @@ class TVentanaContenido final : public QWidget {
 
   public:
     // Reads the main window's session and stepper, which outlive it (the main window owns it).
-    explicit TVentanaContenido(TForm1& principal);
+    explicit TVentanaContenido(TVentanaPrincipal& principal);
 
   private:
     void crearControles();
@@ -46,7 +46,7 @@ class TVentanaContenido final : public QWidget {
     void mostrarSoloOcupadas(bool solo);
     void actualizarTextos();
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     QLineEdit* EIrDireccion = nullptr;
     QPushButton* BIrDireccion = nullptr;
     QLabel* LMensajeDireccion = nullptr;

@@ -11,38 +11,15 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "interfaz/principal/AccionesExportacion.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/inspeccion/ModeloEstadisticas.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
+#include "sesion/CamposResultado.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
 
 namespace {
-
-// The main page's result fields, in its order; each is shown here under the same caption.
-struct Resultado {
-    const char* campo;
-    std::string TResultados::*texto;
-};
-
-constexpr Resultado kResultados[] = {
-    {"ETiempoAcceso", &TResultados::ETiempoAcceso},
-    {"EFalloL2", &TResultados::EFalloL2},
-    {"EFalloRAM", &TResultados::EFalloRAM},
-    {"EFalloDisco", &TResultados::EFalloDisco},
-    {"EFrecuenciaL2", &TResultados::EFrecuenciaL2},
-    {"EFrecuenciaRAM", &TResultados::EFrecuenciaRAM},
-    {"EVelocidadRAM", &TResultados::EVelocidadRAM},
-    {"EVelocidadDisco", &TResultados::EVelocidadDisco},
-};
-
-// The caption the main page gives its field, read from its label so the two never differ.
-QString rotuloDe(const TForm1& principal, const char* campo) {
-    const auto* rotulo = principal.findChild<QLabel*>(QStringLiteral("L") + QLatin1String(campo));
-    return rotulo != nullptr ? rotulo->text() : QLatin1String(campo);
-}
 
 // The result of place lugar, three to a row: a table of results as wide as the counts above.
 QLineEdit* campoDeLectura(QGridLayout* grilla, int lugar, const QString& nombre,
@@ -64,7 +41,7 @@ QLineEdit* campoDeLectura(QGridLayout* grilla, int lugar, const QString& nombre,
 
 }  // namespace
 
-TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
+TVentanaEstadisticas::TVentanaEstadisticas(TVentanaPrincipal& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaEstadisticas"));
     setWindowTitle(QString::fromUtf8(kTituloEstadisticas));
@@ -93,16 +70,16 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     exportar->setAccessibleName(QString::fromUtf8(kExportarEstadisticas));
     izquierda->addWidget(exportar, 0, Qt::AlignLeft);
     connect(exportar, &QPushButton::clicked, this,
-            [this] { principal_.accionesExportacion().exportarEstadisticas(this); });
+            [this] { principal_.exportarEstadisticas(this); });
 
     auto* grupo = new QGroupBox(QStringLiteral("Resultados"));
     grupo->setObjectName(QStringLiteral("GResultados"));
     auto* grilla = new QGridLayout(grupo);
     for (size_t i = 0; i < resultados_.size(); ++i) {
-        const char* campo = kResultados[i].campo;
-        resultados_[i] =
-            campoDeLectura(grilla, static_cast<int>(i), QStringLiteral("R") + QLatin1String(campo),
-                           rotuloDe(principal_, campo));
+        const TCampoResultado& c = kCamposResultado[i];
+        resultados_[i] = campoDeLectura(grilla, static_cast<int>(i),
+                                        QStringLiteral("R") + QLatin1String(c.nombre),
+                                        QString::fromUtf8(c.titulo));
     }
     pedidos_ = campoDeLectura(grilla, static_cast<int>(resultados_.size()),
                               QStringLiteral("RPedidos"), QString::fromUtf8(kPedidosProcesados));
@@ -119,8 +96,9 @@ TVentanaEstadisticas::TVentanaEstadisticas(TForm1& principal)
     marco->addWidget(grupo);
     marco->addStretch(1);
 
-    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
-    connect(&principal_, &TForm1::jerarquiaArmada, this, &TVentanaEstadisticas::actualizar);
+    connect(&principal_, &TVentanaPrincipal::pedidoHecho, this, &TVentanaEstadisticas::actualizar);
+    connect(&principal_, &TVentanaPrincipal::jerarquiaArmada, this,
+            &TVentanaEstadisticas::actualizar);
     actualizar();
     ajustarTabla();
 }
@@ -144,7 +122,7 @@ void TVentanaEstadisticas::actualizar() {
     modelo_->actualizar();
     const TResultados& r = principal_.sesion().resultados();
     for (size_t i = 0; i < resultados_.size(); ++i)
-        resultados_[i]->setText(aQt(r.*kResultados[i].texto));
+        resultados_[i]->setText(aQt(r.*kCamposResultado[i].texto));
     pedidos_->setText(QString::number(principal_.sesion().simulador().cantPedidos()));
 }
 

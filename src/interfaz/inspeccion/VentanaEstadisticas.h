@@ -13,8 +13,8 @@ class QTableView;
 
 namespace piramide {
 
-class TForm1;
 class TModeloEstadisticas;
+class TVentanaPrincipal;
 
 inline constexpr const char* kTituloEstadisticas = "Estadísticas";
 inline constexpr const char* kPedidosProcesados = "Pedidos procesados";
@@ -24,7 +24,7 @@ class TVentanaEstadisticas final : public QWidget {
 
   public:
     // Reads the main window's session and stepper, which outlive it (the main window owns it).
-    explicit TVentanaEstadisticas(TForm1& principal);
+    explicit TVentanaEstadisticas(TVentanaPrincipal& principal);
 
     const TModeloEstadisticas& modelo() const { return *modelo_; }
 
@@ -32,7 +32,7 @@ class TVentanaEstadisticas final : public QWidget {
     void actualizar();
     void ajustarTabla();
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     TModeloEstadisticas* modelo_;
     QTableView* tabla_;
     // The main page's eight results, in its order, then the requests processed.

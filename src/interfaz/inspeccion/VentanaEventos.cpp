@@ -8,14 +8,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/inspeccion/BarraCiclos.h"
-#include "interfaz/principal/Interfaz.h"
 #include "interfaz/inspeccion/ModeloEventos.h"
 #include "interfaz/comunes/TablaDeFilas.h"
-#include "interfaz/diagrama/Visualizador.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/Sesion.h"
 #include "simulacion/CiclosPorNivel.h"
+#include "simulacion/Recorrido.h"
 
 namespace piramide {
 
@@ -26,7 +25,7 @@ constexpr int kAlto = 520;
 
 }  // namespace
 
-TVentanaEventos::TVentanaEventos(TForm1& principal)
+TVentanaEventos::TVentanaEventos(TVentanaPrincipal& principal)
     : QWidget(&principal, Qt::Window), principal_(principal) {
     setObjectName(QStringLiteral("VentanaEventos"));
     setWindowTitle(QString::fromUtf8(kTituloEventos));
@@ -71,10 +70,9 @@ TVentanaEventos::TVentanaEventos(TForm1& principal)
 
     connect(tabla_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& indice) { irAFila(indice.row()); });
-    connect(exportar_, &QPushButton::clicked, this,
-            [this] { principal_.accionesExportacion().exportarEventos(this); });
-    connect(&principal_, &TForm1::pedidoHecho, this, &TVentanaEventos::mostrarPedido);
-    connect(&principal_, &TForm1::pasoHecho, this, &TVentanaEventos::seguirPaso);
+    connect(exportar_, &QPushButton::clicked, this, [this] { principal_.exportarEventos(this); });
+    connect(&principal_, &TVentanaPrincipal::pedidoHecho, this, &TVentanaEventos::mostrarPedido);
+    connect(&principal_, &TVentanaPrincipal::pasoHecho, this, &TVentanaEventos::seguirPaso);
     resize(kAncho, kAlto);
     mostrarPedido();
     seguirPaso();
@@ -102,9 +100,8 @@ void TVentanaEventos::mostrarPedido() {
 
 void TVentanaEventos::seguirPaso() {
     if (pendiente_) return;  // the rows are another request's until the window shows
-    const TVisualizador& visualizador = principal_.visualizador();
-    const int64_t evento =
-        visualizador.cicloActual() == 0 ? -1 : visualizador.recorrido().indiceEvento();
+    const TRecorrido& recorrido = principal_.recorrido();
+    const int64_t evento = recorrido.cicloActual() == 0 ? -1 : recorrido.indiceEvento();
     modelo_->resaltar(evento);
     if (modelo_->resaltado() < 0) {
         tabla_->clearSelection();

@@ -13,8 +13,8 @@ class QTableView;
 namespace piramide {
 
 class TBarraCiclos;
-class TForm1;
 class TModeloEventos;
+class TVentanaPrincipal;
 
 inline constexpr const char* kTituloEventos = "Eventos del pedido";
 
@@ -23,7 +23,7 @@ class TVentanaEventos final : public QWidget {
 
   public:
     // Reads the main window's session and stepper, which outlive it (the main window owns it).
-    explicit TVentanaEventos(TForm1& principal);
+    explicit TVentanaEventos(TVentanaPrincipal& principal);
 
     const TModeloEventos& modelo() const { return *modelo_; }
 
@@ -40,7 +40,7 @@ class TVentanaEventos final : public QWidget {
     void seguirPaso();
     void irAFila(int fila);
 
-    TForm1& principal_;
+    TVentanaPrincipal& principal_;
     TModeloEventos* modelo_;
     QTableView* tabla_;
     TBarraCiclos* barra_;

@@ -12,6 +12,7 @@
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/Interfaz.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {

@@ -15,8 +15,6 @@ namespace piramide {
 class TForm1;
 struct TArchivoConfiguracion;
 
-inline constexpr const char* kFiltroConfiguraciones = "Configuraciones de Pirámide (*.json)";
-
 class TAccionesConfiguracion final : public QObject {
     Q_OBJECT
 

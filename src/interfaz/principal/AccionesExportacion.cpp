@@ -12,6 +12,8 @@
 #include "interfaz/diagrama/ExportacionDiagrama.h"
 #include "interfaz/principal/Interfaz.h"
 #include "interfaz/comunes/Textos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/EventosCsv.h"
 #include "sesion/Sesion.h"
@@ -105,11 +107,11 @@ bool TAccionesExportacion::exportarDiagrama(QWidget* padre) {
                                           ": el nombre debe terminar en .png o en .svg"));
         return false;
     }
-    const QImage imagen = imagenVisible(principal_.diagrama());
     if (tipo == QLatin1String("svg")) {
-        return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), textoSvg(imagen, *escala)));
+        return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta),
+                                                     textoSvg(principal_.diagrama(), *escala)));
     }
-    const QByteArray png = textoPng(imagen, *escala);
+    const QByteArray png = textoPng(imagenDiagrama(principal_.diagrama(), *escala));
     return informar(padre, escribirArchivoSeguro(
                                rutaLocal(*ruta),
                                std::string_view(png.constData(), static_cast<size_t>(png.size()))));

@@ -16,15 +16,8 @@ namespace piramide {
 
 class TForm1;
 
-inline constexpr const char* kFiltroCsv = "Archivos CSV (*.csv)";
-inline constexpr const char* kFiltroPng = "Imagen PNG (*.png)";
-inline constexpr const char* kFiltroSvg = "Imagen SVG (*.svg)";
-inline constexpr const char* kExportarEventos = "Exportar eventos (CSV)…";
-inline constexpr const char* kExportarEstadisticas = "Exportar estadísticas (CSV)…";
 inline constexpr const char* kExportarDiagrama = "Exportar diagrama…";
 inline constexpr const char* kExportarPedidos = "Exportar pedidos…";
-inline constexpr const char* kFiltroPedidosExportados =
-    "Archivos de texto (*.txt);;Trazas din (*.din)";
 
 class TAccionesExportacion final : public QObject {
     Q_OBJECT

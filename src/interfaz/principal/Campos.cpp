@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "interfaz/comunes/Filtros.h"
+#include "interfaz/comunes/Textos.h"
 
 namespace piramide {
 
@@ -76,6 +77,20 @@ QComboBox* campoLista(QGridLayout* grilla, int fila, const QString& nombre, cons
     etiqueta(grilla, fila, 0, nombre, titulo, lista);
     grilla->addWidget(lista, fila, 1);
     return lista;
+}
+
+QLineEdit* campoNumerico(QGridLayout* grilla, int fila, const TCampo& campo) {
+    return campoNumerico(grilla, fila, aQt(campo.nombre), aQt(campo.titulo), aQt(campo.inicial),
+                         aQt(campo.unidades), aQt(campo.sugerencia));
+}
+
+QLineEdit* campoTexto(QGridLayout* grilla, int fila, const TCampo& campo) {
+    return campoTexto(grilla, fila, aQt(campo.nombre), aQt(campo.titulo), aQt(campo.inicial));
+}
+
+QComboBox* campoLista(QGridLayout* grilla, int fila, const TCampo& campo) {
+    return campoLista(grilla, fila, aQt(campo.nombre), aQt(campo.titulo), listaQt(campo.opciones),
+                      aQt(campo.inicial), aQt(campo.sugerencia));
 }
 
 int anchoParaCifras(const QLineEdit* campo, int cifras) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "configuracion/CatalogoCampos.h"
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -29,6 +31,12 @@ QLineEdit* campoTexto(QGridLayout* grilla, int fila, const QString& nombre, cons
 // A list that takes no typing (ComboKeyPress); inicial empty shows no item.
 QComboBox* campoLista(QGridLayout* grilla, int fila, const QString& nombre, const QString& titulo,
                       const QStringList& items, const QString& inicial, const QString& ayuda = {});
+
+// The control of a configuration field as its row of the catalogue describes it: its name, title,
+// units, items, start-up text and tooltip.
+QLineEdit* campoNumerico(QGridLayout* grilla, int fila, const TCampo& campo);
+QLineEdit* campoTexto(QGridLayout* grilla, int fila, const TCampo& campo);
+QComboBox* campoLista(QGridLayout* grilla, int fila, const TCampo& campo);
 
 // The width a box needs to show a number of that many digits whole, frame and margins included.
 int anchoParaCifras(const QLineEdit* campo, int cifras);

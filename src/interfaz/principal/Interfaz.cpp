@@ -18,12 +18,15 @@
 
 #include "archivos/LecturaNumeros.h"
 #include "configuracion/ReglasPaginas.h"
+#include "ejercicio/ClaseArchivo.h"
 #include "interfaz/principal/AccionesConfiguracion.h"
-#include "interfaz/ejercicios/AccionesEjercicio.h"
+#include "interfaz/principal/AccionesEjercicio.h"
 #include "interfaz/principal/AccionesExportacion.h"
 #include "interfaz/comunes/Browser.h"
+#include "interfaz/comunes/Colocacion.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/diagrama/Diagrama.h"
+#include "interfaz/diagrama/VentanaDiagrama.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/principal/PaginaCache.h"
 #include "interfaz/principal/PaginaDisco.h"
@@ -37,6 +40,7 @@
 #include "interfaz/inspeccion/VentanaEventos.h"
 #include "interfaz/experimentos/VentanaExperimentos.h"
 #include "interfaz/diagrama/Visualizador.h"
+#include "sesion/CamposResultado.h"
 #include "sesion/Sesion.h"
 
 namespace piramide {
@@ -50,7 +54,8 @@ constexpr int kVentanaY = 140;
 
 }  // namespace
 
-TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(dialogos) {
+TForm1::TForm1(TDialogos& dialogos, QWidget* padre)
+    : TVentanaPrincipal(padre), dialogos_(dialogos) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kTituloPrincipal));
 
@@ -63,18 +68,19 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre) : QWidget(padre), dialogos_(
 
     principal_ = new TPaginaPrincipal;
     generador_ = new TPaginaGenerador;
-    codigo_ = new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), false);
-    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), true);
-    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), true);
+    codigo_ =
+        new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), Pagina::CacheCodigo, false);
+    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), Pagina::CacheDatos, true);
+    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), Pagina::CacheL2, true);
     ram_ = new TPaginaRAM;
     disco_ = new TPaginaDisco;
     Paginas->addTab(principal_, QStringLiteral("Principal"));
-    Paginas->addTab(generador_, QStringLiteral("Generador de pedidos"));
-    Paginas->addTab(codigo_, QStringLiteral("Cache Código"));
-    Paginas->addTab(datos_, QStringLiteral("Cache Datos"));
-    Paginas->addTab(l2_, QStringLiteral("Cache L2"));
-    Paginas->addTab(ram_, QStringLiteral("RAM"));
-    Paginas->addTab(disco_, QStringLiteral("Disco"));
+    Paginas->addTab(generador_, aQt(tituloPagina(Pagina::Generador)));
+    Paginas->addTab(codigo_, aQt(tituloPagina(Pagina::CacheCodigo)));
+    Paginas->addTab(datos_, aQt(tituloPagina(Pagina::CacheDatos)));
+    Paginas->addTab(l2_, aQt(tituloPagina(Pagina::CacheL2)));
+    Paginas->addTab(ram_, aQt(tituloPagina(Pagina::RAM)));
+    Paginas->addTab(disco_, aQt(tituloPagina(Pagina::Disco)));
     Paginas->setCurrentWidget(principal_);
     for (TPaginaConfiguracion* pagina : paginasConfiguracion()) {
         pagina->botonesAlFinalDeLaTabulacion();
@@ -103,6 +109,7 @@ TForm1::~TForm1() {
     delete contenido_;
     delete estadisticas_;
     delete eventos_;
+    delete ampliado_;
 }
 
 std::array<TPaginaConfiguracion*, 6> TForm1::paginasConfiguracion() const {
@@ -144,10 +151,12 @@ void TForm1::conectar() {
 
 void TForm1::crearMenu() {
     BMenu = new QToolButton(Paginas);
+    // First: assistive technology is told of a button that opens its menu at once from the
+    // moment it first hears of it (comunes/Accesibilidad.h).
+    BMenu->setPopupMode(QToolButton::InstantPopup);
     BMenu->setObjectName(QStringLiteral("BMenu"));
     BMenu->setText(QStringLiteral("&Menú"));
     BMenu->setAccessibleName(QStringLiteral("Menú"));
-    BMenu->setPopupMode(QToolButton::InstantPopup);
     BMenu->setAutoRaise(true);
     // Outside the pages' Tab order, which stays as it was; Alt+M and the shortcuts reach it.
     BMenu->setFocusPolicy(Qt::NoFocus);
@@ -175,6 +184,7 @@ void TForm1::crearMenu() {
     agregar("AEstadisticas", kTituloEstadisticas, "Ctrl+E", &TForm1::mostrarEstadisticas);
     agregar("AEventos", kTituloEventos, "Ctrl+L", &TForm1::mostrarEventos);
     agregar("AExperimentos", "Experimentos…", "Ctrl+R", &TForm1::mostrarExperimentos);
+    agregar("AAmpliarDiagrama", kAmpliarDiagrama, "Ctrl+D", &TForm1::mostrarDiagramaAmpliado);
     BMenu->setMenu(menu);
     Paginas->setCornerWidget(BMenu, Qt::TopRightCorner);
     // The tabs keep their whole captions beside the button: with large fonts the window may
@@ -201,8 +211,11 @@ bool TForm1::cargarConfiguracion(const TConfiguracion& c, int32_t tamPalabra, in
 namespace {
 
 template <typename Ventana>
-void mostrarVentana(Ventana*& ventana, TForm1& principal) {
-    if (ventana == nullptr) ventana = new Ventana(principal);
+void mostrarVentana(Ventana*& ventana, TVentanaPrincipal& principal) {
+    if (ventana == nullptr) {
+        ventana = new Ventana(principal);
+        colocarAlMostrar(*ventana, principal);
+    }
     ventana->show();
     ventana->raise();
     ventana->activateWindow();
@@ -212,14 +225,24 @@ void mostrarVentana(Ventana*& ventana, TForm1& principal) {
 
 void TForm1::mostrarContenido() { mostrarVentana(contenido_, *this); }
 TVentanaEjercicio& TForm1::ventanaEjercicio() {
-    if (ejercicio_ == nullptr) ejercicio_ = new TVentanaEjercicio(*this);
+    if (ejercicio_ == nullptr) {
+        ejercicio_ = new TVentanaEjercicio(*this);
+        colocarAlMostrar(*ejercicio_, *this);
+    }
     return *ejercicio_;
 }
 void TForm1::mostrarEstadisticas() { mostrarVentana(estadisticas_, *this); }
 void TForm1::mostrarEventos() { mostrarVentana(eventos_, *this); }
 void TForm1::mostrarExperimentos() { mostrarVentana(experimentos_, *this); }
+void TForm1::mostrarDiagramaAmpliado() {
+    if (ampliado_ == nullptr) ampliado_ = new TVentanaDiagrama(*principal_->Image1, this);
+    ampliado_->show();
+    ampliado_->raise();
+    ampliado_->activateWindow();
+}
 
-TSesion& TForm1::tomarSesion() {
+TTomaSesion TForm1::tomarSesion() {
+    TTomaSesion toma = sesion_->tomar();
     sesionTomada_ = true;
     Paginas->setEnabled(false);
     for (QAction* accion : BMenu->menu()->actions()) {
@@ -232,18 +255,27 @@ TSesion& TForm1::tomarSesion() {
     for (QWidget* ventana :
          std::initializer_list<QWidget*>{contenido_, estadisticas_, eventos_, ejercicio_}) {
         if (ventana != nullptr && ventana->isVisible()) {
+            ocultas_.push_back({ventana, ventana->geometry()});
             ventana->hide();
-            ocultas_.push_back(ventana);
         }
     }
-    return *sesion_;
+    return toma;
 }
 
 void TForm1::devolverSesion() {
     sesionTomada_ = false;
     mostrarResultados();
     emit pedidoHecho();
-    for (QWidget* ventana : ocultas_) ventana->show();
+    // Back where they were, and behind the window that ran.
+    for (const auto& [ventana, lugar] : ocultas_) {
+        ventana->setGeometry(lugar);
+        ventana->show();
+        ventana->setGeometry(lugar);
+    }
+    if (!ocultas_.empty() && experimentos_ != nullptr && experimentos_->isVisible()) {
+        experimentos_->raise();
+        experimentos_->activateWindow();
+    }
     for (QAction* accion : deshabilitadas_) accion->setEnabled(true);
     ocultas_.clear();
     deshabilitadas_.clear();
@@ -258,6 +290,14 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 const TDiagrama& TForm1::diagrama() const { return *principal_->Image1; }
+
+const TRecorrido& TForm1::recorrido() const { return visualizador_->recorrido(); }
+
+bool TForm1::exportarEventos(QWidget* padre) { return exportaciones_->exportarEventos(padre); }
+
+bool TForm1::exportarEstadisticas(QWidget* padre) {
+    return exportaciones_->exportarEstadisticas(padre);
+}
 
 TConfiguracion TForm1::configuracion() const {
     TConfiguracion c;
@@ -307,9 +347,30 @@ void TForm1::BAbrirClick() {
     const std::optional<QString> ruta = dialogos_.abrirPedidos(
         this, QString::fromUtf8(kFiltroArchivos), QString::fromUtf8(kFiltrosTrazas));
     if (!ruta) return;
-    generador_->archivo()->setText(*ruta);
-    const TRespuesta respuesta = sesion_->CargarArchivo(QFile::encodeName(*ruta).toStdString());
+    cargarPedidos(*ruta);
+}
+
+void TForm1::cargarPedidos(const QString& ruta) {
+    generador_->archivo()->setText(ruta);
+    const TRespuesta respuesta = sesion_->CargarArchivo(QFile::encodeName(ruta).toStdString());
     mostrarMensajes(respuesta.mensajes);
+}
+
+bool TForm1::abrir(const QString& ruta) {
+    switch (claseDeArchivoEn(rutaLocal(ruta))) {
+        case ClaseArchivo::Configuracion:
+            return configuraciones_->abrirArchivo(ruta);
+        case ClaseArchivo::Ejercicio:
+            return ejercicios_->abrirArchivo(ruta);
+        case ClaseArchivo::Pedidos:
+            break;
+    }
+    // The requests are the file's from now on: the generator page reads them, as if chosen
+    // there.
+    cargarPedidos(ruta);
+    const bool cargado = !sesion_->pedidosArchivo().empty();
+    if (cargado) generador_->findChild<QRadioButton*>(QStringLiteral("RBArchivo"))->click();
+    return cargado;
 }
 
 // --- Main page ---------------------------------------------------------------------------------
@@ -451,15 +512,8 @@ void TForm1::mostrarMensajes(const std::vector<std::string>& mensajes) {
 
 void TForm1::mostrarResultados() {
     const TResultados& r = sesion_->resultados();
-    TPaginaPrincipal* p = principal_;
-    p->ETiempoAcceso->setText(aQt(r.ETiempoAcceso));
-    p->EFalloL2->setText(aQt(r.EFalloL2));
-    p->EFalloRAM->setText(aQt(r.EFalloRAM));
-    p->EFalloDisco->setText(aQt(r.EFalloDisco));
-    p->EFrecuenciaL2->setText(aQt(r.EFrecuenciaL2));
-    p->EFrecuenciaRAM->setText(aQt(r.EFrecuenciaRAM));
-    p->EVelocidadRAM->setText(aQt(r.EVelocidadRAM));
-    p->EVelocidadDisco->setText(aQt(r.EVelocidadDisco));
+    for (const TCampoResultado& c : kCamposResultado)
+        principal_->findChild<QLineEdit*>(QLatin1String(c.nombre))->setText(aQt(r.*c.texto));
 }
 
 }  // namespace piramide

@@ -1,23 +1,25 @@
 // TForm1: the main window. Seven tab pages: "Principal" (requests, stepping, results) and the six
 // configuration pages. It is a thin layer over TSesion: it turns the pages into a
 // TConfiguracion, calls the session, shows each returned message in its own modal box, in
-// order, and shows what the session holds.
+// order, and shows what the session holds. Its child windows see it as a TVentanaPrincipal.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "configuracion/Configuracion.h"
-#include "pedidos/Pedidos.h"
+#include "interfaz/comunes/TiposArchivo.h"
+#include "interfaz/comunes/VentanaPrincipal.h"
 #include "interfaz/diagrama/Imagen.h"
+#include "pedidos/Pedidos.h"
 
 class QAction;
 class QTabWidget;
@@ -39,6 +41,7 @@ class TPaginaPrincipal;
 class TPaginaRAM;
 class TSesion;
 class TVentanaContenido;
+class TVentanaDiagrama;
 class TVentanaEjercicio;
 class TVentanaEstadisticas;
 class TVentanaEventos;
@@ -47,14 +50,8 @@ class TVisualizador;
 
 inline constexpr const char* kTituloPrincipal = "Pirámide - Simulador de jerarquía de memoria";
 inline constexpr const char* kTituloAyuda = "Ayuda para el uso del simulador";
-inline constexpr const char* kFiltroArchivos = "Archivos de texto (*.txt)";
-// The other formats "Abrir" reads, after the address files; the format is told by the content.
-inline constexpr const char* kFiltrosTrazas =
-    "Trazas din (*.din *.din.gz *.din.xz);;"
-    "Trazas de lackey (*.lackey *.lackey.gz *.lackey.xz *.out *.out.gz *.out.xz);;"
-    "Todos los archivos (*)";
 
-class TForm1 final : public QWidget {
+class TForm1 final : public TVentanaPrincipal {
     Q_OBJECT
 
   public:
@@ -63,19 +60,31 @@ class TForm1 final : public QWidget {
     explicit TForm1(TDialogos& dialogos, QWidget* padre = nullptr);
     ~TForm1() override;
 
-    // The configuration as the pages show it now.
-    TConfiguracion configuracion() const;
+    // What the child windows see (comunes/VentanaPrincipal.h says what each does).
+    TConfiguracion configuracion() const override;
+    const TSesion& sesion() const override { return *sesion_; }
+    TDialogos& dialogos() const override { return dialogos_; }
+    const TRecorrido& recorrido() const override;
+    void irAEvento(int64_t indice) override;
+    bool exportarEventos(QWidget* padre) override;
+    bool exportarEstadisticas(QWidget* padre) override;
+    TTomaSesion tomarSesion() override;
+    void devolverSesion() override;
+    bool cargarConfiguracion(const TConfiguracion& configuracion, int32_t tamPalabra,
+                             int32_t frecuencia) override;
+    void desviarPedidos(TDestinoPedidos destino) override;
+    bool procesarPedido(const TPedido& pedido) override;
+    std::optional<TPedido> obtenerPedido() override;
+    void permitirContenido(bool permitido) override;
 
-    const TSesion& sesion() const { return *sesion_; }
+    // A file named on the command line, opened by what it holds as the menu's actions open it:
+    // a configuration, an exercise, or requests (an address file or a trace) for the generator
+    // page, which then draws from the file. Whether it was opened; the reasons it was not are
+    // shown as the actions show them.
+    bool abrir(const QString& ruta);
+
     const TVisualizador& visualizador() const { return *visualizador_; }
     int32_t ciclosPorPaso() const { return ciclosPorPaso_; }
-    TDialogos& dialogos() const { return dialogos_; }
-
-    // A configuration from a file with its word size and frequency: validated and applied with
-    // them, and only then shown in the pages, as if typed there; refused, its messages are
-    // shown (one box each) and nothing changes. Whether it was applied.
-    bool cargarConfiguracion(const TConfiguracion& configuracion, int32_t tamPalabra,
-                             int32_t frecuencia);
     TAccionesConfiguracion& accionesConfiguracion() { return *configuraciones_; }
     // The exports of the menu, which the inspection windows offer too.
     TAccionesExportacion& accionesExportacion() { return *exportaciones_; }
@@ -88,43 +97,16 @@ class TForm1 final : public QWidget {
     void mostrarEstadisticas();
     void mostrarEventos();
     void mostrarExperimentos();
+    // The diagram enlarged, in a window of its own.
+    void mostrarDiagramaAmpliado();
 
-    // A long run of the experiments window takes the session to a thread of its own: until
-    // devolverSesion(), nothing else reads or changes it. The pages and the menu's actions are
-    // disabled (but "Experimentos"), and the inspection windows, which read the session whenever
-    // they paint, are hidden.
-    TSesion& tomarSesion();
-    // The run is over: the results are shown, the inspection windows follow the new counts
-    // (pedidoHecho) and those hidden show again, and everything is enabled as it was.
-    void devolverSesion();
+    // From tomarSesion() to devolverSesion(): the window stands aside for a run.
     bool sesionTomada() const { return sesionTomada_; }
 
     // The exercise window, made the first time it is asked for and kept; the menu's exercise
     // items show it and tell it what to play.
     TVentanaEjercicio& ventanaEjercicio();
     TAccionesEjercicio& accionesEjercicio() { return *ejercicios_; }
-
-    // The exercise mode's hold on "Procesar pedido" and "Obtener y procesar pedido". While a
-    // destination is set, the request either button would process (checked as "Procesar
-    // pedido" checks it, or drawn from the generator) goes to it unprocessed, to be processed
-    // later through procesarPedido(); an empty destination gives the buttons back, and with
-    // none set they are exactly as they always were.
-    using TDestinoPedidos = std::function<void(const TPedido&)>;
-    void desviarPedidos(TDestinoPedidos destino);
-    // Processes a request as "Procesar pedido" does (its kind and address shown in the request
-    // fields, a new stepper, the results, pedidoHecho); a refusal's messages are shown and
-    // nothing changes. Whether it was processed.
-    bool procesarPedido(const TPedido& pedido);
-    // The generator's next request, drawn but not processed; after its last one, the box
-    // "Fin de archivo" and nullopt.
-    std::optional<TPedido> obtenerPedido();
-    // Whether the contents item may open its window: an exercise may forbid it while it is
-    // played, and the window, if open, is closed meanwhile.
-    void permitirContenido(bool permitido);
-
-    // Moves the stepper to the first cycle of event indice of the current request, as if the
-    // user had stepped there; an index without event changes nothing, and no warning is shown.
-    void irAEvento(int64_t indice);
 
     // Each page's defaults: its start-up texts and enabled states. Nothing is validated or
     // rebuilt; the generator page keeps the file name and the loaded requests.
@@ -134,13 +116,6 @@ class TForm1 final : public QWidget {
     void valoresRAM();
     void valoresDisco();
     void valoresGenerador();
-
-  signals:
-    // What the other windows follow: a processed request (a new timeline, new contents and
-    // counts), a move of the stepper, and an action that may have rebuilt the hierarchy.
-    void pedidoHecho();
-    void pasoHecho();
-    void jerarquiaArmada();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -159,6 +134,8 @@ class TForm1 final : public QWidget {
     void EL2TamBloqueChange();
     void tamBloqueCambiado(std::string_view campo);
     void BAbrirClick();
+    // The requests of the address file or trace at ruta, as "Abrir" loads them.
+    void cargarPedidos(const QString& ruta);
 
     // Main page.
     void Button1Click();
@@ -203,9 +180,10 @@ class TForm1 final : public QWidget {
     TVentanaEventos* eventos_ = nullptr;
     TVentanaExperimentos* experimentos_ = nullptr;
     TVentanaEjercicio* ejercicio_ = nullptr;
+    TVentanaDiagrama* ampliado_ = nullptr;
     // While a run has the session: what tomarSesion() hid and disabled, to undo it.
     bool sesionTomada_ = false;
-    std::vector<QWidget*> ocultas_;
+    std::vector<std::pair<QWidget*, QRect>> ocultas_;  // and where each stood
     std::vector<QAction*> deshabilitadas_;
 
     TImagen imagen_;

@@ -10,23 +10,13 @@
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/comunes/Textos.h"
-#include "modelo/Catalogo.h"
 
 namespace piramide {
 
-TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo,
+TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo, Pagina pagina,
                            bool conPoliticasEscritura, QWidget* padre)
     : TPaginaConfiguracion(nombre, prefijo, padre), conPoliticasEscritura_(conPoliticasEscritura) {
-    const auto n = [&prefijo](const char* rol) {
-        return QLatin1Char('C') + prefijo + QLatin1String(rol);
-    };
-    const auto e = [&prefijo](const char* rol) {
-        return QLatin1Char('E') + prefijo + QLatin1String(rol);
-    };
-    const TConfiguracion inicial;
-    const auto texto = [&inicial](const QString& campo) {
-        return QString::fromStdString(inicial[campo.toStdString()]);
-    };
+    const TCamposCache& c = camposCache(pagina);
 
     auto* columnas = new QHBoxLayout;
     contenido()->addLayout(columnas);
@@ -34,16 +24,10 @@ TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo,
     // Left: sizes, speed and replacement policy; right: the two groups.
     auto* grilla = new QGridLayout;
     columnas->addLayout(grilla, 3);
-    campoNumerico(grilla, 0, e("Tamanio"), QStringLiteral("Tamaño"), texto(e("Tamanio")),
-                  QStringLiteral("(Palabras)"),
-                  QStringLiteral("El valor debe ser múltiplo del tamaño del bloque"));
-    tamBloque_ = campoNumerico(grilla, 1, e("TamBloque"), QStringLiteral("Tamaño de bloque"),
-                               texto(e("TamBloque")), QStringLiteral("(Palabras)"));
-    campoNumerico(grilla, 2, e("Velocidad"), QStringLiteral("Velocidad"), texto(e("Velocidad")),
-                  QStringLiteral("(Ciclos de reloj)"),
-                  QStringLiteral("Ciclos de reloj que demora la lectura de una palabra"));
-    reemplazo_ = campoLista(grilla, 3, n("PolReemplazo"), QStringLiteral("Política de reemplazo"),
-                            listaQt(opcionesReemplazo()), texto(n("PolReemplazo")));
+    campoNumerico(grilla, 0, campoDe(c.tamanio));
+    tamBloque_ = campoNumerico(grilla, 1, campoDe(c.tamBloque));
+    campoNumerico(grilla, 2, campoDe(c.velocidad));
+    reemplazo_ = campoLista(grilla, 3, campoDe(c.reemplazo));
     grilla->setColumnStretch(2, 1);
     grilla->setRowStretch(4, 1);
 
@@ -53,19 +37,16 @@ TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo,
     auto* asociatividad = new QGroupBox(QStringLiteral("Asociatividad"), this);
     asociatividad->setObjectName(QStringLiteral("G") + prefijo + QStringLiteral("Asociatividad"));
     auto* grillaAsoc = new QGridLayout(asociatividad);
-    tipo_ = campoLista(grillaAsoc, 0, n("Tipo"), QStringLiteral("Tipo"),
-                       listaQt(opcionesOrganizacion()), texto(n("Tipo")));
-    vias_ = campoNumerico(grillaAsoc, 1, e("Vias"), QStringLiteral("Vías"), texto(e("Vias")));
+    tipo_ = campoLista(grillaAsoc, 0, campoDe(c.tipo));
+    vias_ = campoNumerico(grillaAsoc, 1, campoDe(c.vias));
     derecha->addWidget(asociatividad);
 
     politicasEscritura_ = new QGroupBox(QStringLiteral("Políticas de escritura"), this);
     politicasEscritura_->setObjectName(QStringLiteral("G") + prefijo +
                                        QStringLiteral("PolEscritura"));
     auto* grillaEsc = new QGridLayout(politicasEscritura_);
-    campoLista(grillaEsc, 0, n("PolEscAcierto"), QStringLiteral("Acierto"),
-               listaQt(opcionesEscritAcierto()), texto(n("PolEscAcierto")));
-    campoLista(grillaEsc, 1, n("PolEscFallo"), QStringLiteral("Fallo"),
-               listaQt(opcionesEscritFallo()), texto(n("PolEscFallo")));
+    campoLista(grillaEsc, 0, campoDe(c.escritAcierto));
+    campoLista(grillaEsc, 1, campoDe(c.escritFallo));
     derecha->addWidget(politicasEscritura_);
     derecha->addStretch(1);
 

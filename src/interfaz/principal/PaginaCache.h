@@ -2,6 +2,7 @@
 // The three pages have the same controls, named with the page's prefix: "Cod", "Datos", "L2".
 #pragma once
 
+#include "configuracion/CatalogoCampos.h"
 #include "interfaz/principal/PaginaConfiguracion.h"
 
 class QComboBox;
@@ -16,8 +17,8 @@ class TPaginaCache final : public TPaginaConfiguracion {
   public:
     // conPoliticasEscritura false leaves the write-policy group empty and disabled for good:
     // the code cache always writes through without allocation.
-    TPaginaCache(const QString& nombre, const QString& prefijo, bool conPoliticasEscritura,
-                 QWidget* padre = nullptr);
+    TPaginaCache(const QString& nombre, const QString& prefijo, Pagina pagina,
+                 bool conPoliticasEscritura, QWidget* padre = nullptr);
 
     void estadoInicial() override;
 

@@ -20,10 +20,8 @@ namespace {
 
 constexpr int kAnchoPorcentaje = 80;
 
-QComboBox* listaPorcentaje(QGridLayout* grilla, int fila, const QString& nombre,
-                           const QString& titulo, const QString& inicial) {
-    QComboBox* lista =
-        campoLista(grilla, fila, nombre, titulo, listaQt(opcionesPorcentaje()), inicial);
+QComboBox* listaPorcentaje(QGridLayout* grilla, int fila, const char* nombre) {
+    QComboBox* lista = campoLista(grilla, fila, campoDe(nombre));
     lista->setMinimumWidth(kAnchoPorcentaje);
     return lista;
 }
@@ -32,29 +30,22 @@ QComboBox* listaPorcentaje(QGridLayout* grilla, int fila, const QString& nombre,
 
 TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     : TPaginaConfiguracion(QStringLiteral("TabSheet1"), QStringLiteral("G"), padre) {
-    const TConfiguracion inicial;
-    const auto texto = [&inicial](const char* campo) { return aQt(inicial[campo]); };
-
     auto* proporciones = new QHBoxLayout;
     contenido()->addLayout(proporciones);
 
     auto* destino = new QGroupBox(QStringLiteral("Proporción de destino de pedidos"), this);
     destino->setObjectName(QStringLiteral("GDestino"));
     auto* grillaDestino = new QGridLayout(destino);
-    codigo_ = listaPorcentaje(grillaDestino, 0, QStringLiteral("CPCC"),
-                              QStringLiteral("Cache Código"), texto("CPCC"));
-    datos_ = listaPorcentaje(grillaDestino, 1, QStringLiteral("CPCD"),
-                             QStringLiteral("Cache Datos"), texto("CPCD"));
+    codigo_ = listaPorcentaje(grillaDestino, 0, "CPCC");
+    datos_ = listaPorcentaje(grillaDestino, 1, "CPCD");
     grillaDestino->setColumnStretch(2, 1);
     proporciones->addWidget(destino);
 
     tipoPedidos_ = new QGroupBox(QStringLiteral("Proporción de tipo de pedidos"), this);
     tipoPedidos_->setObjectName(QStringLiteral("GroupBox8"));
     auto* grillaTipo = new QGridLayout(tipoPedidos_);
-    lecturas_ = listaPorcentaje(grillaTipo, 0, QStringLiteral("CPL"), QStringLiteral("Lecturas"),
-                                texto("CPL"));
-    escrituras_ = listaPorcentaje(grillaTipo, 1, QStringLiteral("CPE"),
-                                  QStringLiteral("Escrituras"), texto("CPE"));
+    lecturas_ = listaPorcentaje(grillaTipo, 0, "CPL");
+    escrituras_ = listaPorcentaje(grillaTipo, 1, "CPE");
     grillaTipo->setColumnStretch(2, 1);
     proporciones->addWidget(tipoPedidos_);
 
@@ -88,8 +79,7 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     QGridLayout* grillaArchivo = grupo(
         1, "GArchivo",
         boton(1, "RBArchivo", QStringLiteral("Direcciones de archivo"), ModoGenerador::Archivo));
-    archivo_ = campoTexto(grillaArchivo, 0, QStringLiteral("EGArchivo"),
-                          QStringLiteral("Nombre del archivo"), texto("EGArchivo"));
+    archivo_ = campoTexto(grillaArchivo, 0, campoDe("EGArchivo"));
     abrir_ = new QPushButton(QStringLiteral("Abrir"));
     abrir_->setObjectName(QStringLiteral("BAbrir"));
     grillaArchivo->addWidget(abrir_, 0, 2);
@@ -99,19 +89,15 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
         grupo(2, "GSecuenciales",
               boton(2, "RBSecuenciales", QStringLiteral("Direcciones secuenciales"),
                     ModoGenerador::Secuenciales));
-    inicio_ = campoNumerico(grillaSecuencia, 0, QStringLiteral("EGInicio"),
-                            QStringLiteral("Inicio"), texto("EGInicio"));
-    incremento_ = campoNumerico(grillaSecuencia, 1, QStringLiteral("EGIncremento"),
-                                QStringLiteral("Incremento"), texto("EGIncremento"));
+    inicio_ = campoNumerico(grillaSecuencia, 0, campoDe("EGInicio"));
+    incremento_ = campoNumerico(grillaSecuencia, 1, campoDe("EGIncremento"));
     grillaSecuencia->setColumnStretch(3, 1);
 
     QGridLayout* grillaRepeticion =
         grupo(3, "GRepeticiones",
               boton(3, "RBRepeticiones", QStringLiteral("Direcciones con repetición"),
                     ModoGenerador::Repeticiones));
-    repeticion_ =
-        listaPorcentaje(grillaRepeticion, 0, QStringLiteral("CGRepeticion"),
-                        QStringLiteral("Probabilidad de repetición"), texto("CGRepeticion"));
+    repeticion_ = listaPorcentaje(grillaRepeticion, 0, "CGRepeticion");
     grillaRepeticion->setColumnStretch(3, 1);
     tabularAlElegido(modos_->buttons());
 

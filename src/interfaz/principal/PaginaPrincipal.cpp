@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "pedidos/Pedidos.h"
+#include "sesion/CamposResultado.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/comunes/Textos.h"
@@ -160,21 +161,13 @@ TPaginaPrincipal::TPaginaPrincipal(QWidget* padre) : QWidget(padre) {
     auto* resultados = new QGridLayout;
     resultados->setVerticalSpacing(4);
     derecha->addLayout(resultados);
-    ETiempoAcceso =
-        resultado(resultados, 0, "ETiempoAcceso", QStringLiteral("Tiempo medio de acceso"));
-    EFalloL2 =
-        resultado(resultados, 1, "EFalloL2", QStringLiteral("Penalización de fallo (Cache L2)"));
-    EFalloRAM =
-        resultado(resultados, 2, "EFalloRAM", QStringLiteral("Penalización de fallo (RAM)"));
-    EFalloDisco =
-        resultado(resultados, 3, "EFalloDisco", QStringLiteral("Penalización de fallo (Disco)"));
-    EFrecuenciaL2 = resultado(resultados, 4, "EFrecuenciaL2",
-                              QStringLiteral("Frecuencia de acceso a  Cache L2"));
-    EFrecuenciaRAM =
-        resultado(resultados, 5, "EFrecuenciaRAM", QStringLiteral("Frecuencia de acceso a RAM"));
-    EVelocidadRAM = resultado(resultados, 6, "EVelocidadRAM", QStringLiteral("Velocidad de RAM"));
-    EVelocidadDisco =
-        resultado(resultados, 7, "EVelocidadDisco", QStringLiteral("Velocidad de disco"));
+    QLineEdit** campos[] = {&ETiempoAcceso, &EFalloL2,       &EFalloRAM,     &EFalloDisco,
+                            &EFrecuenciaL2, &EFrecuenciaRAM, &EVelocidadRAM, &EVelocidadDisco};
+    static_assert(std::size(campos) == std::size(kCamposResultado));
+    for (size_t i = 0; i < std::size(campos); ++i) {
+        const TCampoResultado& c = kCamposResultado[i];
+        *campos[i] = resultado(resultados, static_cast<int>(i), c.nombre, QString::fromUtf8(c.titulo));
+    }
     const int anchoResultado = EVelocidadDisco->fontMetrics().horizontalAdvance(
                                    QStringLiteral("2.94912 bytes por ciclo")) +
                                16;

@@ -7,32 +7,18 @@
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/principal/Campos.h"
 #include "interfaz/comunes/Textos.h"
-#include "modelo/Catalogo.h"
 
 namespace piramide {
 
 TPaginaRAM::TPaginaRAM(QWidget* padre)
     : TPaginaConfiguracion(QStringLiteral("PRAM"), QStringLiteral("RAM"), padre) {
-    const TConfiguracion inicial;
-    const auto texto = [&inicial](const char* campo) { return aQt(inicial[campo]); };
-    const QString palabras = QStringLiteral("(Palabras)");
-
     auto* grilla = new QGridLayout;
     contenido()->addLayout(grilla);
-    tipo_ = campoLista(grilla, 0, QStringLiteral("CRAMTipo"), QStringLiteral("Tipo"),
-                       listaQt(opcionesTipoRAM()), texto("CRAMTipo"));
-    bus_ = campoLista(grilla, 1, QStringLiteral("CRAMBus"), QStringLiteral("Ancho de bus"),
-                      listaQt(opcionesBusRAM()), texto("CRAMBus"));
-    campoNumerico(grilla, 2, QStringLiteral("ERAMTamanio"), QStringLiteral("Tamaño"),
-                  texto("ERAMTamanio"), palabras);
-    campoNumerico(grilla, 3, QStringLiteral("ERAMTamVirtual"),
-                  QStringLiteral("Tamaño de bloque virtual"), texto("ERAMTamVirtual"), palabras);
-    campoNumerico(grilla, 4, QStringLiteral("ERAMCD"), QStringLiteral("Ciclos de dirección"),
-                  texto("ERAMCD"));
-    campoNumerico(grilla, 5, QStringLiteral("ERAMCL"), QStringLiteral("Ciclos de lectura de datos"),
-                  texto("ERAMCL"));
-    campoNumerico(grilla, 6, QStringLiteral("ERAMCE"), QStringLiteral("Ciclos de envío de datos"),
-                  texto("ERAMCE"));
+    tipo_ = campoLista(grilla, 0, campoDe("CRAMTipo"));
+    bus_ = campoLista(grilla, 1, campoDe("CRAMBus"));
+    int fila = 2;
+    for (const char* nombre : {"ERAMTamanio", "ERAMTamVirtual", "ERAMCD", "ERAMCL", "ERAMCE"})
+        campoNumerico(grilla, fila++, campoDe(nombre));
     grilla->setColumnStretch(2, 1);
 
     connect(tipo_, &QComboBox::currentTextChanged, this, &TPaginaRAM::CRAMTipoChange);

@@ -1,0 +1,22 @@
+#include "cli/AvisosTraza.h"
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace piramide {
+
+TAvisoTraza avisosUnaVez(std::ostream& errores) {
+    struct TDichos {
+        std::mutex mutex;
+        std::set<std::string> textos;
+    };
+    auto dichos = std::make_shared<TDichos>();
+    return [&errores, dichos](const std::string& aviso) {
+        const std::lock_guard<std::mutex> cerrojo(dichos->mutex);
+        if (dichos->textos.insert(aviso).second) errores << aviso << '\n';
+    };
+}
+
+}  // namespace piramide

@@ -1,0 +1,9 @@
+#include "interfaz/comunes/VentanaPrincipal.h"
+
+namespace piramide {
+
+TVentanaPrincipal::TVentanaPrincipal(QWidget* padre) : QWidget(padre) {}
+
+TVentanaPrincipal::~TVentanaPrincipal() = default;
+
+}  // namespace piramide
