@@ -5,9 +5,10 @@
 // Input: the arguments separated by NUL bytes; after a byte 0x01, the standard input. Runs that
 // would be slow or touch the machine's files are skipped: more than kMaximoGenerados generated
 // requests, an address file other than the standard input, a configuration file to read or one
-// to write, a statistics file to write, an exercise or an answer sheet to read, or a sweep (up to
+// to write, a statistics file to write, an exercise or an answer sheet to read, a sweep (up to
 // 10000 points on every core would make one input run for minutes; the sweep's options are still
-// parsed).
+// parsed), or a curve of more than kMaximoTamanios sizes. A curve, like a sweep, tells a refused
+// size on standard output, in that size's line.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@ namespace {
 using namespace piramide;
 
 constexpr int32_t kMaximoGenerados = 1000;
+constexpr size_t kMaximoTamanios = 16;
 
 [[noreturn]] void falla(const char* que) {
     std::fprintf(stderr, "%s\n", que);
@@ -37,6 +39,7 @@ bool vale(const TOpcionesCli& o) {
     if (o.ejercicio || o.respuestas) return false;
     if (!o.comparar.empty()) return false;  // configuration files to read
     if (!o.barrido.empty()) return false;
+    if (o.curva && o.curva->tamanios.size() > kMaximoTamanios) return false;
     for (const auto& [nombre, texto] : o.campos) {
         if (nombre == "EGArchivo" && !texto.empty()) return false;
     }
@@ -66,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanio) {
     std::ostringstream errores;
     const int estado = EjecutarCli(argumentos, entrada, salida, errores);
     if (estado == kSalidaRechazo) {
-        if (errores.str().empty()) falla("estado 2 sin mensaje");
+        const bool enSuLinea = analisis.opciones.curva && !salida.str().empty();
+        if (errores.str().empty() && !enSuLinea) falla("estado 2 sin mensaje");
     } else if (estado != kSalidaCorrecta) {
         falla("estado de salida distinto de 0 y 2");
     }

@@ -155,6 +155,7 @@ void correrPunto(TBarrido& b, size_t i, size_t j, const TAbrirTraza& abrir) {
     if (!b.punto(i).errores.empty()) return b.rechazado(i, b.punto(i).errores);
     TSesionCorrida s = prepararSesion(definicionDe(b.punto(i), b.corrida()));
     if (s.sesion == nullptr) return b.rechazado(i, std::move(s.errores));
+    if (b.corrida().alEnsamblar) b.corrida().alEnsamblar(*s.sesion);
     std::unique_ptr<TLectorTraza> traza;
     if (abrir) {
         auto abierta = abrir(j);
@@ -218,6 +219,7 @@ void correrALaVez(TBarrido& b, size_t puntos, unsigned hilos, std::unique_ptr<TL
                         b.rechazado(i, std::move(s.errores));
                         continue;
                     }
+                    if (b.corrida().alEnsamblar) b.corrida().alEnsamblar(*s.sesion);
                     auto cuenta = std::make_unique<TCuentaCorrida>(*s.sesion);
                     propios.push_back({i, std::move(s.sesion), std::move(cuenta), semilla});
                 }

@@ -26,6 +26,9 @@ struct TCorridaBarrido {
     std::optional<uint32_t> semilla;
     char separador = '.';
     bool clasificarFallos = false;
+    // Given each point's session once it is assembled and seeded, before its first request, on
+    // the thread that runs the point (to follow a level's accesses, for instance); may be empty.
+    std::function<void(TSesion&)> alEnsamblar;
 };
 
 struct TResultadoPunto {

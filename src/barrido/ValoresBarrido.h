@@ -30,4 +30,9 @@ struct TLecturaEje {
 // field's name is not checked here: the points check it against the record.
 TLecturaEje leerEjeBarrido(std::string_view texto);
 
+// The values alone, as a sweep reads them, for the options that take values in its syntax; the
+// message when they cannot be read starts with quien ("Barrido", "Curva").
+std::optional<std::string> leerValoresBarrido(std::string_view valores, std::string_view quien,
+                                              std::vector<std::string>& destino);
+
 }  // namespace piramide

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "archivos/LecturaNumeros.h"
+#include "cli/Curva.h"
 #include "cli/Ejecucion.h"
 #include "cli/Ejercicio.h"
 #include "pedidos/EscrituraPedidos.h"
@@ -174,6 +175,10 @@ std::optional<std::string> barrido(TOpcionesCli& o, std::string_view, TValor val
     return std::nullopt;
 }
 
+std::optional<std::string> curva(TOpcionesCli& o, std::string_view, TValor valor) {
+    return leerOpcionCurva(o, *valor);
+}
+
 std::optional<std::string> hilos(TOpcionesCli& o, std::string_view opcion, TValor valor) {
     auto error = leerNumero(opcion, *valor, o.hilos);
     if (!error && o.hilos == 0) error = "--hilos: se necesita al menos un hilo";
@@ -204,7 +209,7 @@ std::optional<std::string> comparar(TOpcionesCli& o, std::string_view, TValor va
 // The options a sweep has no use for: it writes one summary per point and nothing else.
 std::optional<std::string> revisarBarrido(const TOpcionesCli& o) {
     if (o.barrido.empty()) {
-        if (o.hilos != 0) return std::string("--hilos solo se usa con --barrido");
+        if (o.hilos != 0 && !o.curva) return std::string("--hilos solo se usa con --barrido");
         if (o.punto) return std::string("--punto solo se usa con --barrido");
         return std::nullopt;
     }
@@ -360,6 +365,17 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "repartir un barrido entre máquinas; con csv, solo la\n"
                "parte 0 lleva la cabecera, y las partes concatenadas\n"
                "desde la 0 forman un solo CSV"),
+        opcion("--curva", "NIVEL=TAMAÑOS", V::Obligatorio, curva,
+               "accesos, fallos y tasa de fallos de una cache (Cache\n"
+               "Código, Cache Datos o Cache L2) en cada tamaño, dados\n"
+               "como los valores de --barrido (64..2097152*2): cada\n"
+               "uno es lo que cuenta el barrido de su tamaño. Con LRU\n"
+               "o mapeo directo, una sola corrida da todos los tamaños\n"
+               "(si no puede, lo dice y simula cada uno); con reemplazo\n"
+               "al azar se rechaza. Con jsonl, un objeto por tamaño:\n"
+               "{\"nivel\":...,\"tamanio\":T,\"accesos\":A,\"fallos\":F,\n"
+               "\"tasaFallos\":R}; con csv, una fila por tamaño; las\n"
+               "causas, con --clasificar-fallos"),
         opcion("--ejercicio", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::ejercicio, true>,
                "escribe la clave de un archivo de ejercicio: por cada\n"
                "pedido sus preguntas, las respuestas correctas y por\n"
@@ -453,6 +469,8 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
     } else if (auto error = revisarEjercicio(analisis.opciones)) {
         analisis.error = std::move(error);
     } else if (auto error = revisarComparacion(analisis.opciones)) {
+        analisis.error = std::move(error);
+    } else if (auto error = revisarCurva(analisis.opciones)) {
         analisis.error = std::move(error);
     } else {
         analisis.error = revisarBarrido(analisis.opciones);

@@ -56,6 +56,12 @@ struct TOpcionesCli {
     // Configuration files run side by side over the same requests, each a column of one table.
     std::vector<std::string> comparar;
     bool comparando = false;  // --comparar was given, even with no files after it
+    // --curva NIVEL=TAMAÑOS: a cache, by the name people give it, and its sizes in words.
+    struct Curva {
+        std::string cache;
+        std::vector<std::string> tamanios;
+    };
+    std::optional<Curva> curva;
 };
 
 struct TAnalisisArgumentos {

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "cli/Barrido.h"
+#include "cli/Curva.h"
 #include "cli/Ejercicio.h"
 #include "cli/ListaCampos.h"
 #include "cli/Comparar.h"
@@ -364,6 +365,10 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
     if (!opciones.barrido.empty()) {
         if (opciones.pedidos) leyendo = *opciones.pedidos;
         return EjecutarBarrido(opciones, archivo, entrada, salida, errores);
+    }
+    if (opciones.curva) {
+        if (opciones.pedidos) leyendo = *opciones.pedidos;
+        return EjecutarCurva(opciones, archivo, entrada, salida, errores);
     }
 
     const TDefinicionCorrida definicion{archivo, opciones.separador.value_or(separadorDelEntorno()),

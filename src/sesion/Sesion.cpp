@@ -52,6 +52,9 @@ TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
         // source only once it is whole, and the generator, built last, reseeds it from the clock
         // after the caches' replacement policies.
         auto simulador = std::make_unique<TSimulador>(definicion, clasificarFallos_);
+        for (size_t i = 0; i < kCantCaches; ++i) {
+            simulador->observar(static_cast<Nivel>(i), observadores_[i]);
+        }
         auto generador = CrearGenerador(parametros, simulador->rangoDirecciones(), pedidosArchivo_);
         TResultados resultados;
         resultados.EVelocidadDisco =
@@ -70,6 +73,11 @@ TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
     } catch (const std::exception& e) {
         return {false, {e.what()}};
     }
+}
+
+void TSesion::observarAccesos(Nivel cache, TObservadorAccesos* observador) {
+    simulador_->observar(cache, observador);  // refuses a level that is no cache
+    observadores_[static_cast<size_t>(cache)] = observador;
 }
 
 TRespuesta TSesion::Aplicar(const TConfiguracion& configuracion) {

@@ -13,6 +13,7 @@
 // that forgot to step aside fails at once instead of racing the run.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -137,6 +138,11 @@ class TSesion {
                              std::optional<int32_t> rango = std::nullopt);
     // The same over bytes already read (standard input, tests).
     TRespuesta CargarTexto(std::string_view contenido);
+
+    // Tells observador each access of that cache, in every hierarchy the session builds from
+    // now on and in the current one (nullptr: nobody). It must outlive the session or be
+    // replaced.
+    void observarAccesos(Nivel cache, TObservadorAccesos* observador);
 
     // --- Requests ---------------------------------------------------------------------------
 
@@ -275,6 +281,7 @@ class TSesion {
     std::shared_ptr<const TLineaTiempo> lineaTiempo_;
     std::vector<TPedido> procesados_;
     TResultados resultados_;
+    std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel
     // Whether a hold has the session, and the one thread it serves meanwhile (none while the
     // hold is on its way to the run's thread).
     std::atomic<bool> tomada_{false};

@@ -79,6 +79,11 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     }
 }
 
+void TSimulador::observar(Nivel cache, TObservadorAccesos* observador) {
+    if (!esCache(cache)) throw std::invalid_argument("Solo se observan los accesos de una cache");
+    observadores_[static_cast<size_t>(cache)] = observador;
+}
+
 template <class Destino>
 void TSimulador::pedido(Destino& destino, int32_t tipo, int32_t direccion) {
     switch (tipo) {

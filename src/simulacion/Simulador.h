@@ -15,6 +15,7 @@
 #include "simulacion/CuentaCiclos.h"
 #include "simulacion/Descripciones.h"
 #include "simulacion/LineaTiempo.h"
+#include "simulacion/ObservadorAccesos.h"
 
 namespace piramide {
 
@@ -80,6 +81,9 @@ class TSimulador {
     // nothing from the random source.
     void Ensamblar(const DefinicionJerarquia& definicion);
     bool clasificaFallos() const { return clasificarFallos_; }
+    // From now on, through every assembly, observador is told each access of that cache, right
+    // after the cache answered it (nullptr: nobody). It must outlive the simulator or be replaced.
+    void observar(Nivel cache, TObservadorAccesos* observador);
 
     // Entry points of a request: tipo 1 reads code, 2 reads data, anything else writes data.
     TLineaTiempo SimularPedido(int32_t tipo, int32_t direccion);
@@ -165,6 +169,9 @@ class TSimulador {
         ++(informe.acierto == 1 ? e.aciertos : e.fallos);
         e.reemplazos += informe.reemplazo;
         if (!esCache(nivel)) return;
+        if (TObservadorAccesos* o = observadores_[static_cast<size_t>(nivel)]) {
+            o->Acceso(direccion, escritura);
+        }
         if (TClasificacionFallos* c = clasificaciones_[static_cast<size_t>(nivel)].get()) {
             clasificar(e, *c, direccion, escritura, informe.acierto == 1);
         }
@@ -212,6 +219,7 @@ class TSimulador {
     bool clasificarFallos_;
     // One per cache, in the order of Nivel, while the classification is on; null otherwise.
     std::array<std::unique_ptr<TClasificacionFallos>, kCantCaches> clasificaciones_;
+    std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel; null: nobody
 };
 
 }  // namespace piramide
