@@ -22,11 +22,14 @@ async function correrPiramide(argumentos, archivos = {}) {
 
 // The diagram's shapes (the link's figuras()) painted on a canvas, in their order, at the
 // screen's pixel ratio: at 1x each filled rectangle takes exactly its pixels; at any other ratio
-// the same shapes are vectors, each picture pixel a square of the ratio's side.
+// the same shapes are vectors, each picture pixel a square of the ratio's side (a rectangle where
+// the page is narrower than the picture).
 function pintarDiagrama(lienzo, dibujo) {
+  // As many canvas pixels as the screen gives the box it takes (narrower on a phone).
   const escala = window.devicePixelRatio || 1;
-  const ancho = Math.round(dibujo.ancho * escala);
-  const alto = Math.round(dibujo.alto * escala);
+  const caja = lienzo.getBoundingClientRect();
+  const ancho = Math.round((caja.width || dibujo.ancho) * escala);
+  const alto = Math.round((caja.height || dibujo.alto) * escala);
   if (lienzo.width !== ancho) lienzo.width = ancho;
   if (lienzo.height !== alto) lienzo.height = alto;
   const c = lienzo.getContext('2d');
@@ -97,13 +100,25 @@ function armarPrincipal(enlace) {
     dibujar(enlace.vista());
     pintarDiagrama(diagrama, enlace.figuras());
   };
-  // A zoom changes the pixel ratio: the diagram is painted again, crisp at the new one.
-  let escala = window.devicePixelRatio;
-  window.addEventListener('resize', () => {
-    if (window.devicePixelRatio === escala) return;
-    escala = window.devicePixelRatio;
+  // A zoom changes the pixel ratio, a narrow window the box: the diagram is painted again,
+  // crisp at the new size.
+  let medida = '';
+  const repintar = () => {
+    const caja = diagrama.getBoundingClientRect();
+    const ahora = `${caja.width}x${caja.height}@${window.devicePixelRatio}`;
+    if (ahora === medida) return;
+    medida = ahora;
     pintarDiagrama(diagrama, enlace.figuras());
-  });
+  };
+  window.addEventListener('resize', repintar);
+  new ResizeObserver(repintar).observe(diagrama);
+  // The ratio can change with no resize (a window taken to another screen): a query on the
+  // current one says when it stops holding.
+  const vigilarEscala = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => { repintar(); vigilarEscala(); }, { once: true });
+  };
+  vigilarEscala();
 
   // One action at a time: its messages are shown, and then what it left.
   const accion = (hacer) => {

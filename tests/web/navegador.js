@@ -219,9 +219,13 @@ const casos = {
     assert.deepStrictEqual(accesible, { etiqueta: 'CANVAS', rol: 'img',
       nombre: 'Diagrama de la jerarquía de memoria', ancho: 356, alto: 254, pixeles: [356, 254],
       escala: 1 });
-    const comparar = () => pagina.evaluate(() => {
+    // At a pixel ratio escala each picture pixel is escala × escala canvas pixels.
+    const comparar = (escala = 1) => pagina.evaluate((escala) => {
       const dibujo = window.piramide.enlace.figuras();
       const lienzo = document.getElementById('Image1');
+      if (lienzo.width !== escala * dibujo.ancho || lienzo.height !== escala * dibujo.alto) {
+        return { distintos: [`el lienzo mide ${lienzo.width} × ${lienzo.height}`] };
+      }
       const datos = lienzo.getContext('2d').getImageData(0, 0, lienzo.width, lienzo.height).data;
       const esperado = new Map();
       for (const f of dibujo.figuras) {
@@ -238,17 +242,24 @@ const casos = {
       const colores = new Set();
       for (const [i, { color, trazo }] of esperado) {
         vistos++;
-        const hay = ((datos[4 * i + 3] << 24) | (datos[4 * i] << 16) | (datos[4 * i + 1] << 8)
-                     | datos[4 * i + 2]) >>> 0;
         colores.add(color.toString(16));
-        if (hay !== color && distintos.length < 5) {
-          distintos.push(`(${i % dibujo.ancho}, ${Math.floor(i / dibujo.ancho)}) ${trazo}: `
-                         + `${hay.toString(16)} en vez de ${color.toString(16)}`);
+        const x = i % dibujo.ancho;
+        const y = Math.floor(i / dibujo.ancho);
+        for (let dy = 0; dy < escala; dy++) {
+          for (let dx = 0; dx < escala; dx++) {
+            const j = (escala * y + dy) * lienzo.width + escala * x + dx;
+            const hay = ((datos[4 * j + 3] << 24) | (datos[4 * j] << 16) | (datos[4 * j + 1] << 8)
+                         | datos[4 * j + 2]) >>> 0;
+            if (hay !== color && distintos.length < 5) {
+              distintos.push(`(${x}, ${y}) ${trazo}: ${hay.toString(16)} en vez de `
+                             + `${color.toString(16)}`);
+            }
+          }
         }
       }
       return { distintos, vistos, colores: [...colores].sort(),
                lineas: dibujo.figuras.filter((f) => f.tipo === 'linea' || f.tipo === 'marco').length };
-    });
+    }, escala);
     const antes = await comparar();
     assert.deepStrictEqual(antes.distintos, [], 'antes del pedido');
     assert.ok(antes.vistos > 1000, `solo ${antes.vistos} píxeles de bordes y canales`);
@@ -274,6 +285,15 @@ const casos = {
     await escribir(pagina, 'ECantCiclos', '100');
     await mensajesDe(pagina, () => pagina.click('#BRetroceder'));
     assert.deepStrictEqual((await comparar()).distintos, [], 'tras retroceder');
+    // A 200 % zoom (half the CSS pixels, twice the pixel ratio): it is painted again on twice
+    // the pixels, in the same 356 × 254 box.
+    await pagina.setViewport({ width: 683, height: 384, deviceScaleFactor: 2 });
+    await pagina.waitForFunction(() => document.getElementById('Image1').width === 712);
+    assert.deepStrictEqual((await comparar(2)).distintos, [], 'al doble');
+    assert.deepStrictEqual(await pagina.$eval('#Image1', (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.width, r.height];
+    }), [356, 254]);
     await pagina.close();
   },
 
