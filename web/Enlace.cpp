@@ -5,15 +5,20 @@
 //
 // An action answers {hecho, mensajes}: whether it was carried out and the messages to show, one
 // box each, in order. vista() then gives every text of the main page's result fields, counters
-// and description box, keyed by the desktop control's name, which is the page element's id.
+// and description box, keyed by the desktop control's name, which is the page element's id, and
+// figuras() the diagram the stepper leaves, as shapes to paint.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "archivos/LecturaNumeros.h"
@@ -22,6 +27,8 @@
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Azar.h"
 #include "pedidos/Pedidos.h"
+#include "sesion/EstadoPaso.h"
+#include "sesion/FigurasDiagrama.h"
 #include "sesion/Sesion.h"
 #include "simulacion/Recorrido.h"
 
@@ -36,6 +43,82 @@ val arregloDe(const Textos& textos) {
     val arreglo = val::array();
     for (const auto& texto : textos) arreglo.call<void>("push", std::string(texto));
     return arreglo;
+}
+
+// 0xAARRGGBB as CSS writes it: #rrggbbaa.
+std::string cssDe(uint32_t color) {
+    char texto[10];
+    std::snprintf(texto, sizeof texto, "#%06x%02x", static_cast<unsigned>(color & 0xffffffu),
+                  static_cast<unsigned>(color >> 24));
+    return texto;
+}
+
+val rectanguloDe(const TRectangulo& r) {
+    val v = val::object();
+    v.set("x0", r.x0);
+    v.set("y0", r.y0);
+    v.set("x1", r.x1);
+    v.set("y1", r.y1);
+    v.set("color", r.color);
+    v.set("css", cssDe(r.color));
+    return v;
+}
+
+// The faces a text is drawn in, in order: its own, then the substitutes.
+val carasDe(const std::string& fuente) {
+    val caras = val::array();
+    caras.call<void>("push", fuente);
+    for (const std::string& cara : carasSustitutas()) caras.call<void>("push", cara);
+    return caras;
+}
+
+// One shape for the page's canvas: {tipo, its fields, rellenos}; a line's ends and a frame's
+// corners are x0, y0, x1, y1. rellenos are the pixels it fills
+// at 1x (rellenosDe), which the page paints as they are; a text, a label and a slanted line have
+// none and are drawn by the canvas's own text and pen. A text's size is given in pixels at 96
+// pixels per inch.
+val figuraWebDe(const TFigura& figura) {
+    val v = val::object();
+    std::visit(
+        [&v](const auto& f) {
+            using T = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<T, TRectangulo>) {
+                v = rectanguloDe(f);
+                v.set("tipo", std::string("rectangulo"));
+            } else if constexpr (std::is_same_v<T, TLinea>) {
+                v = rectanguloDe({f.x0, f.y0, f.x1, f.y1, f.color});
+                v.set("tipo", std::string("linea"));
+                v.set("ancho", f.ancho);
+            } else if constexpr (std::is_same_v<T, TMarco>) {
+                v = rectanguloDe({f.izquierda, f.arriba, f.derecha, f.abajo, f.color});
+                v.set("tipo", std::string("marco"));
+                v.set("ancho", f.ancho);
+            } else if constexpr (std::is_same_v<T, TTexto>) {
+                v.set("tipo", std::string("texto"));
+                v.set("texto", f.texto);
+                v.set("caras", carasDe(f.fuente));
+                v.set("puntos", f.puntos);
+                v.set("pixeles", static_cast<int>(std::lround(f.puntos * 96.0 / 72.0)));
+                v.set("x", f.x);
+                v.set("y", f.y);
+                v.set("css", cssDe(kNegro));
+            } else {
+                v.set("tipo", std::string("rotulo"));
+                v.set("texto", f.texto);
+                v.set("caras", carasDe(f.fuente));
+                v.set("x0", f.x0);
+                v.set("y0", f.y0);
+                v.set("x1", f.x1);
+                v.set("y1", f.y1);
+                v.set("holgura", kHolguraRotulo);
+                v.set("css", cssDe(kNegro));
+            }
+        },
+        figura);
+    val rellenos = val::array();
+    for (const TRectangulo& r : rellenosDe(figura)) rellenos.call<void>("push", rectanguloDe(r));
+    v.set("rellenos", rellenos);
+    return v;
 }
 
 val respuestaDe(const TRespuesta& respuesta) {
@@ -100,8 +183,8 @@ class TEnlace {
 
     // "Avanzar" and "Retroceder" with the cycles per press. Above the warning's count the answer
     // carries the warning and, in `antes`, the description box's text while it is shown.
-    val avanzar() { return paso(recorrido_.avanzar(ciclosPorPaso_)); }
-    val retroceder() { return paso(recorrido_.retroceder(ciclosPorPaso_)); }
+    val avanzar() { return paso(paso_.avanzar(ciclosPorPaso_)); }
+    val retroceder() { return paso(paso_.retroceder(ciclosPorPaso_)); }
 
     // The main page's texts: the eight result fields, the two counters (ECA, ECR) and the
     // description box (Memo1).
@@ -116,9 +199,25 @@ class TEnlace {
         v.set("EFrecuenciaRAM", r.EFrecuenciaRAM);
         v.set("EVelocidadRAM", r.EVelocidadRAM);
         v.set("EVelocidadDisco", r.EVelocidadDisco);
-        v.set("ECA", std::to_string(recorrido_.cicloActual()));
-        v.set("ECR", std::to_string(recorrido_.ciclosRestantes()));
-        v.set("Memo1", descripcion_);
+        v.set("ECA", std::to_string(paso_.estado().cicloActual));
+        v.set("ECR", std::to_string(paso_.estado().ciclosRestantes));
+        v.set("Memo1", paso_.estado().texto.value_or(std::string()));
+        return v;
+    }
+
+    // The diagram (Image1) as the stepper leaves it, {ancho, alto, fondo, figuras}: the base
+    // picture, the legend and the lit overlays, in painting order, over a white ground, in pixels
+    // of the ancho x alto picture.
+    val figuras() const {
+        val v = val::object();
+        v.set("ancho", kAnchoDiagrama);
+        v.set("alto", kAltoDiagrama);
+        v.set("fondo", cssDe(kBlanco));
+        val lista = val::array();
+        for (const TFigura& f : figurasDiagrama(paso_.estado().sobrepuestos)) {
+            lista.call<void>("push", figuraWebDe(f));
+        }
+        v.set("figuras", lista);
         return v;
     }
 
@@ -221,27 +320,20 @@ class TEnlace {
         if (respuesta.hecho && respuesta.pedido) {
             r.set("EDir", std::to_string(respuesta.pedido->direccion));
             r.set("CTipoPedido", std::string(textoTipoPedido(respuesta.pedido->tipo)));
-            // A new stepper over the new timeline, and an empty description box.
-            linea_ = sesion_.lineaTiempo();
-            recorrido_ = TRecorrido(linea_.get());
-            descripcion_.clear();
+            // A new stepper over the new timeline: an empty description box, nothing lit.
+            paso_ = TPasoAPaso(sesion_.lineaTiempo());
         }
         return r;
     }
 
-    val paso(const TResultadoPaso& resultado) {
+    val paso(const TCambioPaso& cambio) {
         TRespuesta respuesta;
-        respuesta.hecho = resultado.paso;
+        respuesta.hecho = cambio.dibujo;
         val antes = val::object();
-        if (resultado.aviso) {
-            descripcion_ = kTextoEspere;
-            antes.set("Memo1", descripcion_);
+        if (cambio.aviso) {
+            antes.set("Memo1", std::string(kTextoEspere));
             respuesta.mensajes.push_back(kTextoDemora);
         }
-        if (resultado.pinta && linea_ != nullptr) {
-            descripcion_ = linea_->evento(resultado.evento).descripcion;
-        }
-        if (resultado.finalizado) descripcion_ = kTextoFinalizada;
         val r = respuestaDe(respuesta);
         r.set("antes", antes);
         return r;
@@ -249,9 +341,7 @@ class TEnlace {
 
     TConfiguracion configuracion_;  // the pages' texts; before the session, built from it
     TSesion sesion_;
-    std::shared_ptr<const TLineaTiempo> linea_;  // before recorrido_, which reads it
-    TRecorrido recorrido_{nullptr};
-    std::string descripcion_;
+    TPasoAPaso paso_{nullptr};
     int64_t ciclosPorPaso_ = 1;
 };
 
@@ -269,6 +359,7 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("avanzar", &TEnlace::avanzar)
         .function("retroceder", &TEnlace::retroceder)
         .function("vista", &TEnlace::vista)
+        .function("figuras", &TEnlace::figuras)
         .function("campos", &TEnlace::campos)
         .function("texto", &TEnlace::texto)
         .function("cambiarCampo", &TEnlace::cambiarCampo)

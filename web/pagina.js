@@ -20,6 +20,72 @@ async function correrPiramide(argumentos, archivos = {}) {
   return { estado, salida: salida.join(''), errores: errores.join('') };
 }
 
+// The diagram's shapes (the link's figuras()) painted on a canvas, in their order, at the
+// screen's pixel ratio: at 1x each filled rectangle takes exactly its pixels; at any other ratio
+// the same shapes are vectors, each picture pixel a square of the ratio's side (a rectangle where
+// the page is narrower than the picture).
+function pintarDiagrama(lienzo, dibujo) {
+  // As many canvas pixels as the screen gives the box it takes (narrower on a phone).
+  const escala = window.devicePixelRatio || 1;
+  const caja = lienzo.getBoundingClientRect();
+  const ancho = Math.round((caja.width || dibujo.ancho) * escala);
+  const alto = Math.round((caja.height || dibujo.alto) * escala);
+  if (lienzo.width !== ancho) lienzo.width = ancho;
+  if (lienzo.height !== alto) lienzo.height = alto;
+  const c = lienzo.getContext('2d');
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.fillStyle = dibujo.fondo;
+  c.fillRect(0, 0, ancho, alto);
+  c.setTransform(ancho / dibujo.ancho, 0, 0, alto / dibujo.alto, 0, 0);
+  const fuente = (caras, pixeles) =>
+    `${pixeles}px ${caras.map((cara) => JSON.stringify(cara)).join(', ')}, sans-serif`;
+  for (const f of dibujo.figuras) {
+    if (f.rellenos.length) {
+      for (const r of f.rellenos) {
+        c.fillStyle = r.css;
+        c.fillRect(r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1);
+      }
+    } else if (f.tipo === 'linea') {
+      // Through the pixels' centres.
+      c.strokeStyle = f.css;
+      c.lineWidth = f.ancho;
+      c.lineCap = 'butt';
+      c.beginPath();
+      c.moveTo(f.x0 + 0.5, f.y0 + 0.5);
+      c.lineTo(f.x1 + 0.5, f.y1 + 0.5);
+      c.stroke();
+    } else if (f.tipo === 'texto') {
+      // Its top-left corner at (x, y), smaller while it runs past the picture's right edge.
+      let pixeles = f.pixeles;
+      c.font = fuente(f.caras, pixeles);
+      while (pixeles > 4 && f.x + c.measureText(f.texto).width > dibujo.ancho) {
+        pixeles--;
+        c.font = fuente(f.caras, pixeles);
+      }
+      c.fillStyle = f.css;
+      c.textBaseline = 'alphabetic';
+      c.fillText(f.texto, f.x, f.y + c.measureText(f.texto).fontBoundingBoxAscent);
+    } else if (f.tipo === 'rotulo') {
+      // The largest size whose ink fits the extent, the ink centred on it.
+      const anchoMax = f.x1 - f.x0 + 1 + f.holgura;
+      const altoMax = f.y1 - f.y0 + 1;
+      c.textBaseline = 'alphabetic';
+      let m = null;
+      for (let pixeles = 2 * altoMax; pixeles >= 4; pixeles--) {
+        c.font = fuente(f.caras, pixeles);
+        m = c.measureText(f.texto);
+        if (m.actualBoundingBoxLeft + m.actualBoundingBoxRight <= anchoMax
+            && m.actualBoundingBoxAscent + m.actualBoundingBoxDescent <= altoMax) break;
+      }
+      const tinta = m.actualBoundingBoxLeft + m.actualBoundingBoxRight;
+      const altura = m.actualBoundingBoxAscent + m.actualBoundingBoxDescent;
+      c.fillStyle = f.css;
+      c.fillText(f.texto, (f.x0 + f.x1 + 1 - tinta) / 2 + m.actualBoundingBoxLeft,
+                 (f.y0 + f.y1 + 1 - altura) / 2 + m.actualBoundingBoxAscent);
+    }
+  }
+}
+
 // The main page over one link: each control's id is the desktop control's objectName.
 function armarPrincipal(enlace) {
   const $ = (id) => document.getElementById(id);
@@ -29,7 +95,30 @@ function armarPrincipal(enlace) {
   const dibujar = (textos) => {
     for (const [id, texto] of Object.entries(textos)) $(id).value = texto;
   };
-  const dibujarVista = () => dibujar(enlace.vista());
+  const diagrama = $('Image1');
+  const dibujarVista = () => {
+    dibujar(enlace.vista());
+    pintarDiagrama(diagrama, enlace.figuras());
+  };
+  // A zoom changes the pixel ratio, a narrow window the box: the diagram is painted again,
+  // crisp at the new size.
+  let medida = '';
+  const repintar = () => {
+    const caja = diagrama.getBoundingClientRect();
+    const ahora = `${caja.width}x${caja.height}@${window.devicePixelRatio}`;
+    if (ahora === medida) return;
+    medida = ahora;
+    pintarDiagrama(diagrama, enlace.figuras());
+  };
+  window.addEventListener('resize', repintar);
+  new ResizeObserver(repintar).observe(diagrama);
+  // The ratio can change with no resize (a window taken to another screen): a query on the
+  // current one says when it stops holding.
+  const vigilarEscala = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => { repintar(); vigilarEscala(); }, { once: true });
+  };
+  vigilarEscala();
 
   // One action at a time: its messages are shown, and then what it left.
   const accion = (hacer) => {

@@ -207,6 +207,96 @@ const casos = {
     await pagina.close();
   },
 
+  // The diagram after a request and each of its first steps: at 1x every pixel of the boxes'
+  // borders, the channels, the legend's samples and the lit frames and lanes on the canvas has the colour the link's shapes give it, the last shape
+  // covering it winning; the lit overlays change as the stepper walks.
+  async diagrama(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    const accesible = await pagina.$eval('#Image1', (e) => ({
+      etiqueta: e.tagName, rol: e.getAttribute('role'), nombre: e.getAttribute('aria-label'),
+      ancho: e.getBoundingClientRect().width, alto: e.getBoundingClientRect().height,
+      pixeles: [e.width, e.height], escala: window.devicePixelRatio }));
+    assert.deepStrictEqual(accesible, { etiqueta: 'CANVAS', rol: 'img',
+      nombre: 'Diagrama de la jerarquía de memoria', ancho: 356, alto: 254, pixeles: [356, 254],
+      escala: 1 });
+    // At a pixel ratio escala each picture pixel is escala × escala canvas pixels.
+    const comparar = (escala = 1) => pagina.evaluate((escala) => {
+      const dibujo = window.piramide.enlace.figuras();
+      const lienzo = document.getElementById('Image1');
+      if (lienzo.width !== escala * dibujo.ancho || lienzo.height !== escala * dibujo.alto) {
+        return { distintos: [`el lienzo mide ${lienzo.width} × ${lienzo.height}`] };
+      }
+      const datos = lienzo.getContext('2d').getImageData(0, 0, lienzo.width, lienzo.height).data;
+      const esperado = new Map();
+      for (const f of dibujo.figuras) {
+        for (const r of f.rellenos) {
+          for (let y = Math.max(r.y0, 0); y <= Math.min(r.y1, dibujo.alto - 1); y++) {
+            for (let x = Math.max(r.x0, 0); x <= Math.min(r.x1, dibujo.ancho - 1); x++) {
+              esperado.set(y * dibujo.ancho + x, { color: r.color >>> 0, trazo: f.tipo });
+            }
+          }
+        }
+      }
+      const distintos = [];
+      let vistos = 0;
+      const colores = new Set();
+      for (const [i, { color, trazo }] of esperado) {
+        vistos++;
+        colores.add(color.toString(16));
+        const x = i % dibujo.ancho;
+        const y = Math.floor(i / dibujo.ancho);
+        for (let dy = 0; dy < escala; dy++) {
+          for (let dx = 0; dx < escala; dx++) {
+            const j = (escala * y + dy) * lienzo.width + escala * x + dx;
+            const hay = ((datos[4 * j + 3] << 24) | (datos[4 * j] << 16) | (datos[4 * j + 1] << 8)
+                         | datos[4 * j + 2]) >>> 0;
+            if (hay !== color && distintos.length < 5) {
+              distintos.push(`(${x}, ${y}) ${trazo}: ${hay.toString(16)} en vez de `
+                             + `${color.toString(16)}`);
+            }
+          }
+        }
+      }
+      return { distintos, vistos, colores: [...colores].sort(),
+               lineas: dibujo.figuras.filter((f) => f.tipo === 'linea' || f.tipo === 'marco').length };
+    }, escala);
+    const antes = await comparar();
+    assert.deepStrictEqual(antes.distintos, [], 'antes del pedido');
+    assert.ok(antes.vistos > 1000, `solo ${antes.vistos} píxeles de bordes y canales`);
+    await pagina.select('#CTipoPedido', TIPOS[2]);
+    await escribir(pagina, 'EDir', '4096');
+    await mensajesDe(pagina, () => pagina.click('#Button1'));
+    assert.deepStrictEqual((await comparar()).distintos, [], 'tras el pedido');
+    const encendidos = new Set();
+    for (let paso = 1; paso <= 6; paso++) {
+      await mensajesDe(pagina, () => pagina.click('#BAvanzar'));
+      const ahora = await comparar();
+      assert.deepStrictEqual(ahora.distintos, [], `paso ${paso}`);
+      assert.ok(ahora.lineas > antes.lineas, `paso ${paso}: nada encendido`);
+      encendidos.add(JSON.stringify(await pagina.evaluate(() => window.piramide.enlace.figuras()
+        .figuras.slice(-4).map((f) => [f.x0, f.y0, f.x1, f.y1, f.color]))));
+      if (paso === 3 && capturas) {
+        fs.mkdirSync(capturas, { recursive: true });
+        await pagina.screenshot({ path: path.join(capturas, 'PPrincipal-diagrama-1366x768.png') });
+      }
+    }
+    assert.ok(encendidos.size > 1, 'los pasos encienden siempre lo mismo');
+    // Back to the first cycle, its event lit.
+    await escribir(pagina, 'ECantCiclos', '100');
+    await mensajesDe(pagina, () => pagina.click('#BRetroceder'));
+    assert.deepStrictEqual((await comparar()).distintos, [], 'tras retroceder');
+    // A 200 % zoom (half the CSS pixels, twice the pixel ratio): it is painted again on twice
+    // the pixels, in the same 356 × 254 box.
+    await pagina.setViewport({ width: 683, height: 384, deviceScaleFactor: 2 });
+    await pagina.waitForFunction(() => document.getElementById('Image1').width === 712);
+    assert.deepStrictEqual((await comparar(2)).distintos, [], 'al doble');
+    assert.deepStrictEqual(await pagina.$eval('#Image1', (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.width, r.height];
+    }), [356, 254]);
+    await pagina.close();
+  },
+
   // Refusals: one box per message, the field values untouched; the box closes by keyboard.
   async mensajes(navegador, url) {
     const pagina = await abrir(navegador, url);
