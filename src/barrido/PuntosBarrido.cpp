@@ -26,10 +26,23 @@ std::vector<std::vector<size_t>> combinaciones(const std::vector<TEjeBarrido>& e
 
 }  // namespace
 
+size_t cantidadPuntos(const std::vector<TEjeBarrido>& ejes) {
+    size_t total = 1;
+    for (const TEjeBarrido& eje : ejes) {
+        total *= eje.valores.size();
+        if (total > kPuntosMaximos) return kPuntosMaximos + 1;
+    }
+    return total;
+}
+
+std::optional<std::string> demasiadosPuntos(const std::vector<TEjeBarrido>& ejes) {
+    if (cantidadPuntos(ejes) <= kPuntosMaximos) return std::nullopt;
+    return "Barrido: más de " + std::to_string(kPuntosMaximos) + " puntos";
+}
+
 TPuntosBarrido puntosBarrido(const TArchivoConfiguracion& base,
                              const std::vector<TEjeBarrido>& ejes) {
     TPuntosBarrido resultado;
-    size_t total = 1;
     for (const TEjeBarrido& eje : ejes) {
         // A name is known when the start-up record has it or it is a generator's button.
         TConfiguracion prueba;
@@ -37,12 +50,9 @@ TPuntosBarrido puntosBarrido(const TArchivoConfiguracion& base,
             resultado.error = "Barrido: campo desconocido: \"" + textoVisible(eje.campo) + "\"";
             return resultado;
         }
-        total *= eje.valores.size();
-        if (total > kPuntosMaximos) {
-            resultado.error = "Barrido: más de " + std::to_string(kPuntosMaximos) + " puntos";
-            return resultado;
-        }
     }
+    resultado.error = demasiadosPuntos(ejes);
+    if (resultado.error) return resultado;
     for (const auto& indices : combinaciones(ejes)) {
         TPuntoBarrido punto;
         punto.configuracion = base;

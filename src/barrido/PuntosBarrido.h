@@ -1,6 +1,7 @@
 // The points of a sweep: every combination of the values of one or two fields over a base record.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,13 @@ struct TPuntosBarrido {
     std::vector<TPuntoBarrido> puntos;
     std::optional<std::string> error;  // a field no record has, or too many points
 };
+
+// How many points the axes make: the product of their numbers of values, counted no further
+// than kPuntosMaximos + 1 (past which a sweep is refused).
+size_t cantidadPuntos(const std::vector<TEjeBarrido>& ejes);
+
+// The message refusing axes that make more than kPuntosMaximos points, if they do.
+std::optional<std::string> demasiadosPuntos(const std::vector<TEjeBarrido>& ejes);
 
 // The first axis varies slowest. Every point is validated with the base's word size and
 // frequency.

@@ -43,6 +43,8 @@ class BarridoTest : public PruebaVentana {
     void laTablaSeExportaComoCsv();
     void elGraficoDibujaLaMedidaElegida_data();
     void elGraficoDibujaLaMedidaElegida();
+    void laCuentaSigueALosValores_data();
+    void laCuentaSigueALosValores();
 
   private:
     template <typename T = QWidget>
@@ -355,6 +357,39 @@ void BarridoTest::elGraficoDibujaLaMedidaElegida() {
     const auto horizontales = pestana_->grafico().grafico().axes(Qt::Horizontal);
     QCOMPARE(horizontales.size(), 1);
     QCOMPARE(horizontales[0]->type() == QAbstractAxis::AxisTypeLogValue, log2);
+}
+
+void BarridoTest::laCuentaSigueALosValores_data() {
+    QTest::addColumn<QString>("cambios");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("rango por factor") << "EValoresBarrido1=64..8192*2" << "0 de 8 puntos";
+    QTest::newRow("lista") << "EValoresBarrido1=1,2,4" << "0 de 3 puntos";
+    QTest::newRow("dos campos")
+        << "EValoresBarrido1=64..256*2;CHSegundoCampo=1;EValoresBarrido2=4,8" << "0 de 6 puntos";
+    QTest::newRow("segundo campo sin marcar")
+        << "EValoresBarrido1=1,2;CHSegundoCampo=0;EValoresBarrido2=4,8,16" << "0 de 2 puntos";
+    QTest::newRow("a medio escribir") << "EValoresBarrido1=64..8192" << "Valores inválidos";
+    QTest::newRow("demasiados")
+        << "EValoresBarrido1=1..200+1;CHSegundoCampo=1;EValoresBarrido2=1..60+1"
+        << "Valores inválidos";
+}
+
+// Before anything runs, the bar counts the points of the values as they are typed.
+void BarridoTest::laCuentaSigueALosValores() {
+    abrir();
+    QFETCH(QString, cambios);
+    QFETCH(QString, texto);
+    auto* barra = p<QProgressBar>(QStringLiteral("PBBarrido"));
+    QCOMPARE(barra->text(), QStringLiteral("0 de 8 puntos"));  // the values it starts with
+    elegir(cambios);
+    QCOMPARE(barra->text(), texto);
+    QCOMPARE(dialogos_->mensajes, QStringList());
+    // Values typed after a run count again from none done.
+    elegir(QStringLiteral("CHSegundoCampo=0;EValoresBarrido1=64,128;ECantidadBarrido=50"));
+    QVERIFY(correr());
+    QCOMPARE(barra->text(), QStringLiteral("2 de 2 puntos"));
+    elegir(QStringLiteral("EValoresBarrido1=64,128,256"));
+    QCOMPARE(barra->text(), QStringLiteral("0 de 3 puntos"));
 }
 
 QTEST_MAIN(BarridoTest)

@@ -55,6 +55,7 @@ namespace {
 // More generated requests than this per point would keep a sweep running for hours.
 constexpr int32_t kPedidosMaximos = 100000000;
 constexpr int kIntervaloProgreso = 100;  // ms
+const QString kFormatoPuntos = QStringLiteral("%v de %m puntos");
 
 struct TMedidaVisible {
     MedidaBarrido medida;
@@ -281,7 +282,7 @@ void TPestanaBarrido::construirCampos(QWidget* padre) {
     progreso_ = new QProgressBar;
     progreso_->setObjectName(QStringLiteral("PBBarrido"));
     progreso_->setAccessibleName(QStringLiteral("Puntos terminados"));
-    progreso_->setFormat(QStringLiteral("%v de %m puntos"));
+    progreso_->setFormat(kFormatoPuntos);
     progreso_->setRange(0, 1);
     progreso_->setValue(0);
     tiempos_ = new QLabel;
@@ -295,6 +296,37 @@ void TPestanaBarrido::construirCampos(QWidget* padre) {
     connect(cancelar_, &QPushButton::clicked, this, &TPestanaBarrido::cancelar);
     for (QLineEdit* caja : {valores1_, valores2_, cantidad_, semilla_})
         connect(caja, &QLineEdit::returnPressed, this, &TPestanaBarrido::iniciar);
+    for (QLineEdit* caja : {valores1_, valores2_})
+        connect(caja, &QLineEdit::textChanged, this, &TPestanaBarrido::contarPuntos);
+    connect(conSegundo_, &QCheckBox::toggled, this, &TPestanaBarrido::contarPuntos);
+    contarPuntos();
+}
+
+void TPestanaBarrido::contarPuntos() {
+    if (corriendo()) return;
+    std::vector<TEjeBarrido> ejes;
+    std::optional<std::string> error;
+    const auto leer = [&](const QComboBox* lista, const QLineEdit* valores) {
+        TLecturaEje lectura =
+            leerEjeBarrido(deQt(campoElegido(lista) + QLatin1Char('=') + valores->text()));
+        if (lectura.error) return lectura.error;
+        ejes.push_back(std::move(lectura.eje));
+        return std::optional<std::string>();
+    };
+    error = leer(campo1_, valores1_);
+    if (!error && conSegundo_->isChecked()) error = leer(campo2_, valores2_);
+    if (!error) error = demasiadosPuntos(ejes);
+    if (error) {
+        // No count to show: the bar says why instead.
+        progreso_->setRange(0, 1);
+        progreso_->setFormat(QStringLiteral("Valores inválidos"));
+        progreso_->setToolTip(aQt(*error));
+    } else {
+        progreso_->setRange(0, static_cast<int>(cantidadPuntos(ejes)));
+        progreso_->setFormat(kFormatoPuntos);
+        progreso_->setToolTip(QString());
+    }
+    progreso_->setValue(0);
 }
 
 void TPestanaBarrido::ajustarControles() {
@@ -374,6 +406,8 @@ bool TPestanaBarrido::iniciar() {
         emit puntoTerminado(static_cast<qsizetype>(indice), resultado);
     };
     modelo_->reiniciar(trabajo->puntos, titulos, sesion.separador());
+    progreso_->setFormat(kFormatoPuntos);
+    progreso_->setToolTip(QString());
     progreso_->setRange(0, static_cast<int>(trabajo->puntos.size()));
     progreso_->setValue(0);
     trabajo_ = std::move(trabajo);

@@ -69,6 +69,8 @@ class TPestanaBarrido final : public QWidget {
     void actualizarProgreso();
     void actualizarGrafico();
     void ajustarControles();
+    // Before a run, the bar counts the points the typed values make.
+    void contarPuntos();
     QString tituloCampo(const QString& campo) const;
     QString campoElegido(const QComboBox* lista) const;
 
