@@ -44,7 +44,8 @@ class TDialogosMudos final : public TDialogos {
         return std::nullopt;
     }
     std::optional<QString> abrirArchivo(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> guardarArchivo(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> guardarArchivo(QWidget*, const QString&, const QString&,
+                                          const QString&) override {
         return std::nullopt;
     }
 

@@ -289,6 +289,11 @@ void BarridoTest::laTablaSeExportaComoCsv() {
     const QString ruta = carpeta_.filePath(QStringLiteral("barrido.csv"));
     dialogos_->guardados << ruta;
     QTest::mouseClick(p<QPushButton>(QStringLiteral("BExportarBarrido")), Qt::LeftButton);
+    QCOMPARE(dialogos_->sugeridos, QStringList{QStringLiteral("barrido.csv")});
+    // The plot's own exports are named after it.
+    dialogos_->guardados << std::nullopt;
+    QVERIFY(!pestana_->findChild<TGrafico*>()->exportarPng(pestana_));
+    QCOMPARE(dialogos_->sugeridos.last(), QStringLiteral("grafico-barrido.png"));
     QFile archivo(ruta);
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     const QStringList lineas = QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'));

@@ -123,7 +123,8 @@ class DialogosGrabados final : public TDialogos {
         return std::nullopt;
     }
     std::optional<QString> abrirArchivo(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> guardarArchivo(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> guardarArchivo(QWidget*, const QString&, const QString&,
+                                          const QString&) override {
         return std::nullopt;
     }
 

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <set>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "../LecturaCsv.h"
 #include "Ventana.h"
@@ -47,6 +50,7 @@ class ExportarTest : public PruebaVentana {
     void cancelarNoEscribeNada();
     void otraExtensionSeRechaza();
     void elFiltroElegidoDaLaExtension();
+    void elDialogoOfreceElNombreEnLaUltimaCarpeta();
     void nombresAccesibles();
     void losPedidosProcesadosSeExportan();
 
@@ -93,6 +97,7 @@ void ExportarTest::eventosComoLosMuestraLaVentana() {
     QTest::mouseClick(boton, Qt::LeftButton);
     QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join(QLatin1Char('|'))));
     QCOMPARE(dialogos_->filtros, QStringList{QString::fromUtf8(kFiltroCsv)});
+    QCOMPARE(dialogos_->sugeridos, QStringList{QStringLiteral("eventos-pedido-1.csv")});
 
     const std::vector<RegistroCsv> filas = leerCsvDe(ruta(QStringLiteral("eventos.csv")));
     const TModeloEventos& m = v->modelo();
@@ -150,6 +155,7 @@ void ExportarTest::estadisticasComoLasMuestraLaVentana() {
                       Qt::LeftButton);
     QVERIFY(dialogos_->mensajes.isEmpty());
     QCOMPARE(dialogos_->filtros, QStringList{QString::fromUtf8(kFiltroCsv)});
+    QCOMPARE(dialogos_->sugeridos, QStringList{QStringLiteral("estadisticas.csv")});
 
     const std::vector<RegistroCsv> filas = leerCsvDe(ruta(QStringLiteral("estadisticas.csv")));
     QCOMPARE(filas.size(), size_t{1 + kCantNiveles + 1 + 1 + 11});
@@ -243,6 +249,7 @@ void ExportarTest::diagramaEnPng() {
     QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join(QLatin1Char('|'))));
     QCOMPARE(dialogos_->filtros, QStringList{QString::fromUtf8(kFiltroPng) + QStringLiteral(";;") +
                                              QString::fromUtf8(kFiltroSvg)});
+    QCOMPARE(dialogos_->sugeridos, QStringList{QStringLiteral("diagrama.png")});
     QImage archivo;
     QVERIFY(archivo.load(ruta(QStringLiteral("diagrama.png")), "png"));
     archivo = archivo.convertToFormat(QImage::Format_RGB32);
@@ -376,6 +383,49 @@ void ExportarTest::elFiltroElegidoDaLaExtension() {
     QCOMPARE(dialogo->defaultSuffix(), QStringLiteral("svg"));
     emit dialogo->filterSelected(QString::fromUtf8(kFiltroPng));
     QCOMPARE(dialogo->defaultSuffix(), QStringLiteral("png"));
+}
+
+// The real save dialog offers the suggested name, in the folder the last file was saved in while
+// it still exists.
+void ExportarTest::elDialogoOfreceElNombreEnLaUltimaCarpeta() {
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("piramide-pruebas"));
+    QSettings().clear();
+    QCOMPARE(TDialogosQt::carpetaGuardado(), QString());
+    const QString filtro = QString::fromUtf8(kFiltroCsv);
+    {
+        const auto dialogo = TDialogosQt::dialogoGuardar(ventana_.get(), filtro,
+                                                         QStringLiteral("csv"),
+                                                         QStringLiteral("estadisticas.csv"));
+        auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nombre);
+        QCOMPARE(nombre->text(), QStringLiteral("estadisticas.csv"));
+    }
+    // Saving in a folder makes it the next dialog's.
+    const QString ultima = carpeta();
+    QTimer::singleShot(0, this, [&] {
+        auto* abierto = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(abierto);
+        abierto->selectFile(QDir(ultima).filePath(QStringLiteral("estadisticas.csv")));
+        QMetaObject::invokeMethod(abierto, "accept");
+    });
+    TDialogosQt reales;
+    const auto elegida =
+        reales.guardarArchivo(ventana_.get(), filtro, QStringLiteral("csv"),
+                              QStringLiteral("estadisticas.csv"));
+    QVERIFY(elegida);
+    QCOMPARE(QFileInfo(*elegida).fileName(), QStringLiteral("estadisticas.csv"));
+    QCOMPARE(TDialogosQt::carpetaGuardado(), QFileInfo(*elegida).absolutePath());
+    {
+        const auto dialogo = TDialogosQt::dialogoGuardar(ventana_.get(), filtro,
+                                                         QStringLiteral("csv"),
+                                                         QStringLiteral("barrido.csv"));
+        QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir(ultima).canonicalPath());
+    }
+    QVERIFY(QDir(ultima).removeRecursively());
+    QCOMPARE(TDialogosQt::carpetaGuardado(), QString());
+    QSettings().clear();
 }
 
 void ExportarTest::nombresAccesibles() {

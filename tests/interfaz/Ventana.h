@@ -49,9 +49,11 @@ class TDialogosGrabados final : public piramide::TDialogos {
         otrosFiltros << otros;
         return abrirArchivo(padre, filtro);
     }
-    std::optional<QString> guardarArchivo(QWidget*, const QString& filtro,
-                                          const QString&) override {
+    using TDialogos::guardarArchivo;
+    std::optional<QString> guardarArchivo(QWidget*, const QString& filtro, const QString&,
+                                          const QString& sugerido) override {
         filtros << filtro;
+        sugeridos << sugerido;
         return guardados.isEmpty() ? std::nullopt : guardados.takeFirst();
     }
 
@@ -63,6 +65,7 @@ class TDialogosGrabados final : public piramide::TDialogos {
     QStringList otrosFiltros;  // of the dialogs for files of requests, after their first filter
     QList<std::optional<QString>> archivos;
     QList<std::optional<QString>> guardados;  // the save dialog's answers
+    QStringList sugeridos;                     // the names the save dialogs offered
 };
 
 // What a control shows: a box's or list's text, a button's or label's caption, a group's title.

@@ -1,11 +1,14 @@
 #include "interfaz/comunes/Dialogos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include "interfaz/comunes/ModeloArchivos.h"
 #include "interfaz/comunes/Textos.h"
@@ -32,6 +35,9 @@ std::optional<QString> TDialogosQt::entrada(QWidget* padre, const QString& titul
 }
 
 namespace {
+
+// The settings key of the folder the last file was saved in.
+constexpr char kClaveCarpetaGuardado[] = "dialogos/carpetaGuardado";
 
 // Qt's own dialog, not the desktop's: that one would speak the desktop's language and say what
 // it likes.
@@ -66,10 +72,19 @@ std::unique_ptr<QFileDialog> TDialogosQt::dialogoAbrir(QWidget* padre, const QSt
     return dialogo;
 }
 
+QString TDialogosQt::carpetaGuardado() {
+    const QString carpeta = QSettings().value(QLatin1String(kClaveCarpetaGuardado)).toString();
+    return !carpeta.isEmpty() && QFileInfo(carpeta).isDir() ? carpeta : QString();
+}
+
 std::unique_ptr<QFileDialog> TDialogosQt::dialogoGuardar(QWidget* padre, const QString& filtro,
-                                                         const QString& sufijo) {
+                                                         const QString& sufijo,
+                                                         const QString& sugerido) {
     auto dialogo =
         dialogoArchivo(padre, QStringLiteral("Guardar archivo"), filtro, QStringLiteral("Guardar"));
+    const QString carpeta = carpetaGuardado();
+    if (!carpeta.isEmpty()) dialogo->setDirectory(carpeta);
+    if (!sugerido.isEmpty()) dialogo->selectFile(sugerido);
     dialogo->setFileMode(QFileDialog::AnyFile);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setDefaultSuffix(sufijo);
@@ -93,8 +108,14 @@ std::optional<QString> TDialogosQt::abrirPedidos(QWidget* padre, const QString& 
 }
 
 std::optional<QString> TDialogosQt::guardarArchivo(QWidget* padre, const QString& filtro,
-                                                   const QString& sufijo) {
-    return elegido(*dialogoGuardar(padre, filtro, sufijo));
+                                                   const QString& sufijo,
+                                                   const QString& sugerido) {
+    std::optional<QString> ruta = elegido(*dialogoGuardar(padre, filtro, sufijo, sugerido));
+    if (ruta) {
+        QSettings().setValue(QLatin1String(kClaveCarpetaGuardado),
+                             QFileInfo(*ruta).absolutePath());
+    }
+    return ruta;
 }
 
 }  // namespace piramide

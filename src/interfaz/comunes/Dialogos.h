@@ -37,9 +37,16 @@ class TDialogos {
     // A file-save dialog with its filter and the extension added to a name typed without one
     // (sufijo, without the dot); it asks before replacing a file. nullopt = cancelled. Several
     // filters are separated by ";;": sufijo goes with the first, and choosing another gives its
-    // own extension.
+    // own extension. sugerido is the name it offers (such as "estadisticas.csv"), in the folder
+    // the last file was saved in.
     virtual std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
-                                                  const QString& sufijo) = 0;
+                                                  const QString& sufijo,
+                                                  const QString& sugerido) = 0;
+    // The same, offering no name.
+    std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
+                                          const QString& sufijo) {
+        return guardarArchivo(padre, filtro, sufijo, QString());
+    }
 };
 
 // The real dialogs, with standard Qt boxes.
@@ -51,15 +58,20 @@ class TDialogosQt final : public TDialogos {
     std::optional<QString> abrirArchivo(QWidget* padre, const QString& filtro) override;
     std::optional<QString> abrirPedidos(QWidget* padre, const QString& filtro,
                                         const QString& otros) override;
+    using TDialogos::guardarArchivo;
     std::optional<QString> guardarArchivo(QWidget* padre, const QString& filtro,
-                                          const QString& sufijo) override;
+                                          const QString& sufijo, const QString& sugerido) override;
 
     // The dialog abrirArchivo shows: Qt's own (not the desktop's), in Spanish throughout, with
     // "archivo" for file, choosing one existing file.
     static std::unique_ptr<QFileDialog> dialogoAbrir(QWidget* padre, const QString& filtro);
-    // The dialog guardarArchivo shows, in the same words.
+    // The dialog guardarArchivo shows, in the same words, in the folder carpetaGuardado gives.
     static std::unique_ptr<QFileDialog> dialogoGuardar(QWidget* padre, const QString& filtro,
-                                                       const QString& sufijo);
+                                                       const QString& sufijo,
+                                                       const QString& sugerido = QString());
+    // The folder the last file was saved in (kept in the program's settings), while it exists;
+    // empty before the first or after it is gone.
+    static QString carpetaGuardado();
 };
 
 }  // namespace piramide

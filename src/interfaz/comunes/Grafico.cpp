@@ -11,6 +11,7 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -234,7 +235,13 @@ std::optional<QString> TGrafico::pedirArchivo(QWidget* padre, const char* filtro
                           QStringLiteral("No hay gráfico que exportar: todavía no hay datos"));
         return std::nullopt;
     }
-    return dialogos_.guardarArchivo(padre, QString::fromUtf8(filtro), QString::fromUtf8(sufijo));
+    // "GraficoBarrido" offers "grafico-barrido.png".
+    QString sugerido = objectName();
+    sugerido.replace(QRegularExpression(QStringLiteral("(?<=[a-z])([A-Z])")),
+                     QStringLiteral("-\\1"));
+    sugerido = sugerido.toLower() + QLatin1Char('.') + QString::fromUtf8(sufijo);
+    return dialogos_.guardarArchivo(padre, QString::fromUtf8(filtro), QString::fromUtf8(sufijo),
+                                    sugerido);
 }
 
 bool TGrafico::informar(QWidget* padre, const std::optional<std::string>& error) {

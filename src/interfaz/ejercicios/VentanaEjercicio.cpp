@@ -305,8 +305,8 @@ void TVentanaEjercicio::siguiente() {
 
 void TVentanaEjercicio::exportar() {
     if (hoja_.empty()) return;
-    const auto ruta = principal_.dialogos().guardarArchivo(this, QString::fromUtf8(kFiltroCsv),
-                                                           QStringLiteral("csv"));
+    const auto ruta = principal_.dialogos().guardarArchivo(
+        this, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"), QStringLiteral("respuestas.csv"));
     if (!ruta) return;
     if (auto error = guardarHojaRespuestas(rutaLocal(*ruta), hoja_)) {
         principal_.dialogos().mensaje(this, aQt(*error));

@@ -525,7 +525,8 @@ bool TPestanaBarrido::exportarTabla() {
         return false;
     }
     const auto ruta =
-        dialogos.guardarArchivo(this, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"));
+        dialogos.guardarArchivo(this, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"),
+                                QStringLiteral("barrido.csv"));
     if (!ruta) return false;
     if (auto error = escribirArchivoSeguro(rutaLocal(*ruta), modelo_->textoCsv())) {
         dialogos.mensaje(this, aQt(*error));

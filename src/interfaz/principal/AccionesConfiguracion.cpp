@@ -96,7 +96,8 @@ bool TAccionesConfiguracion::aplicar(const TArchivoConfiguracion& archivo) {
 
 void TAccionesConfiguracion::guardar() {
     const auto ruta = principal_.dialogos().guardarArchivo(
-        &principal_, QString::fromUtf8(kFiltroConfiguraciones), QStringLiteral("json"));
+        &principal_, QString::fromUtf8(kFiltroConfiguraciones), QStringLiteral("json"),
+        QStringLiteral("configuracion.json"));
     if (!ruta) return;
     TArchivoConfiguracion archivo;
     archivo.configuracion = principal_.configuracion();

@@ -64,8 +64,9 @@ bool TAccionesExportacion::exportarEventos(QWidget* padre) {
             QStringLiteral("No hay eventos que exportar: todavía no se procesó ningún pedido"));
         return false;
     }
-    const auto ruta = principal_.dialogos().guardarArchivo(padre, QString::fromUtf8(kFiltroCsv),
-                                                           QStringLiteral("csv"));
+    const auto ruta = principal_.dialogos().guardarArchivo(
+        padre, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"),
+        QStringLiteral("eventos-pedido-%1.csv").arg(principal_.sesion().pedidosProcesados().size()));
     if (!ruta) return false;
     const CursorDeEspera espera;
     return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), [&](std::ostream& salida) {
@@ -75,8 +76,9 @@ bool TAccionesExportacion::exportarEventos(QWidget* padre) {
 }
 
 bool TAccionesExportacion::exportarEstadisticas(QWidget* padre) {
-    const auto ruta = principal_.dialogos().guardarArchivo(padre, QString::fromUtf8(kFiltroCsv),
-                                                           QStringLiteral("csv"));
+    const auto ruta = principal_.dialogos().guardarArchivo(
+        padre, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"),
+        QStringLiteral("estadisticas.csv"));
     if (!ruta) return false;
     return informar(
         padre, escribirArchivoSeguro(rutaLocal(*ruta), textoEstadisticasCsv(principal_.sesion())));
@@ -98,7 +100,7 @@ bool TAccionesExportacion::exportarDiagrama(QWidget* padre) {
     }
     const auto ruta = principal_.dialogos().guardarArchivo(
         padre, QString::fromUtf8(kFiltroPng) + QStringLiteral(";;") + QString::fromUtf8(kFiltroSvg),
-        QStringLiteral("png"));
+        QStringLiteral("png"), QStringLiteral("diagrama.png"));
     if (!ruta) return false;
     const QString tipo = QFileInfo(*ruta).suffix().toLower();
     if (tipo != QLatin1String("png") && tipo != QLatin1String("svg")) {
@@ -124,7 +126,8 @@ bool TAccionesExportacion::exportarPedidos(QWidget* padre) {
         return false;
     }
     const auto ruta = principal_.dialogos().guardarArchivo(
-        padre, QString::fromUtf8(kFiltroPedidosExportados), QStringLiteral("txt"));
+        padre, QString::fromUtf8(kFiltroPedidosExportados), QStringLiteral("txt"),
+        QStringLiteral("pedidos.txt"));
     if (!ruta) return false;
     const TRespuesta respuesta = principal_.sesion().ExportarPedidos(rutaLocal(*ruta));
     for (const std::string& m : respuesta.mensajes) principal_.dialogos().mensaje(padre, aQt(m));
