@@ -1,10 +1,12 @@
 #include "cli/Argumentos.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string_view>
 
+#include "archivos/CarpetaDatos.h"
 #include "archivos/LecturaNumeros.h"
 #include "cli/Curva.h"
 #include "cli/Ejecucion.h"
@@ -424,6 +426,30 @@ const TOpcionCli* buscarOpcion(std::string_view nombre) {
     return nullptr;
 }
 
+// A file read by opcion given as "ejemplo:NOMBRE" becomes the shipped example's path, so the
+// commands of the help pages work from any folder; any other name is left as given.
+std::optional<std::string> resolverEjemplo(std::string_view opcion, std::string& archivo) {
+    if (!archivo.starts_with(kPrefijoEjemplo)) return std::nullopt;
+    const TEjemploBuscado ejemplo =
+        buscarEjemplo(carpetaDelPrograma().value_or(std::filesystem::path()),
+                      std::string_view(archivo).substr(kPrefijoEjemplo.size()));
+    if (!ejemplo.error.empty()) return std::string(opcion) + ": " + ejemplo.error;
+    archivo = ejemplo.ruta.string();
+    return std::nullopt;
+}
+
+std::optional<std::string> resolverEjemplos(TOpcionesCli& o) {
+    for (auto [opcion, archivo] : {std::pair{"--config", &o.config}, {"--pedidos", &o.pedidos},
+                                   {"--ejercicio", &o.ejercicio}}) {
+        if (!*archivo) continue;
+        if (auto error = resolverEjemplo(opcion, **archivo)) return error;
+    }
+    for (std::string& archivo : o.comparar) {
+        if (auto error = resolverEjemplo("--comparar", archivo)) return error;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumentos) {
@@ -460,7 +486,9 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
             }
         }
     }
-    if (analisis.opciones.tramos && analisis.opciones.salida != FormatoSalida::Jsonl) {
+    if (auto error = resolverEjemplos(analisis.opciones)) {
+        analisis.error = std::move(error);
+    } else if (analisis.opciones.tramos && analisis.opciones.salida != FormatoSalida::Jsonl) {
         analisis.error = "--tramos solo se usa con --salida jsonl";
     } else if (analisis.opciones.formato && !analisis.opciones.pedidos) {
         analisis.error = "--formato solo se usa con --pedidos";
@@ -524,6 +552,12 @@ const std::string& textoAyuda() {
                "tamaño de palabra y se reducen módulo el rango de direcciones (la capacidad\n"
                "del disco en palabras), como el generador reduce las de un archivo de\n"
                "direcciones. Las líneas omitidas se cuentan en la salida de errores.\n"
+               "\n"
+               "Un ARCHIVO de --config, --pedidos, --ejercicio o --comparar escrito\n"
+               "ejemplo:NOMBRE es el ejemplo NOMBRE que trae el programa, dado por su camino\n"
+               "dentro de la carpeta de ejemplos: ejemplo:trazas/matriz-ijk.lackey.xz,\n"
+               "ejemplo:configuraciones/01-inicial.json o\n"
+               "ejemplo:ejercicios/01-mapeo-directo.json.\n"
                "\n"
                "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
                "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"

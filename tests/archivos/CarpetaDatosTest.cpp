@@ -91,5 +91,43 @@ TEST(CarpetaDatosInstalada, ElLugarInstaladoSinRodeos) {
               fs::path("/opt/piramide/share/piramide/ejemplos"));
 }
 
+// "ejemplo:NOMBRE" on the command line: a file inside the examples folder, found as the other
+// data folders are, and nothing outside it.
+TEST(BuscarEjemplo, SoloArchivosDeLaCarpetaDeEjemplos) {
+    const fs::path raiz =
+        fs::temp_directory_path() / ("piramide-ejemplos-" + std::to_string(getpid()));
+    fs::remove_all(raiz);
+    fs::create_directories(raiz / "usr/bin");
+    fs::create_directories(raiz / "usr/share/piramide/ejemplos/trazas");
+    std::ofstream(raiz / "usr/share/piramide/ejemplos/trazas/bucle.lackey.xz").put('\n');
+    std::ofstream(raiz / "usr/share/piramide/secreto").put('\n');
+    const fs::path programa = raiz / "usr/bin";
+    const fs::path ejemplos = raiz / "usr/share/piramide/ejemplos";
+
+    const TEjemploBuscado hallado = buscarEjemplo(programa, "trazas/bucle.lackey.xz");
+    EXPECT_EQ(hallado.error, "");
+    EXPECT_EQ(hallado.ruta, ejemplos / "trazas/bucle.lackey.xz");
+
+    struct Caso {
+        std::string nombre;
+        std::string error;
+    };
+    const std::string noEsNombre = "\" no es el nombre de un ejemplo (como ejemplo:trazas/bucle.lackey.xz)";
+    for (const Caso& c : std::vector<Caso>{
+             {"", "\"ejemplo:" + noEsNombre},
+             {"../secreto", "\"ejemplo:../secreto" + noEsNombre},
+             {"trazas/../../secreto", "\"ejemplo:trazas/../../secreto" + noEsNombre},
+             {"/etc/passwd", "\"ejemplo:/etc/passwd" + noEsNombre},
+             {"trazas/no.xz", "no hay un ejemplo \"trazas/no.xz\" en " + ejemplos.string()},
+             // A folder is not an example.
+             {"trazas", "no hay un ejemplo \"trazas\" en " + ejemplos.string()},
+         }) {
+        const TEjemploBuscado b = buscarEjemplo(programa, c.nombre);
+        EXPECT_EQ(b.error, c.error) << c.nombre;
+        EXPECT_TRUE(b.ruta.empty()) << c.nombre;
+    }
+    fs::remove_all(raiz);
+}
+
 }  // namespace
 }  // namespace piramide

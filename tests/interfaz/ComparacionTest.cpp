@@ -3,6 +3,9 @@
 // table exports as the command writes it.
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +32,8 @@ namespace {
 const QString kCarpeta = QStringLiteral(PIRAMIDE_CONFIGURACIONES);
 const QString kMapeoDirecto = kCarpeta + QStringLiteral("/02-conflictos-mapeo-directo.json");
 const QString kCuatroVias = kCarpeta + QStringLiteral("/03-conflictos-cuatro-vias.json");
+const QString kPostescritura = kCarpeta + QStringLiteral("/04-postescritura.json");
+const QString kEscrituraDirecta = kCarpeta + QStringLiteral("/05-escritura-directa.json");
 
 }  // namespace
 
@@ -43,6 +48,8 @@ class ComparacionTest : public PruebaVentana {
     void unArchivoRechazadoNoCambiaNada();
     void cancelarNoDejaTabla();
     void laTablaSeExportaComoLaOrden();
+    void lasColumnasCabenSinDesplazar_data();
+    void lasColumnasCabenSinDesplazar();
 
   private:
     TPestanaComparacion& pestana() {
@@ -227,6 +234,48 @@ void ComparacionTest::laTablaSeExportaComoLaOrden() {
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     QCOMPARE(archivo.readAll().toStdString(), csvComparacion(pestana().modelo().comparacion()));
     QVERIFY(dialogos_->mensajes.isEmpty());
+}
+
+void ComparacionTest::lasColumnasCabenSinDesplazar_data() {
+    QTest::addColumn<QStringList>("archivos");
+    QTest::newRow("dos") << QStringList{kMapeoDirecto, kCuatroVias};
+    QTest::newRow("cuatro") << QStringList{kMapeoDirecto, kCuatroVias, kPostescritura,
+                                           kEscrituraDirecta};
+}
+
+// At the window's size as it opens, every column and every value of the table shows without a
+// horizontal scroll bar, and the file list is wide enough for a long file name.
+void ComparacionTest::lasColumnasCabenSinDesplazar() {
+    QFETCH(QStringList, archivos);
+    for (const QString& archivo : archivos) agregar(archivo);
+    c<QSpinBox>("ECantidadComparacion")->setValue(500);
+    compararYEsperar();
+    QWidget* ventana = pestana().window();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    QCoreApplication::processEvents();
+    auto* tabla = c<QTableView>("TablaComparacion");
+    QCOMPARE(tabla->horizontalScrollBar()->maximum(), 0);
+    // Each configuration's name shows whole in its header, wrapped if it must.
+    const QHeaderView* encabezado = tabla->horizontalHeader();
+    for (int columna = 0; columna < archivos.size(); ++columna) {
+        const QString nombre = pestana().modelo().headerData(columna, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QRect caja = QFontMetrics(encabezado->font())
+                               .boundingRect(QRect(0, 0, encabezado->sectionSize(columna), 1000),
+                                             Qt::AlignCenter | Qt::TextWordWrap, nombre);
+        QVERIFY2(caja.width() <= encabezado->sectionSize(columna), qPrintable(nombre));
+        QVERIFY2(caja.height() <= encabezado->height(), qPrintable(nombre));
+    }
+    const QFontMetrics medidas = tabla->fontMetrics();
+    for (int columna = 0; columna < archivos.size(); ++columna) {
+        const int ancho = tabla->horizontalHeader()->sectionSize(columna);
+        for (int fila = 0; fila < pestana().modelo().rowCount(); ++fila) {
+            const QString valor = pestana().modelo().index(fila, columna).data().toString();
+            QVERIFY2(medidas.horizontalAdvance(valor) < ancho, qPrintable(valor));
+        }
+    }
+    const QString nombre = c<QListWidget>("LConfiguraciones")->item(0)->text();
+    QVERIFY(c<QListWidget>("LConfiguraciones")->viewport()->width() >
+            medidas.horizontalAdvance(nombre));
 }
 
 QTEST_MAIN(ComparacionTest)

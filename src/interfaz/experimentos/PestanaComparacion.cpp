@@ -14,9 +14,11 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -70,12 +72,13 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
     BAgregarArchivo = boton(QStringLiteral("Agregar &archivo…"), "BAgregarArchivo");
     BAgregarActual = boton(QStringLiteral("Agregar la configuración ac&tual"), "BAgregarActual");
     BQuitar = boton(QStringLiteral("&Quitar"), "BQuitar");
-    auto* botonesConfiguracion = new QVBoxLayout;
-    botonesConfiguracion->addWidget(BAgregarArchivo);
-    botonesConfiguracion->addWidget(BAgregarActual);
-    botonesConfiguracion->addWidget(BQuitar);
-    botonesConfiguracion->addStretch(1);
-    auto* filaConfiguraciones = new QHBoxLayout(grupoConfiguraciones);
+    // The buttons under the list, which keeps the group's whole width for the files' names.
+    auto* botonesConfiguracion = new QGridLayout;
+    botonesConfiguracion->addWidget(BAgregarArchivo, 0, 0);
+    botonesConfiguracion->addWidget(BQuitar, 0, 1);
+    botonesConfiguracion->addWidget(BAgregarActual, 1, 0, 1, 2);
+    botonesConfiguracion->setColumnStretch(2, 1);
+    auto* filaConfiguraciones = new QVBoxLayout(grupoConfiguraciones);
     filaConfiguraciones->addWidget(LConfiguraciones, 1);
     filaConfiguraciones->addLayout(botonesConfiguracion);
 
@@ -126,8 +129,11 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
     TablaComparacion->setModel(modelo_);
     TablaComparacion->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TablaComparacion->setTabKeyNavigation(false);
-    // Each column as wide as its name: the names are what tells the columns apart.
-    TablaComparacion->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The configurations' columns share the table's width, so two to four fit side by side
+    // without scrolling; a long file name wraps in its header (after its hyphens) instead of
+    // widening its column.
+    TablaComparacion->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TablaComparacion->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
     TablaComparacion->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     BExportarTabla = boton(QStringLiteral("E&xportar tabla (CSV)…"), "BExportarTabla");
     auto* leyenda = new QLabel(QString::fromUtf8(kLeyendaMejor) + QStringLiteral(" (en negrita)"));
@@ -150,9 +156,9 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
     eleccion->addStretch(1);
     grafico_ = new TGrafico(principal_.dialogos(), QStringLiteral("GraficoComparacion"));
 
-    // The table and the plot share the width as the user drags their divider: four long file
-    // names want more than half of it.
-    auto* resultados = new QSplitter(Qt::Horizontal);
+    // The table above the plot, both the window's whole width: the columns of four long file
+    // names and the plot's legend need it; the user drags the divider between them.
+    auto* resultados = new QSplitter(Qt::Vertical);
     resultados->setObjectName(QStringLiteral("DivisorComparacion"));
     resultados->setAccessibleName(QStringLiteral("Tabla y gráfico de la comparación"));
     resultados->setChildrenCollapsible(false);
@@ -195,6 +201,10 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
             &TPestanaComparacion::actualizarControles);
     connect(CGraficoComparacion, &QComboBox::currentIndexChanged, this,
             &TPestanaComparacion::mostrarGrafico);
+    connect(TablaComparacion->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &TPestanaComparacion::ajustarEncabezado);
+    connect(modelo_, &QAbstractItemModel::modelReset, this,
+            &TPestanaComparacion::ajustarEncabezado);
     actualizarControles();
     mostrarGrafico();
 }
@@ -427,6 +437,23 @@ bool TPestanaComparacion::exportarTabla() {
         return false;
     }
     return true;
+}
+
+void TPestanaComparacion::ajustarEncabezado() {
+    QHeaderView* encabezado = TablaComparacion->horizontalHeader();
+    const QFontMetrics medidas(encabezado->font());
+    // The style's room around a section's text, on each side.
+    const int margen = encabezado->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, encabezado);
+    int alto = medidas.height();
+    for (int columna = 0; columna < modelo_->columnCount(); ++columna) {
+        const QString nombre = modelo_->headerData(columna, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int ancho = std::max(1, encabezado->sectionSize(columna) - 2 * margen);
+        alto = std::max(alto, medidas
+                                  .boundingRect(QRect(0, 0, ancho, std::numeric_limits<int>::max() / 2),
+                                                Qt::AlignCenter | Qt::TextWordWrap, nombre)
+                                  .height());
+    }
+    encabezado->setMinimumHeight(alto + 2 * margen);
 }
 
 }  // namespace piramide

@@ -76,6 +76,8 @@ class TPestanaComparacion final : public QWidget {
     void actualizarControles();
     void mostrarProgreso();
     void mostrarGrafico();
+    // The table's header as tall as its longest name wrapped in its column's width.
+    void ajustarEncabezado();
 
     TVentanaPrincipal& principal_;
     QListWidget* LConfiguraciones;
