@@ -22,6 +22,7 @@ class AyudaTest : public PruebaVentana {
     void ventanaAyuda();
     void ventanaAyudaMuestraLaPagina();
     void variasVentanasDeAyuda();
+    void tecladoDeLaAyuda();
 };
 
 // Two presses: one help window, shown, not modal, with the help page.
@@ -145,6 +146,29 @@ void AyudaTest::variasVentanasDeAyuda() {
     // Neither blocks the main window.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(principal.isEnabled());
+}
+
+// By keyboard: Alt+Left and Alt+Right go back and forward through the pages followed; Escape and
+// Ctrl+W close the window.
+void AyudaTest::tecladoDeLaAyuda() {
+    const QString pagina = QFINDTESTDATA("../../help/index.htm");
+    const QString otra = QFINDTESTDATA("../../help/campos.htm");
+    QVERIFY(!pagina.isEmpty() && !otra.isEmpty());
+    QWidget principal;
+    TForm2 ayuda(&principal, pagina);
+    ayuda.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ayuda));
+    ayuda.WebBrowser1()->setSource(QUrl::fromLocalFile(otra));
+    QTest::keyClick(&ayuda, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(ayuda.WebBrowser1()->source(), QUrl::fromLocalFile(pagina));
+    QTest::keyClick(&ayuda, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(ayuda.WebBrowser1()->source(), QUrl::fromLocalFile(otra));
+    QTest::keyClick(&ayuda, Qt::Key_Escape);
+    QVERIFY(!ayuda.isVisible());
+    ayuda.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ayuda));
+    QTest::keyClick(&ayuda, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!ayuda.isVisible());
 }
 
 QTEST_MAIN(AyudaTest)

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +34,16 @@ TForm2::TForm2(QWidget* duenio, const QString& pagina)
     // browser.
     WebBrowser1_->setOpenLinks(true);
     WebBrowser1_->setOpenExternalLinks(true);
+    // Keyboard only, so the window keeps its one control: Escape and Ctrl+W close it, Alt+Left
+    // and Alt+Right go back and forward through the pages followed.
+    for (const QKeySequence& cerrar :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(cerrar, this), &QShortcut::activated, this, &QWidget::close);
+    }
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated,
+            WebBrowser1_, &QTextBrowser::backward);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated,
+            WebBrowser1_, &QTextBrowser::forward);
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(WebBrowser1_);
