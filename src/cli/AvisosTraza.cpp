@@ -19,4 +19,12 @@ TAvisoTraza avisosUnaVez(std::ostream& errores) {
     };
 }
 
+std::unique_ptr<TTrazaCorridas> trazaDeLasCorridas(const TOpcionesCli& opciones,
+                                                   std::istream& entrada, std::ostream& errores) {
+    if (!opciones.pedidos) return nullptr;
+    auto traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
+    traza->avisos(avisosUnaVez(errores));
+    return traza;
+}
+
 }  // namespace piramide

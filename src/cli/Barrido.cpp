@@ -1,5 +1,4 @@
 #include "cli/Barrido.h"
-#include "cli/AvisosTraza.h"
 
 #include <cerrno>
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "archivos/CausaSistema.h"
 #include "barrido/EjecucionBarrido.h"
+#include "cli/AvisosTraza.h"
 #include "cli/Ejecucion.h"
 #include "cli/MedidasCsv.h"
 #include "cli/Salida.h"
@@ -101,6 +101,16 @@ std::string resumenLegible(const TSesion& sesion) {
 
 }  // namespace
 
+TCorridaBarrido corridaDelBarrido(const TOpcionesCli& opciones, TTrazaCorridas* traza) {
+    TCorridaBarrido corrida;
+    corrida.traza = traza;
+    corrida.generar = opciones.generar;
+    corrida.semilla = opciones.semilla;
+    corrida.separador = opciones.separador.value_or(separadorDelEntorno());
+    corrida.clasificarFallos = opciones.clasificarFallos;
+    return corrida;
+}
+
 int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& base,
                     std::istream& entrada, std::ostream& salida, std::ostream& errores) {
     const auto rechazar = [&](const std::string& mensaje) {
@@ -114,17 +124,8 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     for (size_t i = reparto.desde; i < todos.puntos.size(); i += reparto.cada) {
         puntos.push_back(std::move(todos.puntos[i]));
     }
-    TCorridaBarrido corrida;
-    std::unique_ptr<TTrazaCorridas> traza;
-    if (opciones.pedidos) {
-        traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
-        traza->avisos(avisosUnaVez(errores));
-        corrida.traza = traza.get();
-    }
-    corrida.generar = opciones.generar;
-    corrida.semilla = opciones.semilla;
-    corrida.separador = opciones.separador.value_or(separadorDelEntorno());
-    corrida.clasificarFallos = opciones.clasificarFallos;
+    const std::unique_ptr<TTrazaCorridas> traza = trazaDeLasCorridas(opciones, entrada, errores);
+    TCorridaBarrido corrida = corridaDelBarrido(opciones, traza.get());
     const FormatoSalida formato = opciones.salida;
     // The single run's own summary writer, so a point's line has exactly its keys and values.
     const TResumirPunto resumir = [formato](const TSesion& sesion) {

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "barrido/EjecucionBarrido.h"
 #include "cli/Argumentos.h"
 #include "configuracion/ArchivoConfiguracion.h"
 
@@ -14,5 +15,9 @@ namespace piramide {
 // says why).
 int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& base,
                     std::istream& entrada, std::ostream& salida, std::ostream& errores);
+
+// How the command's runs of a sweep (or of a curve) take their requests and write their
+// numbers: traza (or none), --generar, --semilla, --separador and --clasificar-fallos.
+TCorridaBarrido corridaDelBarrido(const TOpcionesCli& opciones, TTrazaCorridas* traza);
 
 }  // namespace piramide

@@ -1,5 +1,4 @@
 #include "cli/Comparar.h"
-#include "cli/AvisosTraza.h"
 
 #include <cerrno>
 #include <memory>
@@ -7,6 +6,7 @@
 #include <variant>
 
 #include "archivos/CausaSistema.h"
+#include "cli/AvisosTraza.h"
 #include "cli/Ejecucion.h"
 #include "configuracion/CampoEscrito.h"
 #include "sesion/ComparacionTexto.h"
@@ -84,11 +84,7 @@ int EjecutarComparacion(const TOpcionesCli& opciones, std::istream& entrada, std
     }
 
     // The trace, then the generated requests, the same for every configuration.
-    std::unique_ptr<TTrazaCorridas> traza;
-    if (opciones.pedidos) {
-        traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
-        traza->avisos(avisosUnaVez(errores));
-    }
+    const std::unique_ptr<TTrazaCorridas> traza = trazaDeLasCorridas(opciones, entrada, errores);
     const TResultadoComparacion resultado =
         correrComparacion(configuraciones, {traza.get(), nullptr, opciones.generar}, corrida);
     if (!resultado.errores.empty()) return rechazar(resultado.errores);

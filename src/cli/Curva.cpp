@@ -8,6 +8,7 @@
 #include "archivos/LecturaNumeros.h"
 #include "barrido/CurvaNivel.h"
 #include "cli/AvisosTraza.h"
+#include "cli/Barrido.h"
 #include "cli/CuentasNivel.h"
 #include "cli/Ejecucion.h"
 #include "modelo/TextoNumero.h"
@@ -181,17 +182,8 @@ int EjecutarCurva(const TOpcionesCli& opciones, const TArchivoConfiguracion& bas
                                       opciones.clasificarFallos);
     if (plan.rechazo) return rechazar(*plan.rechazo);
 
-    TCorridaBarrido corrida;
-    std::unique_ptr<TTrazaCorridas> traza;
-    if (opciones.pedidos) {
-        traza = std::make_unique<TTrazaCorridas>(*opciones.pedidos, opciones.formato, &entrada);
-        traza->avisos(avisosUnaVez(errores));
-        corrida.traza = traza.get();
-    }
-    corrida.generar = opciones.generar;
-    corrida.semilla = opciones.semilla;
-    corrida.separador = opciones.separador.value_or(separadorDelEntorno());
-    corrida.clasificarFallos = opciones.clasificarFallos;
+    const std::unique_ptr<TTrazaCorridas> traza = trazaDeLasCorridas(opciones, entrada, errores);
+    const TCorridaBarrido corrida = corridaDelBarrido(opciones, traza.get());
     if (plan.modo == ModoCurva::Simulacion) {
         errores << "Curva de la " << nombreVisible(cache) << ": " << *plan.motivoSimulacion
                 << "; se simula cada tamaño\n";
