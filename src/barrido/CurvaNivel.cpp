@@ -61,14 +61,16 @@ std::optional<std::string> rechazoDe(const DefinicionJerarquia& d, Nivel cache, 
     const std::string nombre = datosDe(cache).nombre;
     const DefinicionCache& c = definicionDe(d, cache);
     if (reemplazaAlAzar(c)) {
-        return "Curva: la " + nombre + " reemplaza con «" + std::string(textoEleccion(c.reemplazo)) +
+        return "Curva: la " + nombre + " reemplaza con «" +
+               std::string(textoEleccion(c.reemplazo)) +
                "»: solo con LRU o con mapeo directo lo que guarda cada tamaño depende solo del "
                "orden de los accesos, y cada tamaño se puede contar en una sola pasada";
     }
     // The generator draws for every request but those of a file.
     const bool sorteados = conGenerador && modo != ModoGenerador::Archivo;
     if (cache != Nivel::CacheL2 && sorteados && reemplazaAlAzar(d.cacheL2)) {
-        return "Curva: la Cache L2 reemplaza con «" + std::string(textoEleccion(d.cacheL2.reemplazo)) +
+        return "Curva: la Cache L2 reemplaza con «" +
+               std::string(textoEleccion(d.cacheL2.reemplazo)) +
                "» y sortea tantas veces como falla la " + nombre +
                ", así que los pedidos generados cambian con el tamaño de la " + nombre +
                ": no hay una corrida que sirva a todos los tamaños";
@@ -78,15 +80,11 @@ std::optional<std::string> rechazoDe(const DefinicionJerarquia& d, Nivel cache, 
 
 TNivelCurva nivelDe(const DefinicionCache& c, Nivel cache, bool clasificar) {
     TNivelCurva n;
-    n.organizacion = c.tipo == Organizacion::MapeoDirecto ? OrganizacionCurva::MapeoDirecto
-                     : c.tipo == Organizacion::AsociativaConjuntos
-                         ? OrganizacionCurva::AsociativaConjuntos
-                         : OrganizacionCurva::AsociativaTotal;
+    n.organizacion = c.tipo;
     n.vias = c.vias;
     n.tamBloque = c.tamBloque;
     // The code cache is only read: its write-miss policy never acts.
-    n.ubicaEnEscritura =
-        cache == Nivel::CacheCodigo || c.escritFallo == EscrituraFallo::Ubicacion;
+    n.ubicaEnEscritura = cache == Nivel::CacheCodigo || c.escritFallo == EscrituraFallo::Ubicacion;
     n.clasificar = clasificar;
     return n;
 }

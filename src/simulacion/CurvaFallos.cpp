@@ -19,7 +19,7 @@ constexpr int64_t kLugaresPorPagina = int64_t{1} << 12;
 
 std::optional<std::string> sinPasadaUnica(const TNivelCurva& nivel) {
     if (!nivel.ubicaEnEscritura) {
-        if (nivel.organizacion == OrganizacionCurva::AsociativaTotal) {
+        if (nivel.organizacion == Organizacion::AsociativaTotal) {
             return std::string(
                 "con «No ubicación en escritura» un acierto de escritura sube su bloque solo en "
                 "los tamaños que lo tienen, y ya no hay una sola pila LRU para todos");
@@ -31,8 +31,7 @@ std::optional<std::string> sinPasadaUnica(const TNivelCurva& nivel) {
                 "tamaños que lo tienen, y ya no hay una sola pila LRU para todos");
         }
     }
-    if (nivel.organizacion == OrganizacionCurva::AsociativaConjuntos &&
-        nivel.vias > kViasMaximasCurva) {
+    if (nivel.organizacion == Organizacion::AsociativaConjuntos && nivel.vias > kViasMaximasCurva) {
         return "con más de " + std::to_string(kViasMaximasCurva) +
                " vías, recorrer las vías de cada conjunto en cada tamaño cuesta más que simular";
     }
@@ -139,7 +138,7 @@ int32_t bloquesDe(const TNivelCurva& nivel, int32_t tamanio) {
                                     " no es múltiplo del tamaño de bloque");
     }
     const int32_t bloques = tamanio / nivel.tamBloque;
-    if (nivel.organizacion == OrganizacionCurva::AsociativaConjuntos && bloques % nivel.vias != 0) {
+    if (nivel.organizacion == Organizacion::AsociativaConjuntos && bloques % nivel.vias != 0) {
         throw std::invalid_argument("El tamaño " + std::to_string(tamanio) +
                                     " no es múltiplo del tamaño de bloque por las vías");
     }
@@ -148,11 +147,11 @@ int32_t bloquesDe(const TNivelCurva& nivel, int32_t tamanio) {
 
 int32_t viasDe(const TNivelCurva& nivel, int32_t bloques) {
     switch (nivel.organizacion) {
-        case OrganizacionCurva::MapeoDirecto:
+        case Organizacion::MapeoDirecto:
             return 1;
-        case OrganizacionCurva::AsociativaConjuntos:
+        case Organizacion::AsociativaConjuntos:
             return nivel.vias;
-        case OrganizacionCurva::AsociativaTotal:
+        case Organizacion::AsociativaTotal:
             return bloques;
     }
     return 1;
@@ -160,7 +159,7 @@ int32_t viasDe(const TNivelCurva& nivel, int32_t bloques) {
 
 TNivelCurva revisado(const TNivelCurva& nivel) {
     if (nivel.tamBloque < 1) throw std::invalid_argument("El tamaño de bloque debe ser al menos 1");
-    if (nivel.organizacion == OrganizacionCurva::AsociativaConjuntos && nivel.vias < 1) {
+    if (nivel.organizacion == Organizacion::AsociativaConjuntos && nivel.vias < 1) {
         throw std::invalid_argument("Las vías deben ser al menos 1");
     }
     if (auto motivo = sinPasadaUnica(nivel))
@@ -172,7 +171,7 @@ TNivelCurva revisado(const TNivelCurva& nivel) {
 
 TCurvaFallos::TCurvaFallos(const TNivelCurva& nivel, const std::vector<int32_t>& tamanios)
     : nivel_(revisado(nivel)),
-      total_(nivel.organizacion == OrganizacionCurva::AsociativaTotal),
+      total_(nivel.organizacion == Organizacion::AsociativaTotal),
       divisorBloque_(nivel.tamBloque) {
     int32_t maximo = 1;
     for (const int32_t tamanio : tamanios) {
@@ -198,15 +197,15 @@ int64_t TCurvaFallos::OcupacionMaxima(const TNivelCurva& nivel,
     for (const int32_t tamanio : tamanios) {
         const int32_t bloques = std::max(tamanio / std::max(nivel.tamBloque, 1), 1);
         maximo = std::max(maximo, bloques);
-        if (nivel.organizacion != OrganizacionCurva::AsociativaTotal) {
+        if (nivel.organizacion != Organizacion::AsociativaTotal) {
             bytes += int64_t{bloques} * static_cast<int64_t>(sizeof(int32_t)) +
                      static_cast<int64_t>(sizeof(TConjuntos));
         }
     }
-    if (nivel.organizacion == OrganizacionCurva::AsociativaTotal || nivel.clasificar) {
+    if (nivel.organizacion == Organizacion::AsociativaTotal || nivel.clasificar) {
         bytes += TDistanciasPila::OcupacionMaxima(maximo);
     }
-    if (nivel.organizacion == OrganizacionCurva::AsociativaTotal) {
+    if (nivel.organizacion == Organizacion::AsociativaTotal) {
         bytes += (int64_t{maximo} + 1) * static_cast<int64_t>(sizeof(int64_t));
     }
     return bytes;
@@ -255,7 +254,7 @@ void TCurvaFallos::Acceso(int32_t direccion, bool escritura) {
         if (antes) ++histograma_[static_cast<size_t>(distancia)];
         return;
     }
-    if (nivel_.organizacion == OrganizacionCurva::MapeoDirecto) {
+    if (nivel_.organizacion == Organizacion::MapeoDirecto) {
         AccederConjuntos<1>(bloque, ubicar, antes, distancia);
     } else {
         AccederConjuntos<0>(bloque, ubicar, antes, distancia);

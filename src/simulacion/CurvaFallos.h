@@ -36,16 +36,15 @@
 #include <vector>
 
 #include "modelo/Divisor.h"
+#include "modelo/Elecciones.h"
 #include "simulacion/ClasificacionFallos.h"
 #include "simulacion/ObservadorAccesos.h"
 
 namespace piramide {
 
-enum class OrganizacionCurva : uint8_t { MapeoDirecto, AsociativaConjuntos, AsociativaTotal };
-
 // The cache, apart from its size: what every size of the curve shares.
 struct TNivelCurva {
-    OrganizacionCurva organizacion = OrganizacionCurva::MapeoDirecto;
+    Organizacion organizacion = Organizacion::MapeoDirecto;
     int32_t vias = 1;              // ways per set; read only for AsociativaConjuntos
     int32_t tamBloque = 1;         // words per block
     bool ubicaEnEscritura = true;  // whether a write miss places its block

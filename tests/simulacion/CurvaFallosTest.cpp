@@ -37,8 +37,8 @@ std::vector<Acceso> lecturas(const std::vector<int32_t>& direcciones) {
     return a;
 }
 
-TNivelCurva nivel(OrganizacionCurva organizacion, int32_t tamBloque, int32_t vias = 1,
-                  bool ubica = true, bool clasificar = false) {
+TNivelCurva nivel(Organizacion organizacion, int32_t tamBloque, int32_t vias = 1, bool ubica = true,
+                  bool clasificar = false) {
     TNivelCurva n;
     n.organizacion = organizacion;
     n.tamBloque = tamBloque;
@@ -51,7 +51,7 @@ TNivelCurva nivel(OrganizacionCurva organizacion, int32_t tamBloque, int32_t via
 // A B C A B D A: the second A is at distance 2 (B and C came between), so is B, and the last A
 // (B and D between). Three lines keep all three; two or one keep none of them.
 TEST(CurvaFallos, UnaPilaLRUDaCadaTamanioAsociativoTotal) {
-    const auto f = pasada(nivel(OrganizacionCurva::AsociativaTotal, 4), {4, 8, 12, 16},
+    const auto f = pasada(nivel(Organizacion::AsociativaTotal, 4), {4, 8, 12, 16},
                           lecturas({0, 4, 8, 0, 4, 12, 0}));
     ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(f[0].fallos, 7);
@@ -64,7 +64,7 @@ TEST(CurvaFallos, UnaPilaLRUDaCadaTamanioAsociativoTotal) {
 // Blocks 0 and 2 share the line of a direct-mapped cache of 2 lines, not of one of 4. Each miss
 // after the first two is a conflict: two blocks fit in a fully associative cache of 2.
 TEST(CurvaFallos, MapeoDirectoCuentaCadaCantidadDeLineas) {
-    const auto f = pasada(nivel(OrganizacionCurva::MapeoDirecto, 1, 1, true, true), {2, 4},
+    const auto f = pasada(nivel(Organizacion::MapeoDirecto, 1, 1, true, true), {2, 4},
                           lecturas({0, 2, 0, 2, 0}));
     EXPECT_EQ(f[0], (TFallosTamanio{5, 5, 2, 0, 3}));
     EXPECT_EQ(f[1], (TFallosTamanio{5, 2, 2, 0, 0}));
@@ -74,32 +74,29 @@ TEST(CurvaFallos, MapeoDirectoCuentaCadaCantidadDeLineas) {
 // that hits. The same block read first is then written and hits at once.
 TEST(CurvaFallos, SinUbicacionLaEscrituraQueFallaNoUbica) {
     const std::vector<Acceso> a = {{0, true}, {0, false}, {0, true}, {8, true}, {8, true}};
-    const auto directo = pasada(nivel(OrganizacionCurva::MapeoDirecto, 4, 1, false), {8}, a);
+    const auto directo = pasada(nivel(Organizacion::MapeoDirecto, 4, 1, false), {8}, a);
     EXPECT_EQ(directo[0].fallos, 4);
     const auto conjuntos =
-        pasada(nivel(OrganizacionCurva::AsociativaConjuntos, 4, 2, false), {8, 16}, a);
+        pasada(nivel(Organizacion::AsociativaConjuntos, 4, 2, false), {8, 16}, a);
     EXPECT_EQ(conjuntos[0].fallos, 4);
     EXPECT_EQ(conjuntos[1].fallos, 4);
 }
 
 TEST(CurvaFallos, RechazaLoQueUnaPasadaNoPuede) {
     // Fully associative, or classified, without write allocation.
-    EXPECT_TRUE(sinPasadaUnica(nivel(OrganizacionCurva::AsociativaTotal, 8, 1, false)));
-    EXPECT_TRUE(sinPasadaUnica(nivel(OrganizacionCurva::MapeoDirecto, 8, 1, false, true)));
-    EXPECT_TRUE(sinPasadaUnica(nivel(OrganizacionCurva::AsociativaConjuntos, 8, 4, false, true)));
-    EXPECT_TRUE(
-        sinPasadaUnica(nivel(OrganizacionCurva::AsociativaConjuntos, 8, kViasMaximasCurva + 1)));
-    EXPECT_FALSE(sinPasadaUnica(nivel(OrganizacionCurva::AsociativaConjuntos, 8, 4, false)));
-    EXPECT_FALSE(sinPasadaUnica(nivel(OrganizacionCurva::AsociativaTotal, 8, 1, true, true)));
-    EXPECT_THROW(TCurvaFallos(nivel(OrganizacionCurva::AsociativaTotal, 8, 1, false), {64}),
+    EXPECT_TRUE(sinPasadaUnica(nivel(Organizacion::AsociativaTotal, 8, 1, false)));
+    EXPECT_TRUE(sinPasadaUnica(nivel(Organizacion::MapeoDirecto, 8, 1, false, true)));
+    EXPECT_TRUE(sinPasadaUnica(nivel(Organizacion::AsociativaConjuntos, 8, 4, false, true)));
+    EXPECT_TRUE(sinPasadaUnica(nivel(Organizacion::AsociativaConjuntos, 8, kViasMaximasCurva + 1)));
+    EXPECT_FALSE(sinPasadaUnica(nivel(Organizacion::AsociativaConjuntos, 8, 4, false)));
+    EXPECT_FALSE(sinPasadaUnica(nivel(Organizacion::AsociativaTotal, 8, 1, true, true)));
+    EXPECT_THROW(TCurvaFallos(nivel(Organizacion::AsociativaTotal, 8, 1, false), {64}),
                  std::invalid_argument);
     // A size that is no multiple of the block, or of the block times the ways.
-    EXPECT_THROW(TCurvaFallos(nivel(OrganizacionCurva::MapeoDirecto, 8), {60}),
+    EXPECT_THROW(TCurvaFallos(nivel(Organizacion::MapeoDirecto, 8), {60}), std::invalid_argument);
+    EXPECT_THROW(TCurvaFallos(nivel(Organizacion::AsociativaConjuntos, 8, 4), {16}),
                  std::invalid_argument);
-    EXPECT_THROW(TCurvaFallos(nivel(OrganizacionCurva::AsociativaConjuntos, 8, 4), {16}),
-                 std::invalid_argument);
-    EXPECT_THROW(TCurvaFallos(nivel(OrganizacionCurva::MapeoDirecto, 8), {0}),
-                 std::invalid_argument);
+    EXPECT_THROW(TCurvaFallos(nivel(Organizacion::MapeoDirecto, 8), {0}), std::invalid_argument);
 }
 
 // The distances told by the tree, renumbered thousands of times with a small maximum, against a
@@ -127,7 +124,7 @@ TEST(DistanciasPila, CadaDistanciaEsLaDeUnaListaLRU) {
 // Random streams over small caches of every organisation against the cache itself at each size,
 // classified by its own TClasificacionFallos.
 struct Caso {
-    OrganizacionCurva organizacion;
+    Organizacion organizacion;
     Organizacion tipo;
     int32_t vias;
     bool ubica;
@@ -135,8 +132,8 @@ struct Caso {
 };
 
 void PrintTo(const Caso& caso, std::ostream* salida) {
-    *salida << textoEleccion(caso.tipo) << ", " << caso.vias << " vías" << (caso.ubica ? ", ubica" : ", no ubica")
-            << (caso.clasificar ? ", clasifica" : "");
+    *salida << textoEleccion(caso.tipo) << ", " << caso.vias << " vías"
+            << (caso.ubica ? ", ubica" : ", no ubica") << (caso.clasificar ? ", clasifica" : "");
 }
 
 class CurvaContraCaches : public ::testing::TestWithParam<Caso> {};
@@ -196,8 +193,8 @@ TEST_P(CurvaContraCaches, CadaTamanioEsLaCacheDeEseTamanio) {
             }
             if (!caso.clasificar)
                 esperado.obligatorios = esperado.capacidad = esperado.conflicto = 0;
-            EXPECT_EQ(curva[t], esperado)
-                << textoEleccion(caso.tipo) << ", bloque " << tamBloque << ", tamaño " << tamanios[t];
+            EXPECT_EQ(curva[t], esperado) << textoEleccion(caso.tipo) << ", bloque " << tamBloque
+                                          << ", tamaño " << tamanios[t];
         }
     }
 }
@@ -205,13 +202,13 @@ TEST_P(CurvaContraCaches, CadaTamanioEsLaCacheDeEseTamanio) {
 INSTANTIATE_TEST_SUITE_P(
     Organizaciones, CurvaContraCaches,
     ::testing::Values(
-        Caso{OrganizacionCurva::MapeoDirecto, Organizacion::MapeoDirecto, 1, true, true},
-        Caso{OrganizacionCurva::MapeoDirecto, Organizacion::MapeoDirecto, 1, false, false},
-        Caso{OrganizacionCurva::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 2, true, true},
-        Caso{OrganizacionCurva::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 4, true, false},
-        Caso{OrganizacionCurva::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 3, false, false},
-        Caso{OrganizacionCurva::AsociativaTotal, Organizacion::AsociativaTotal, 1, true, true},
-        Caso{OrganizacionCurva::AsociativaTotal, Organizacion::AsociativaTotal, 1, true, false}));
+        Caso{Organizacion::MapeoDirecto, Organizacion::MapeoDirecto, 1, true, true},
+        Caso{Organizacion::MapeoDirecto, Organizacion::MapeoDirecto, 1, false, false},
+        Caso{Organizacion::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 2, true, true},
+        Caso{Organizacion::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 4, true, false},
+        Caso{Organizacion::AsociativaConjuntos, Organizacion::AsociativaConjuntos, 3, false, false},
+        Caso{Organizacion::AsociativaTotal, Organizacion::AsociativaTotal, 1, true, true},
+        Caso{Organizacion::AsociativaTotal, Organizacion::AsociativaTotal, 1, true, false}));
 
 }  // namespace
 }  // namespace piramide
