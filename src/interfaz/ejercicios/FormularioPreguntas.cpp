@@ -141,8 +141,12 @@ QWidget* TFormularioPreguntas::controlPara(const TPregunta& pregunta) {
         lista->addItems(listaQt(pregunta.opciones));
         lista->setCurrentIndex(-1);
         if (QLineEdit* caja = lista->lineEdit()) {
-            caja->setPlaceholderText(QStringLiteral("número o «%1»").arg(lista->itemText(0)));
+            const QString pista = QStringLiteral("número o «%1»").arg(lista->itemText(0));
+            caja->setPlaceholderText(pista);
             caja->setAccessibleName(texto);
+            // Wide enough for the hint to be read whole.
+            lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            lista->setMinimumContentsLength(static_cast<int>(pista.size()));
         } else {
             lista->setPlaceholderText(QString::fromUtf8(kSinResponder));
         }
