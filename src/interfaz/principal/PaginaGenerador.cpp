@@ -73,12 +73,21 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
         return grilla;
     };
 
-    boton(0, "RBAzar", QStringLiteral("Direcciones al azar"), ModoGenerador::Azar)
-        ->setChecked(true);
+    // The buttons' names and captions come with the modes, in the page's order.
+    const auto modoPagina = [](ModoGenerador m) {
+        for (const TModoPagina& b : modosGenerador()) {
+            if (b.modo == m) return b;
+        }
+        return modosGenerador().front();
+    };
+    const auto botonDe = [&](int fila, ModoGenerador m) {
+        const TModoPagina b = modoPagina(m);
+        return boton(fila, std::string(b.boton).c_str(), aQt(b.titulo), m);
+    };
 
-    QGridLayout* grillaArchivo = grupo(
-        1, "GArchivo",
-        boton(1, "RBArchivo", QStringLiteral("Direcciones de archivo"), ModoGenerador::Archivo));
+    botonDe(0, ModoGenerador::Azar)->setChecked(true);
+
+    QGridLayout* grillaArchivo = grupo(1, "GArchivo", botonDe(1, ModoGenerador::Archivo));
     archivo_ = campoTexto(grillaArchivo, 0, campoDe("EGArchivo"));
     abrir_ = new QPushButton(QStringLiteral("Abrir"));
     abrir_->setObjectName(QStringLiteral("BAbrir"));
@@ -86,17 +95,13 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     grillaArchivo->setColumnStretch(1, 1);
 
     QGridLayout* grillaSecuencia =
-        grupo(2, "GSecuenciales",
-              boton(2, "RBSecuenciales", QStringLiteral("Direcciones secuenciales"),
-                    ModoGenerador::Secuenciales));
+        grupo(2, "GSecuenciales", botonDe(2, ModoGenerador::Secuenciales));
     inicio_ = campoNumerico(grillaSecuencia, 0, campoDe("EGInicio"));
     incremento_ = campoNumerico(grillaSecuencia, 1, campoDe("EGIncremento"));
     grillaSecuencia->setColumnStretch(3, 1);
 
     QGridLayout* grillaRepeticion =
-        grupo(3, "GRepeticiones",
-              boton(3, "RBRepeticiones", QStringLiteral("Direcciones con repetición"),
-                    ModoGenerador::Repeticiones));
+        grupo(3, "GRepeticiones", botonDe(3, ModoGenerador::Repeticiones));
     repeticion_ = listaPorcentaje(grillaRepeticion, 0, "CGRepeticion");
     grillaRepeticion->setColumnStretch(3, 1);
     tabularAlElegido(modos_->buttons());
@@ -111,14 +116,21 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     estadoInicial();
 }
 
-void TPaginaGenerador::CPCCChange(const QString& texto) {
+void TPaginaGenerador::CPCCChange(const QString&) {
     porcentajeCambiado("CPCC");
-    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 100);
+    habilitarTiposPedido();
 }
 
-void TPaginaGenerador::CPCDChange(const QString& texto) {
+void TPaginaGenerador::CPCDChange(const QString&) {
     porcentajeCambiado("CPCD");
-    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 0);
+    habilitarTiposPedido();
+}
+
+void TPaginaGenerador::habilitarTiposPedido() {
+    TConfiguracion c;
+    escribir(c);
+    // The group disables its labels and lists with it.
+    tipoPedidos_->setEnabled(estadoControl(c, "CPL").habilitado);
 }
 
 void TPaginaGenerador::CPLChange(const QString&) { porcentajeCambiado("CPL"); }
@@ -133,11 +145,14 @@ void TPaginaGenerador::porcentajeCambiado(std::string_view campo) {
 }
 
 void TPaginaGenerador::modoElegido(ModoGenerador modo) {
-    habilitar(archivo_, modo == ModoGenerador::Archivo);
-    habilitar(abrir_, modo == ModoGenerador::Archivo);
-    habilitar(inicio_, modo == ModoGenerador::Secuenciales);
-    habilitar(incremento_, modo == ModoGenerador::Secuenciales);
-    habilitar(repeticion_, modo == ModoGenerador::Repeticiones);
+    TConfiguracion c;
+    escribir(c);
+    c.seleccionar(modo);
+    for (QWidget* control : {static_cast<QWidget*>(archivo_), static_cast<QWidget*>(abrir_),
+                             static_cast<QWidget*>(inicio_), static_cast<QWidget*>(incremento_),
+                             static_cast<QWidget*>(repeticion_)}) {
+        habilitar(control, estadoControl(c, deQt(control->objectName())).habilitado);
+    }
 }
 
 ModoGenerador TPaginaGenerador::modo() const {
@@ -155,8 +170,8 @@ void TPaginaGenerador::mostrar(const TConfiguracion& configuracion) {
 }
 
 void TPaginaGenerador::estadoInicial() {
-    tipoPedidos_->setEnabled(true);
     modos_->button(static_cast<int>(ModoGenerador::Azar))->setChecked(true);
+    habilitarTiposPedido();
     modoElegido(ModoGenerador::Azar);
 }
 

@@ -1,0 +1,50 @@
+// The generator page's four modes, as the desktop page lays them out: a radio button each, named
+// and captioned by the link (modos()), with its own settings beside it in a group named after it.
+// Choosing one tells the link, whose page rules then enable the chosen mode's settings and
+// disable the others' (estado(), drawn by the configuration pages). "Abrir" sits with the file's
+// name; archivos.js gives it its work.
+'use strict';
+
+function armarGenerador(enlace, configuracion) {
+  const $ = (id) => document.getElementById(id);
+  const pagina = $('TabSheet1');
+  // Each mode's settings, by the fields' names.
+  const propios = {
+    RBAzar: [],
+    RBArchivo: ['EGArchivo'],
+    RBSecuenciales: ['EGInicio', 'EGIncremento'],
+    RBRepeticiones: ['CGRepeticion'],
+  };
+  const modos = document.createElement('div');
+  modos.className = 'modos-generador';
+  modos.setAttribute('role', 'radiogroup');
+  for (const { boton, titulo } of enlace.modos()) {
+    const rotulo = document.createElement('label');
+    rotulo.className = 'modo-generador';
+    const radio = document.createElement('input');
+    Object.assign(radio, { type: 'radio', name: 'modo-generador', id: boton });
+    radio.addEventListener('change', () => {
+      if (!radio.checked) return;
+      enlace.elegirModo(boton);
+      configuracion.dibujar();
+    });
+    rotulo.append(radio, ' ' + titulo);
+    const grupo = document.createElement('div');
+    grupo.className = 'campos grupo-modo';
+    grupo.id = 'G' + boton.slice(2);
+    grupo.setAttribute('role', 'group');
+    grupo.setAttribute('aria-label', titulo);
+    // Found before they leave the page for the group, which joins it at the end.
+    const controles = (propios[boton] || []).map((campo) => [$('L' + campo), $(campo)]);
+    for (const [rotuloCampo, control] of controles) grupo.append(rotuloCampo, control.parentElement);
+    if (boton === 'RBArchivo') {
+      const abrir = document.createElement('button');
+      Object.assign(abrir, { type: 'button', id: 'BAbrir', textContent: 'Abrir' });
+      controles[0][1].parentElement.append(abrir);
+    }
+    modos.append(rotulo);
+    if (grupo.childElementCount) modos.append(grupo);
+  }
+  pagina.querySelector('.botones').before(modos);
+  configuracion.dibujar();
+}
