@@ -301,7 +301,7 @@ class TEnlace {
         return estado;
     }
 
-    // The generator's modes, {boton, titulo}, in the page's order; elegirModo takes a button's
+    // The generator's modes, {boton, titulo, controles: its own settings}, in the page's order; elegirModo takes a button's
     // name (false for another name, which changes nothing).
     val modos() const {
         val modos = val::array();
@@ -309,6 +309,7 @@ class TEnlace {
             val modo = val::object();
             modo.set("boton", std::string(m.boton));
             modo.set("titulo", std::string(m.titulo));
+            modo.set("controles", arregloDe(controlesDeModo(m.modo)));
             modos.call<void>("push", modo);
         }
         return modos;

@@ -8,17 +8,9 @@
 function armarGenerador(enlace, configuracion) {
   const $ = (id) => document.getElementById(id);
   const pagina = $('TabSheet1');
-  // Each mode's settings, by the fields' names.
-  const propios = {
-    RBAzar: [],
-    RBArchivo: ['EGArchivo'],
-    RBSecuenciales: ['EGInicio', 'EGIncremento'],
-    RBRepeticiones: ['CGRepeticion'],
-  };
   const modos = document.createElement('div');
   modos.className = 'modos-generador';
-  modos.setAttribute('role', 'radiogroup');
-  for (const { boton, titulo } of enlace.modos()) {
+  for (const { boton, titulo, controles: propios } of enlace.modos()) {
     const rotulo = document.createElement('label');
     rotulo.className = 'modo-generador';
     const radio = document.createElement('input');
@@ -34,13 +26,19 @@ function armarGenerador(enlace, configuracion) {
     grupo.id = 'G' + boton.slice(2);
     grupo.setAttribute('role', 'group');
     grupo.setAttribute('aria-label', titulo);
-    // Found before they leave the page for the group, which joins it at the end.
-    const controles = (propios[boton] || []).map((campo) => [$('L' + campo), $(campo)]);
-    for (const [rotuloCampo, control] of controles) grupo.append(rotuloCampo, control.parentElement);
-    if (boton === 'RBArchivo') {
-      const abrir = document.createElement('button');
-      Object.assign(abrir, { type: 'button', id: 'BAbrir', textContent: 'Abrir' });
-      controles[0][1].parentElement.append(abrir);
+    // The mode's fields, found before they leave the page for the group, which joins it at the
+    // end; "Abrir", the one control that is no field, beside the file's name.
+    let anterior = null;
+    for (const nombre of propios) {
+      const control = $(nombre);
+      if (control) {
+        grupo.append($('L' + nombre), control.parentElement);
+        anterior = control;
+      } else if (nombre === 'BAbrir' && anterior) {
+        const abrir = document.createElement('button');
+        Object.assign(abrir, { type: 'button', id: 'BAbrir', textContent: 'Abrir' });
+        anterior.parentElement.append(abrir);
+      }
     }
     modos.append(rotulo);
     if (grupo.childElementCount) modos.append(grupo);

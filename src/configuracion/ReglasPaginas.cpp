@@ -88,6 +88,14 @@ TEstadoControl estadoControl(const TConfiguracion& configuracion, std::string_vi
 
 std::span<const TModoPagina> modosGenerador() { return kModos; }
 
+std::vector<std::string_view> controlesDeModo(ModoGenerador modo) {
+    std::vector<std::string_view> controles;
+    for (const TControlModo& c : kControlesModo) {
+        if (c.modo == modo) controles.push_back(c.control);
+    }
+    return controles;
+}
+
 bool usaVias(Organizacion tipo) { return tipo == Organizacion::AsociativaConjuntos; }
 
 bool usaReemplazo(Organizacion tipo) { return tipo != Organizacion::MapeoDirecto; }

@@ -57,6 +57,8 @@ struct TModoPagina {
     std::string_view titulo;
 };
 std::span<const TModoPagina> modosGenerador();
+// The controls of a mode's own settings, which only that mode enables, in the page's order.
+std::vector<std::string_view> controlesDeModo(ModoGenerador modo);
 
 // Sets a field as the user typing or choosing it would, and then what the change carries along;
 // false, and nothing changes, when no field has that name.

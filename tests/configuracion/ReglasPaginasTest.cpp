@@ -210,13 +210,17 @@ TEST(ReglasPaginas, LosItemsDelBusDeLaRAMSiguenAlTamanioDeBloque) {
     }
 }
 
-TEST(ReglasPaginas, LosModosDelGeneradorConSusBotones) {
+TEST(ReglasPaginas, LosModosDelGeneradorConSusBotonesYSusControles) {
     std::vector<std::string_view> botones;
     for (const TModoPagina& m : modosGenerador()) {
         botones.push_back(m.boton);
         EXPECT_FALSE(m.titulo.empty());
     }
     EXPECT_EQ(botones, (Items{"RBAzar", "RBArchivo", "RBSecuenciales", "RBRepeticiones"}));
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Azar), Items{});
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Archivo), (Items{"EGArchivo", "BAbrir"}));
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Secuenciales), (Items{"EGInicio", "EGIncremento"}));
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Repeticiones), Items{"CGRepeticion"});
 }
 
 TEST(ReglasPaginas, LosPredeterminadosDeUnaCacheDevuelvenLosTresBloquesAOcho) {
