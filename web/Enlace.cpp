@@ -279,7 +279,8 @@ class TEnlace {
     }
 
     // Every control the page rules govern as the pages show it now: {control: {texto,
-    // habilitado, opciones}} for every field and for "BAbrir", as the rules below the windows
+    // habilitado, opciones}} for every field, "BAbrir" and the generator's groups, as the rules
+    // below the windows
     // give it (opciones only where they depend on other fields, and can be read), and in modo
     // the generator's mode by its radio button's name.
     val estado() const {
@@ -297,6 +298,9 @@ class TEnlace {
             estado.set(std::string(c.nombre), campo);
         }
         estado.set("BAbrir", controlDe("BAbrir"));
+        for (const TGrupoPagina& g : piramide::gruposGenerador()) {
+            estado.set(std::string(g.nombre), controlDe(g.nombre));
+        }
         estado.set("modo", std::string(botonDeModo(configuracion_.modo())));
         return estado;
     }
@@ -313,6 +317,18 @@ class TEnlace {
             modos.call<void>("push", modo);
         }
         return modos;
+    }
+    // The generator page's groups of shares, {nombre, titulo, campos}, in the page's order.
+    val gruposGenerador() const {
+        val grupos = val::array();
+        for (const TGrupoPagina& g : piramide::gruposGenerador()) {
+            val grupo = val::object();
+            grupo.set("nombre", std::string(g.nombre));
+            grupo.set("titulo", std::string(g.titulo));
+            grupo.set("campos", arregloDe(g.campos));
+            grupos.call<void>("push", grupo);
+        }
+        return grupos;
     }
     bool elegirModo(const std::string& boton) {
         const auto modo = modoDeBoton(boton);
@@ -510,6 +526,7 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("estado", &TEnlace::estado)
         .function("modos", &TEnlace::modos)
         .function("elegirModo", &TEnlace::elegirModo)
+        .function("gruposGenerador", &TEnlace::gruposGenerador)
         .function("tamPalabra", &TEnlace::tamPalabra)
         .function("frecuencia", &TEnlace::frecuencia)
         .function("cambiarTamPalabra", &TEnlace::cambiarTamPalabra)

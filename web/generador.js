@@ -8,6 +8,22 @@
 function armarGenerador(enlace, configuracion) {
   const $ = (id) => document.getElementById(id);
   const pagina = $('TabSheet1');
+  // The shares in their two groups, side by side where there is room.
+  const proporciones = document.createElement('div');
+  proporciones.className = 'proporciones';
+  for (const { nombre, titulo, campos } of enlace.gruposGenerador()) {
+    const grupo = document.createElement('fieldset');
+    Object.assign(grupo, { id: nombre, className: 'grupo' });
+    const leyenda = document.createElement('legend');
+    leyenda.textContent = titulo;
+    const grilla = document.createElement('div');
+    grilla.className = 'campos';
+    const elementos = campos.map((campo) => [$('L' + campo), $(campo).parentElement]);
+    for (const par of elementos) grilla.append(...par);
+    grupo.append(leyenda, grilla);
+    proporciones.append(grupo);
+  }
+  pagina.querySelector('.campos').before(proporciones);
   const modos = document.createElement('div');
   modos.className = 'modos-generador';
   for (const { boton, titulo, controles: propios } of enlace.modos()) {

@@ -42,6 +42,11 @@ constexpr std::array<TModoPagina, 4> kModos = {{
     {ModoGenerador::Repeticiones, "RBRepeticiones", "Direcciones con repetición"},
 }};
 
+constexpr std::array<TGrupoPagina, 2> kGrupos = {{
+    {"GDestino", "Proporción de destino de pedidos", {"CPCC", "CPCD"}},
+    {"GroupBox8", "Proporción de tipo de pedidos", {"CPL", "CPE"}},
+}};
+
 // Each mode's own settings.
 struct TControlModo {
     std::string_view control;
@@ -70,7 +75,7 @@ bool habilitado(const TConfiguracion& configuracion, std::string_view control) {
     }
     // The kinds of request say nothing when every request goes to the code cache, which is
     // only read.
-    if (control == "CPL" || control == "CPE") {
+    if (control == "CPL" || control == "CPE" || control == "GroupBox8") {
         const auto codigo = leerPorcentaje(configuracion["CPCC"]);
         return !codigo || *codigo != 100;
     }
@@ -87,6 +92,8 @@ TEstadoControl estadoControl(const TConfiguracion& configuracion, std::string_vi
 }
 
 std::span<const TModoPagina> modosGenerador() { return kModos; }
+
+std::span<const TGrupoPagina> gruposGenerador() { return kGrupos; }
 
 std::vector<std::string_view> controlesDeModo(ModoGenerador modo) {
     std::vector<std::string_view> controles;

@@ -42,7 +42,8 @@ struct TEstadoControl {
     bool operator==(const TEstadoControl&) const = default;
 };
 
-// The state of the control of that name (a field, or the generator's "BAbrir"): the ways and the
+// The state of the control of that name (a field, the generator's "BAbrir" or one of its groups):
+// the ways and the
 // replacement by the organisation, the code cache's write policies always off (code is only
 // read), the RAM bus by the RAM type with the widths the block size allows, each mode's settings
 // by the generator's mode, the kinds of request unless every request goes to the code cache. A
@@ -59,6 +60,16 @@ struct TModoPagina {
 std::span<const TModoPagina> modosGenerador();
 // The controls of a mode's own settings, which only that mode enables, in the page's order.
 std::vector<std::string_view> controlesDeModo(ModoGenerador modo);
+
+// The generator page's two groups of shares, by their names, with their titles and fields: the
+// requests' destination ("GDestino": CPCC, CPCD) and their kind ("GroupBox8": CPL, CPE), which
+// estadoControl enables as a whole, as its fields.
+struct TGrupoPagina {
+    std::string_view nombre;
+    std::string_view titulo;
+    std::array<std::string_view, 2> campos;
+};
+std::span<const TGrupoPagina> gruposGenerador();
 
 // Sets a field as the user typing or choosing it would, and then what the change carries along;
 // false, and nothing changes, when no field has that name.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -178,8 +179,10 @@ TEST(ReglasPaginas, ElEstadoDeCadaControlSegunLasElecciones) {
           {"CGRepeticion", false}}},
         {{}, M::Repeticiones, {{"EGInicio", false}, {"CGRepeticion", true}}},
         // Every request to the code cache, which is only read: the kinds say nothing.
-        {{{"CPCC", "100 %"}, {"CPCD", "0 %"}}, M::Azar, {{"CPL", false}, {"CPE", false}}},
-        {{{"CPCC", "95 %"}, {"CPCD", "5 %"}}, M::Azar, {{"CPL", true}, {"CPE", true}}},
+        {{{"CPCC", "100 %"}, {"CPCD", "0 %"}}, M::Azar,
+         {{"CPL", false}, {"CPE", false}, {"GroupBox8", false}, {"GDestino", true}}},
+        {{{"CPCC", "95 %"}, {"CPCD", "5 %"}}, M::Azar,
+         {{"CPL", true}, {"CPE", true}, {"GroupBox8", true}}},
         {{{"CPCC", "0 %"}, {"CPCD", "100 %"}}, M::Azar, {{"CPL", true}, {"CPE", true}}},
     };
     for (const Caso& caso : casos) {
@@ -210,7 +213,7 @@ TEST(ReglasPaginas, LosItemsDelBusDeLaRAMSiguenAlTamanioDeBloque) {
     }
 }
 
-TEST(ReglasPaginas, LosModosDelGeneradorConSusBotonesYSusControles) {
+TEST(ReglasPaginas, LosModosYLosGruposDelGenerador) {
     std::vector<std::string_view> botones;
     for (const TModoPagina& m : modosGenerador()) {
         botones.push_back(m.boton);
@@ -221,6 +224,12 @@ TEST(ReglasPaginas, LosModosDelGeneradorConSusBotonesYSusControles) {
     EXPECT_EQ(controlesDeModo(ModoGenerador::Archivo), (Items{"EGArchivo", "BAbrir"}));
     EXPECT_EQ(controlesDeModo(ModoGenerador::Secuenciales), (Items{"EGInicio", "EGIncremento"}));
     EXPECT_EQ(controlesDeModo(ModoGenerador::Repeticiones), Items{"CGRepeticion"});
+    std::vector<std::array<std::string_view, 3>> grupos;
+    for (const TGrupoPagina& g : gruposGenerador()) {
+        grupos.push_back({g.nombre, g.campos[0], g.campos[1]});
+    }
+    EXPECT_EQ(grupos, (std::vector<std::array<std::string_view, 3>>{
+                          {"GDestino", "CPCC", "CPCD"}, {"GroupBox8", "CPL", "CPE"}}));
 }
 
 TEST(ReglasPaginas, LosPredeterminadosDeUnaCacheDevuelvenLosTresBloquesAOcho) {

@@ -142,8 +142,14 @@ const casos = {
       assert.deepStrictEqual(await habilitados(pagina, propios), Object.fromEntries(
         propios.map((id) => [id, activos.includes(id)])), radio);
     }
+    const grupos = await pagina.$$eval('#TabSheet1 fieldset', (g) =>
+      g.map((e) => [e.id, e.querySelector('legend').textContent,
+                    [...e.querySelectorAll('select')].map((l) => l.id)]));
+    assert.deepStrictEqual(grupos, [['GDestino', 'Proporción de destino de pedidos', ['CPCC', 'CPCD']],
+      ['GroupBox8', 'Proporción de tipo de pedidos', ['CPL', 'CPE']]]);
     await pagina.select('#CPCC', '100 %');
-    assert.deepStrictEqual(await habilitados(pagina, ['CPL', 'CPE']), { CPL: false, CPE: false });
+    assert.deepStrictEqual(await habilitados(pagina, ['CPL', 'CPE', 'GroupBox8', 'GDestino']),
+                           { CPL: false, CPE: false, GroupBox8: false, GDestino: true });
     assert.strictEqual(await pagina.$eval('#CPCD', (e) => e.value), '0 %');
     await pagina.select('#CPCD', '10 %');
     assert.deepStrictEqual(await habilitados(pagina, ['CPL', 'CPE']), { CPL: true, CPE: true });

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
 
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/principal/Campos.h"
@@ -33,21 +35,26 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     auto* proporciones = new QHBoxLayout;
     contenido()->addLayout(proporciones);
 
-    auto* destino = new QGroupBox(QStringLiteral("Proporción de destino de pedidos"), this);
-    destino->setObjectName(QStringLiteral("GDestino"));
-    auto* grillaDestino = new QGridLayout(destino);
-    codigo_ = listaPorcentaje(grillaDestino, 0, "CPCC");
-    datos_ = listaPorcentaje(grillaDestino, 1, "CPCD");
-    grillaDestino->setColumnStretch(2, 1);
-    proporciones->addWidget(destino);
-
-    tipoPedidos_ = new QGroupBox(QStringLiteral("Proporción de tipo de pedidos"), this);
-    tipoPedidos_->setObjectName(QStringLiteral("GroupBox8"));
-    auto* grillaTipo = new QGridLayout(tipoPedidos_);
-    lecturas_ = listaPorcentaje(grillaTipo, 0, "CPL");
-    escrituras_ = listaPorcentaje(grillaTipo, 1, "CPE");
-    grillaTipo->setColumnStretch(2, 1);
-    proporciones->addWidget(tipoPedidos_);
+    // The two groups of shares, the destination's and the kind's, as the page rules name them.
+    std::array<QComboBox*, 4> listas{};
+    std::array<QGroupBox*, 2> grupos{};
+    for (size_t g = 0; g < grupos.size(); ++g) {
+        const TGrupoPagina& p = gruposGenerador()[g];
+        grupos[g] = new QGroupBox(aQt(p.titulo), this);
+        grupos[g]->setObjectName(aQt(p.nombre));
+        auto* grilla = new QGridLayout(grupos[g]);
+        for (size_t i = 0; i < p.campos.size(); ++i) {
+            listas[2 * g + i] =
+                listaPorcentaje(grilla, static_cast<int>(i), std::string(p.campos[i]).c_str());
+        }
+        grilla->setColumnStretch(2, 1);
+        proporciones->addWidget(grupos[g]);
+    }
+    codigo_ = listas[0];
+    datos_ = listas[1];
+    lecturas_ = listas[2];
+    escrituras_ = listas[3];
+    tipoPedidos_ = grupos[1];
 
     // The four modes, each with its own settings in an untitled group beside it.
     auto* grillaModos = new QGridLayout;
@@ -130,7 +137,7 @@ void TPaginaGenerador::habilitarTiposPedido() {
     TConfiguracion c;
     escribir(c);
     // The group disables its labels and lists with it.
-    tipoPedidos_->setEnabled(estadoControl(c, "CPL").habilitado);
+    tipoPedidos_->setEnabled(estadoControl(c, deQt(tipoPedidos_->objectName())).habilitado);
 }
 
 void TPaginaGenerador::CPLChange(const QString&) { porcentajeCambiado("CPL"); }
