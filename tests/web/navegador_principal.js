@@ -303,6 +303,49 @@ const casos = {
     await otra.close();
   },
 
+  // Where the browser has the File System Access API its dialogs are used: the file saved goes
+  // whole to the handle chosen, and the one opened is read from its handle (the dialogs stand
+  // in for the user's choice).
+  async dialogosDelNavegador(navegador, url) {
+    const pagina = await abrir(navegador, url, { conDialogos: true });
+    await pagina.evaluate(() => {
+      window.escrito = [];
+      window.pedidos = [];
+      window.showSaveFilePicker = async (opciones) => {
+        window.pedidos.push(['guardar', opciones.suggestedName,
+                             opciones.types[0].accept['application/json']]);
+        return { createWritable: async () => ({
+          write: async (texto) => window.escrito.push(texto),
+          close: async () => window.escrito.push('cerrado') }) };
+      };
+      window.showOpenFilePicker = async (opciones) => {
+        window.pedidos.push(['abrir', opciones.multiple]);
+        return [{ getFile: async () => new File([window.escrito[0].replace('"4"', '"8"')],
+                                                 'otra.json') }];
+      };
+    });
+    await pagina.evaluate(() => window.piramide.elegir('PCodigo'));
+    await pagina.select('#CCodTipo', 'Asociativa por conjuntos');
+    await escribir(pagina, 'ECodVias', '4');
+    await mensajesDe(pagina, () => pagina.click('#BCodAplicar'));
+    await menu(pagina, 'AGuardarConfiguracion');
+    await pagina.waitForFunction(() => window.escrito.length === 2);
+    const [texto, cerrado] = await pagina.evaluate(() => window.escrito);
+    assert.strictEqual(cerrado, 'cerrado');
+    assert.strictEqual(texto, await pagina.evaluate(() => window.piramide.enlace.textoConfiguracion()));
+    assert.deepStrictEqual(await mensajesDe(pagina, () => menu(pagina, 'AAbrirConfiguracion')), []);
+    assert.strictEqual(await pagina.$eval('#ECodVias', (e) => e.value), '8');
+    assert.deepStrictEqual(await pagina.evaluate(() => window.pedidos),
+                           [['guardar', 'configuracion.json', ['.json']], ['abrir', false]]);
+    // A dialog the user cancels changes nothing.
+    await pagina.evaluate(() => {
+      window.showOpenFilePicker = async () => { throw new DOMException('cancelado', 'AbortError'); };
+    });
+    assert.deepStrictEqual(await mensajesDe(pagina, () => menu(pagina, 'AAbrirConfiguracion')), []);
+    assert.deepStrictEqual(pagina.errores, []);
+    await pagina.close();
+  },
+
   // The shipped examples in the menu, with their titles; one opened shows its title and
   // description and gives the command's fields for the same file.
   async ejemplos(navegador, url) {
