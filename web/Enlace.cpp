@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +24,11 @@
 #include <vector>
 
 #include "archivos/LecturaNumeros.h"
+#include "archivos/NombreArchivo.h"
+#include "configuracion/ArchivoConfiguracion.h"
 #include "configuracion/CatalogoCampos.h"
 #include "configuracion/Configuracion.h"
+#include "configuracion/Ejemplos.h"
 #include "configuracion/ReglasPaginas.h"
 #include "modelo/Azar.h"
 #include "pedidos/Pedidos.h"
@@ -273,48 +278,200 @@ class TEnlace {
         return true;
     }
 
-    // Every field as the pages show it now: {campo: {texto, habilitado, opciones}}, the page
-    // rules' enabling and the RAM bus items the block size allows. The generator's mode stays
-    // the random one: its boxes for the other modes are off.
+    // Every control the page rules govern as the pages show it now: {control: {texto,
+    // habilitado, opciones}} for every field, "BAbrir" and the generator's groups, as the rules
+    // below the windows
+    // give it (opciones only where they depend on other fields, and can be read), and in modo
+    // the generator's mode by its radio button's name.
     val estado() const {
         val estado = val::object();
-        const auto habilitado = [this](const TCampo& c) {
-            const std::string& tipoRAM = configuracion_["CRAMTipo"];
-            for (const Pagina p : {Pagina::CacheCodigo, Pagina::CacheDatos, Pagina::CacheL2}) {
-                const TCamposCache& cache = camposCache(p);
-                const std::string& tipo = configuracion_[cache.tipo];
-                if (c.nombre == cache.vias) return usaVias(tipo);
-                if (c.nombre == cache.reemplazo) return usaReemplazo(tipo);
-                if (c.nombre == cache.escritAcierto || c.nombre == cache.escritFallo) {
-                    return p != Pagina::CacheCodigo;  // code is only read
-                }
-            }
-            if (c.nombre == "CRAMBus") return usaBusRAM(tipoRAM);
-            if (c.pagina == Pagina::Generador) {
-                const ModoGenerador modo = configuracion_.modo();
-                if (c.nombre == "EGArchivo") return modo == ModoGenerador::Archivo;
-                if (c.nombre == "EGInicio" || c.nombre == "EGIncremento") {
-                    return modo == ModoGenerador::Secuenciales;
-                }
-                if (c.nombre == "CGRepeticion") return modo == ModoGenerador::Repeticiones;
-            }
-            return true;
+        const auto controlDe = [this](std::string_view nombre) {
+            const TEstadoControl e = estadoControl(configuracion_, nombre);
+            val control = val::object();
+            control.set("habilitado", e.habilitado);
+            if (e.opciones) control.set("opciones", arregloDe(*e.opciones));
+            return control;
         };
         for (const TCampo& c : camposConfiguracion()) {
-            val campo = val::object();
+            val campo = controlDe(c.nombre);
             campo.set("texto", configuracion_[c.nombre]);
-            campo.set("habilitado", habilitado(c));
-            if (c.nombre == "CRAMBus") {
-                if (const auto buses = busesRAMPara(configuracion_["EL2TamBloque"])) {
-                    campo.set("opciones", arregloDe(*buses));
-                }
-            }
             estado.set(std::string(c.nombre), campo);
         }
+        estado.set("BAbrir", controlDe("BAbrir"));
+        for (const TGrupoPagina& g : piramide::gruposGenerador()) {
+            estado.set(std::string(g.nombre), controlDe(g.nombre));
+        }
+        estado.set("modo", std::string(botonDeModo(configuracion_.modo())));
         return estado;
     }
 
+    // The generator's modes, {boton, titulo, controles: its own settings}, in the page's order; elegirModo takes a button's
+    // name (false for another name, which changes nothing).
+    val modos() const {
+        val modos = val::array();
+        for (const TModoPagina& m : modosGenerador()) {
+            val modo = val::object();
+            modo.set("boton", std::string(m.boton));
+            modo.set("titulo", std::string(m.titulo));
+            modo.set("controles", arregloDe(controlesDeModo(m.modo)));
+            modos.call<void>("push", modo);
+        }
+        return modos;
+    }
+    // The generator page's groups of shares, {nombre, titulo, campos}, in the page's order.
+    val gruposGenerador() const {
+        val grupos = val::array();
+        for (const TGrupoPagina& g : piramide::gruposGenerador()) {
+            val grupo = val::object();
+            grupo.set("nombre", std::string(g.nombre));
+            grupo.set("titulo", std::string(g.titulo));
+            grupo.set("campos", arregloDe(g.campos));
+            grupos.call<void>("push", grupo);
+        }
+        return grupos;
+    }
+    bool elegirModo(const std::string& boton) {
+        const auto modo = modoDeBoton(boton);
+        if (modo) configuracion_.seleccionar(*modo);
+        return modo.has_value();
+    }
+
+    // "Tamaño de Palabra" and "Frecuencia de operación": the value the input box starts from,
+    // and the box's text once it is closed (a cancelled box gives back the value it started
+    // from, handled like a confirmed one).
+    int32_t tamPalabra() const { return sesion_.tamPalabra(); }
+    int32_t frecuencia() const { return sesion_.frecuencia(); }
+    val cambiarTamPalabra(const std::string& texto) {
+        return respuestaDe(sesion_.CambiarTamPalabra(configuracion_, texto));
+    }
+    val cambiarFrecuencia(const std::string& texto) {
+        return respuestaDe(sesion_.CambiarFrecuencia(configuracion_, texto));
+    }
+
+    // "Abrir" on the generator page: the file the user chose, by its name and bytes, becomes the
+    // request list (the session reads it as the desktop's does, traces and compressed ones
+    // included), and its name goes into EGArchivo. The file is kept in the module's memory
+    // until another replaces it.
+    val abrirPedidos(const std::string& nombre, const std::string& contenido) {
+        const std::filesystem::path carpeta = "/pedidos";
+        std::error_code error;
+        std::filesystem::remove_all(carpeta, error);
+        std::filesystem::create_directories(carpeta, error);
+        // Only the name's last part: the folder the browser read it from means nothing here.
+        std::string base = std::filesystem::path(nombre).filename().string();
+        if (base.empty() || base == "." || base == "..") base = "pedidos";
+        const std::filesystem::path ruta = carpeta / base;
+        {
+            std::ofstream archivo(ruta, std::ios::binary);
+            archivo.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+        }
+        configuracion_.asignar("EGArchivo", nombre);
+        return respuestaDe(sesion_.CargarArchivo(ruta.string()));
+    }
+
+    // --- Configuration files ------------------------------------------------------------------
+
+    // A configuration file's text, as the user opened it (nombre names it in the messages):
+    // read, then validated and built with its word size and frequency; only then do the pages
+    // show it. A file that cannot be read, or a record validation refuses, changes nothing.
+    val abrirConfiguracion(const std::string& texto, const std::string& nombre) {
+        const std::string archivo = NombreArchivo(nombre);
+        if (static_cast<int64_t>(texto.size()) > kTamanioMaximoConfiguracion) {
+            TRespuesta respuesta;
+            respuesta.mensajes.push_back(alComienzo(archivo) +
+                                         " es demasiado grande para ser una configuración");
+            return respuestaDe(respuesta);
+        }
+        return cargado(leerConfiguracion(texto, archivo)).first;
+    }
+
+    // The largest configuration file read, in bytes: the page reads no more than one past it.
+    double tamanioMaximoConfiguracion() const {
+        return static_cast<double>(kTamanioMaximoConfiguracion);
+    }
+
+    // The text of the configuration file "Guardar configuración" writes: the pages' record
+    // with the session's word size and frequency.
+    std::string textoConfiguracion() const {
+        TArchivoConfiguracion archivo;
+        archivo.configuracion = configuracion_;
+        archivo.tamPalabra = sesion_.tamPalabra();
+        archivo.frecuencia = sesion_.frecuencia();
+        return escribirConfiguracion(archivo);
+    }
+
+    // The shipped example configurations, {nombre, titulo, descripcion}, in the lessons' order.
+    val ejemplos() const {
+        val ejemplos = val::array();
+        for (const TEjemplo& e : ejemplosConfiguracion()) {
+            const auto ejemplo = ejemploConfiguracion(e.nombre);
+            if (!ejemplo) continue;
+            val v = val::object();
+            v.set("nombre", std::string(e.nombre));
+            v.set("titulo", ejemplo->titulo);
+            v.set("descripcion", ejemplo->descripcion);
+            ejemplos.call<void>("push", v);
+        }
+        return ejemplos;
+    }
+
+    // An example by its name, as the desktop's menu opens it: built, then its title and
+    // description in a box. An unknown name says so and changes nothing.
+    val abrirEjemplo(const std::string& nombre) {
+        const auto ejemplo = ejemploConfiguracion(nombre);
+        if (!ejemplo) {
+            TRespuesta respuesta;
+            respuesta.mensajes.push_back("No hay una configuración de ejemplo llamada \"" + nombre +
+                                         "\"");
+            return respuestaDe(respuesta);
+        }
+        auto [r, hecho] = cargado(*ejemplo);
+        if (hecho) r["mensajes"].call<void>("push", ejemplo->titulo + "\n\n" + ejemplo->descripcion);
+        return r;
+    }
+
+    // The configuration a link carries (#config=VALOR, VALOR the file's text in base64url): the
+    // page decodes it and gives the text, or legible false when it is no base64url; largo is
+    // VALOR's length, refused above kLargoMaximoDireccion before anything is decoded.
+    val abrirConfiguracionDeDireccion(const std::string& texto, bool legible, double largo) {
+        TRespuesta respuesta;
+        if (largo > kLargoMaximoDireccion) {
+            respuesta.mensajes.push_back(
+                "La configuración de la dirección es demasiado larga (" +
+                std::to_string(static_cast<int64_t>(largo)) + " caracteres; a lo sumo " +
+                std::to_string(kLargoMaximoDireccion) + ")");
+            return respuestaDe(respuesta);
+        }
+        if (!legible) {
+            respuesta.mensajes.push_back(
+                "La configuración de la dirección no se puede leer: debe ser el texto de un "
+                "archivo de configuración en base64url");
+            return respuestaDe(respuesta);
+        }
+        return cargado(leerConfiguracion(texto, "la configuración de la dirección")).first;
+    }
+
   private:
+    // A link's configuration is a few kilobytes; four times the largest file is plenty.
+    static constexpr int64_t kLargoMaximoDireccion = 4 * kTamanioMaximoConfiguracion / 3 + 4;
+
+    // A file read, or its message: built with its settings; on success the pages take its
+    // record. The answer, and whether it was built.
+    std::pair<val, bool> cargado(const std::variant<TArchivoConfiguracion, std::string>& leido) {
+        if (const auto* error = std::get_if<std::string>(&leido)) {
+            TRespuesta respuesta;
+            respuesta.mensajes.push_back(*error);
+            return {respuestaDe(respuesta), false};
+        }
+        return cargado(std::get<TArchivoConfiguracion>(leido));
+    }
+    std::pair<val, bool> cargado(const TArchivoConfiguracion& archivo) {
+        const TRespuesta respuesta = sesion_.AplicarConAjustes(
+            archivo.configuracion, archivo.tamPalabra, archivo.frecuencia);
+        if (respuesta.hecho) configuracion_ = archivo.configuracion;
+        return {respuestaDe(respuesta), respuesta.hecho};
+    }
+
     val procesado(const TRespuestaPedido& respuesta) {
         val r = respuestaDe(respuesta);
         if (respuesta.hecho && respuesta.pedido) {
@@ -366,7 +523,21 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("aplicar", &TEnlace::aplicar)
         .function("paginas", &TEnlace::paginas)
         .function("predeterminados", &TEnlace::predeterminados)
-        .function("estado", &TEnlace::estado);
+        .function("estado", &TEnlace::estado)
+        .function("modos", &TEnlace::modos)
+        .function("elegirModo", &TEnlace::elegirModo)
+        .function("gruposGenerador", &TEnlace::gruposGenerador)
+        .function("tamPalabra", &TEnlace::tamPalabra)
+        .function("frecuencia", &TEnlace::frecuencia)
+        .function("cambiarTamPalabra", &TEnlace::cambiarTamPalabra)
+        .function("cambiarFrecuencia", &TEnlace::cambiarFrecuencia)
+        .function("abrirPedidos", &TEnlace::abrirPedidos)
+        .function("abrirConfiguracion", &TEnlace::abrirConfiguracion)
+        .function("textoConfiguracion", &TEnlace::textoConfiguracion)
+        .function("tamanioMaximoConfiguracion", &TEnlace::tamanioMaximoConfiguracion)
+        .function("ejemplos", &TEnlace::ejemplos)
+        .function("abrirEjemplo", &TEnlace::abrirEjemplo)
+        .function("abrirConfiguracionDeDireccion", &TEnlace::abrirConfiguracionDeDireccion);
 }
 
 }  // namespace piramide

@@ -175,18 +175,21 @@ function armarConfiguracion(enlace, principal) {
     const estado = enlace.estado();
     for (const [nombre, campo] of Object.entries(estado)) {
       const control = $(nombre);
+      if (!control || typeof campo !== 'object') continue;
       if (campo.opciones && control.tagName === 'SELECT') {
         const actuales = [...control.options].map((o) => o.value);
         if (actuales.join('\n') !== campo.opciones.join('\n')) {
           control.replaceChildren(...campo.opciones.map((t) => new Option(t, t)));
         }
       }
-      if (control.value !== campo.texto) control.value = campo.texto;
+      if ('texto' in campo && control.value !== campo.texto) control.value = campo.texto;
       control.disabled = !campo.habilitado;
       for (const id of ['L' + nombre, 'U' + nombre]) {
         if ($(id)) $(id).classList.toggle('deshabilitado', !campo.habilitado);
       }
     }
+    // The generator's mode, by its radio button.
+    if ($(estado.modo)) $(estado.modo).checked = true;
   };
 
   for (const [indice, pagina] of enlace.paginas().entries()) {
@@ -267,7 +270,7 @@ function armarConfiguracion(enlace, principal) {
     if (pestania) elegir(pestania);
   });
   dibujar();
-  return { elegir: (nombre) => elegir($('pestania-' + nombre)) };
+  return { elegir: (nombre) => elegir($('pestania-' + nombre)), dibujar };
 }
 
 async function iniciar() {
@@ -278,8 +281,16 @@ async function iniciar() {
     const principal = armarPrincipal(enlace);
     const configuracion = armarConfiguracion(enlace, principal);
     window.piramide = { ...principal, elegir: configuracion.elegir };
+    // The generator's modes, the settings, the files, the help and the link's configuration
+    // (generador.js, ajustes.js, archivos.js, ayuda.js, direccion.js).
+    armarGenerador(enlace, configuracion);
+    armarAjustes(enlace, principal);
+    armarArchivos(enlace, principal, configuracion);
+    armarAyuda();
     const r = await correrPiramide(['--version']);
     version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
+    // What the link asks for is the page's first action; its boxes show once it is ready.
+    abrirDireccion(enlace, principal, configuracion, leerDireccion(location));
     document.body.dataset.listo = '1';
   } catch (error) {
     version.textContent = 'No se pudo cargar el simulador: ' + error;

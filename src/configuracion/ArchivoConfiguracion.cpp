@@ -24,17 +24,6 @@ namespace {
 
 using Json = JsonOrdenado;
 
-struct TBotonModo {
-    std::string_view boton;
-    ModoGenerador modo;
-};
-constexpr std::array<TBotonModo, 4> kBotonesModo = {{
-    {"RBAzar", ModoGenerador::Azar},
-    {"RBArchivo", ModoGenerador::Archivo},
-    {"RBSecuenciales", ModoGenerador::Secuenciales},
-    {"RBRepeticiones", ModoGenerador::Repeticiones},
-}};
-
 constexpr std::string_view kClaves[] = {"formato",    "version",    "titulo",    "descripcion",
                                         "tamPalabra", "frecuencia", "generador", "campos"};
 
@@ -116,14 +105,14 @@ class TLector : TObjetoJson {
 }  // namespace
 
 std::string_view botonDeModo(ModoGenerador modo) {
-    for (const TBotonModo& b : kBotonesModo) {
+    for (const TModoPagina& b : modosGenerador()) {
         if (b.modo == modo) return b.boton;
     }
-    return kBotonesModo[0].boton;
+    return modosGenerador().front().boton;
 }
 
 std::optional<ModoGenerador> modoDeBoton(std::string_view boton) {
-    for (const TBotonModo& b : kBotonesModo) {
+    for (const TModoPagina& b : modosGenerador()) {
         if (b.boton == boton) return b.modo;
     }
     return std::nullopt;

@@ -35,7 +35,73 @@ void aplicarReglaBus(TConfiguracion& configuracion, std::string_view tamBloque) 
     }
 }
 
+constexpr std::array<TModoPagina, 4> kModos = {{
+    {ModoGenerador::Azar, "RBAzar", "Direcciones al azar"},
+    {ModoGenerador::Archivo, "RBArchivo", "Direcciones de archivo"},
+    {ModoGenerador::Secuenciales, "RBSecuenciales", "Direcciones secuenciales"},
+    {ModoGenerador::Repeticiones, "RBRepeticiones", "Direcciones con repetición"},
+}};
+
+constexpr std::array<TGrupoPagina, 2> kGrupos = {{
+    {"GDestino", "Proporción de destino de pedidos", {"CPCC", "CPCD"}},
+    {"GroupBox8", "Proporción de tipo de pedidos", {"CPL", "CPE"}},
+}};
+
+// Each mode's own settings.
+struct TControlModo {
+    std::string_view control;
+    ModoGenerador modo;
+};
+constexpr std::array<TControlModo, 5> kControlesModo = {{
+    {"EGArchivo", ModoGenerador::Archivo},
+    {"BAbrir", ModoGenerador::Archivo},
+    {"EGInicio", ModoGenerador::Secuenciales},
+    {"EGIncremento", ModoGenerador::Secuenciales},
+    {"CGRepeticion", ModoGenerador::Repeticiones},
+}};
+
+bool habilitado(const TConfiguracion& configuracion, std::string_view control) {
+    for (const Pagina p : {Pagina::CacheCodigo, Pagina::CacheDatos, Pagina::CacheL2}) {
+        const TCamposCache& cache = camposCache(p);
+        if (control == cache.vias) return usaVias(configuracion[cache.tipo]);
+        if (control == cache.reemplazo) return usaReemplazo(configuracion[cache.tipo]);
+        if (control == cache.escritAcierto || control == cache.escritFallo) {
+            return p != Pagina::CacheCodigo;
+        }
+    }
+    if (control == "CRAMBus") return usaBusRAM(configuracion["CRAMTipo"]);
+    for (const TControlModo& c : kControlesModo) {
+        if (control == c.control) return configuracion.modo() == c.modo;
+    }
+    // The kinds of request say nothing when every request goes to the code cache, which is
+    // only read.
+    if (control == "CPL" || control == "CPE" || control == "GroupBox8") {
+        const auto codigo = leerPorcentaje(configuracion["CPCC"]);
+        return !codigo || *codigo != 100;
+    }
+    return true;
+}
+
 }  // namespace
+
+TEstadoControl estadoControl(const TConfiguracion& configuracion, std::string_view control) {
+    TEstadoControl estado;
+    estado.habilitado = habilitado(configuracion, control);
+    if (control == "CRAMBus") estado.opciones = busesRAMPara(configuracion["EL2TamBloque"]);
+    return estado;
+}
+
+std::span<const TModoPagina> modosGenerador() { return kModos; }
+
+std::span<const TGrupoPagina> gruposGenerador() { return kGrupos; }
+
+std::vector<std::string_view> controlesDeModo(ModoGenerador modo) {
+    std::vector<std::string_view> controles;
+    for (const TControlModo& c : kControlesModo) {
+        if (c.modo == modo) controles.push_back(c.control);
+    }
+    return controles;
+}
 
 bool usaVias(Organizacion tipo) { return tipo == Organizacion::AsociativaConjuntos; }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,45 @@ bool usaBusRAM(std::string_view tipoRAM);
 // number of digits, which changes nothing. busesRAMPara gives their texts, for the list.
 std::optional<std::vector<BusRAM>> busesPermitidos(std::string_view tamBloque);
 std::optional<std::vector<std::string_view>> busesRAMPara(std::string_view tamBloque);
+
+// How the pages show one control for a record: whether the choices make it meaningful, and, for a
+// list whose items depend on other fields (the RAM bus on the block size), the items it offers;
+// nullopt there keeps the items the list has (a block size that is not a number changes nothing).
+struct TEstadoControl {
+    bool habilitado = true;
+    std::optional<std::vector<std::string_view>> opciones;
+
+    bool operator==(const TEstadoControl&) const = default;
+};
+
+// The state of the control of that name (a field, the generator's "BAbrir" or one of its groups):
+// the ways and the
+// replacement by the organisation, the code cache's write policies always off (code is only
+// read), the RAM bus by the RAM type with the widths the block size allows, each mode's settings
+// by the generator's mode, the kinds of request unless every request goes to the code cache. A
+// control no rule touches is enabled with its own items.
+TEstadoControl estadoControl(const TConfiguracion& configuracion, std::string_view control);
+
+// The generator's modes as the page's radio buttons show them, in their order: the button's name
+// and its caption.
+struct TModoPagina {
+    ModoGenerador modo;
+    std::string_view boton;
+    std::string_view titulo;
+};
+std::span<const TModoPagina> modosGenerador();
+// The controls of a mode's own settings, which only that mode enables, in the page's order.
+std::vector<std::string_view> controlesDeModo(ModoGenerador modo);
+
+// The generator page's two groups of shares, by their names, with their titles and fields: the
+// requests' destination ("GDestino": CPCC, CPCD) and their kind ("GroupBox8": CPL, CPE), which
+// estadoControl enables as a whole, as its fields.
+struct TGrupoPagina {
+    std::string_view nombre;
+    std::string_view titulo;
+    std::array<std::string_view, 2> campos;
+};
+std::span<const TGrupoPagina> gruposGenerador();
 
 // Sets a field as the user typing or choosing it would, and then what the change carries along;
 // false, and nothing changes, when no field has that name.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "configuracion/Configuracion.h"
@@ -140,6 +142,94 @@ TEST(ReglasPaginas, QueControlesHaceUtilesCadaEleccion) {
     EXPECT_TRUE(usaBusRAM("Bus más ancho"));
     EXPECT_FALSE(usaBusRAM("Simple"));
     EXPECT_FALSE(usaBusRAM("Agrupada en bancos"));
+}
+
+// The state each control takes for a record, as both front ends show it: a table of records
+// (changes from the start-up one) and the controls they enable or disable.
+TEST(ReglasPaginas, ElEstadoDeCadaControlSegunLasElecciones) {
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> campos;
+        ModoGenerador modo;
+        std::vector<std::pair<const char*, bool>> habilitados;
+    };
+    using M = ModoGenerador;
+    const std::vector<Caso> casos = {
+        // Start-up: direct mapping everywhere, a simple RAM, random addresses.
+        {{}, M::Azar,
+         {{"ECodVias", false}, {"CCodPolReemplazo", false}, {"CCodPolEscAcierto", false},
+          {"CCodPolEscFallo", false}, {"EDatosVias", false}, {"CDatosPolEscAcierto", true},
+          {"CL2PolEscFallo", true}, {"CRAMBus", false}, {"EGArchivo", false}, {"BAbrir", false},
+          {"EGInicio", false}, {"EGIncremento", false}, {"CGRepeticion", false}, {"CPL", true},
+          {"CPE", true}, {"ECodTamanio", true}, {"CDiscoBus", true}, {"CPCC", true}}},
+        {{{"CCodTipo", "Asociativa por conjuntos"}}, M::Azar,
+         {{"ECodVias", true}, {"CCodPolReemplazo", true}, {"CCodPolEscAcierto", false},
+          {"EDatosVias", false}}},
+        {{{"CDatosTipo", "Asociativa total"}}, M::Azar,
+         {{"EDatosVias", false}, {"CDatosPolReemplazo", true}, {"CCodPolReemplazo", false}}},
+        {{{"CL2Tipo", "Asociativa por conjuntos"}}, M::Azar,
+         {{"EL2Vias", true}, {"CL2PolReemplazo", true}, {"EDatosVias", false}}},
+        // A text that is no organisation: no ways, a replacement policy.
+        {{{"CL2Tipo", ""}}, M::Azar, {{"EL2Vias", false}, {"CL2PolReemplazo", true}}},
+        {{{"CRAMTipo", "Bus más ancho"}}, M::Azar, {{"CRAMBus", true}}},
+        {{{"CRAMTipo", "Agrupada en bancos"}}, M::Azar, {{"CRAMBus", false}}},
+        {{}, M::Archivo,
+         {{"EGArchivo", true}, {"BAbrir", true}, {"EGInicio", false}, {"CGRepeticion", false}}},
+        {{}, M::Secuenciales,
+         {{"EGArchivo", false}, {"BAbrir", false}, {"EGInicio", true}, {"EGIncremento", true},
+          {"CGRepeticion", false}}},
+        {{}, M::Repeticiones, {{"EGInicio", false}, {"CGRepeticion", true}}},
+        // Every request to the code cache, which is only read: the kinds say nothing.
+        {{{"CPCC", "100 %"}, {"CPCD", "0 %"}}, M::Azar,
+         {{"CPL", false}, {"CPE", false}, {"GroupBox8", false}, {"GDestino", true}}},
+        {{{"CPCC", "95 %"}, {"CPCD", "5 %"}}, M::Azar,
+         {{"CPL", true}, {"CPE", true}, {"GroupBox8", true}}},
+        {{{"CPCC", "0 %"}, {"CPCD", "100 %"}}, M::Azar, {{"CPL", true}, {"CPE", true}}},
+    };
+    for (const Caso& caso : casos) {
+        TConfiguracion c;
+        for (const auto& [campo, texto] : caso.campos) ASSERT_TRUE(c.asignar(campo, texto));
+        c.seleccionar(caso.modo);
+        for (const auto& [control, habilitado] : caso.habilitados) {
+            EXPECT_EQ(estadoControl(c, control).habilitado, habilitado)
+                << control << " con " << (caso.campos.empty() ? "" : caso.campos[0].second)
+                << ", modo " << static_cast<int>(caso.modo);
+        }
+    }
+}
+
+// Only the RAM bus has items that depend on other fields: those the L2's block size allows,
+// none offered for a size that is not a number (the list keeps its items); the other controls
+// have their own items.
+TEST(ReglasPaginas, LosItemsDelBusDeLaRAMSiguenAlTamanioDeBloque) {
+    TConfiguracion c;
+    EXPECT_EQ(estadoControl(c, "CRAMBus").opciones, kTresAnchos);  // 8 words at start-up
+    for (const auto& [tamBloque, items] : std::vector<std::pair<const char*, std::optional<Items>>>{
+             {"2", kDosAnchos}, {"4", kTresAnchos}, {"", std::nullopt}, {"x", std::nullopt}}) {
+        ASSERT_TRUE(cambiarCampo(c, "EL2TamBloque", tamBloque));
+        EXPECT_EQ(estadoControl(c, "CRAMBus").opciones, items) << tamBloque;
+    }
+    for (const char* otro : {"CRAMTipo", "CCodTipo", "CPCC", "CDiscoBus", "EDiscoRPM", "NoExiste"}) {
+        EXPECT_EQ(estadoControl(c, otro), (TEstadoControl{true, std::nullopt})) << otro;
+    }
+}
+
+TEST(ReglasPaginas, LosModosYLosGruposDelGenerador) {
+    std::vector<std::string_view> botones;
+    for (const TModoPagina& m : modosGenerador()) {
+        botones.push_back(m.boton);
+        EXPECT_FALSE(m.titulo.empty());
+    }
+    EXPECT_EQ(botones, (Items{"RBAzar", "RBArchivo", "RBSecuenciales", "RBRepeticiones"}));
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Azar), Items{});
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Archivo), (Items{"EGArchivo", "BAbrir"}));
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Secuenciales), (Items{"EGInicio", "EGIncremento"}));
+    EXPECT_EQ(controlesDeModo(ModoGenerador::Repeticiones), Items{"CGRepeticion"});
+    std::vector<std::array<std::string_view, 3>> grupos;
+    for (const TGrupoPagina& g : gruposGenerador()) {
+        grupos.push_back({g.nombre, g.campos[0], g.campos[1]});
+    }
+    EXPECT_EQ(grupos, (std::vector<std::array<std::string_view, 3>>{
+                          {"GDestino", "CPCC", "CPCD"}, {"GroupBox8", "CPL", "CPE"}}));
 }
 
 TEST(ReglasPaginas, LosPredeterminadosDeUnaCacheDevuelvenLosTresBloquesAOcho) {

@@ -8,33 +8,14 @@
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const { spawnSync, execFileSync } = require('child_process');
+const { spawnSync } = require('child_process');
+const { preparar, lanzar, servir } = require('./comun');
 
 const [nativaDada, web, modulos, capturas] = process.argv.slice(2);
 const nativa = path.resolve(nativaDada);
-
-function saltear(motivo) {
-  console.log(motivo);
-  process.exit(77);
-}
-if (!fs.existsSync(path.join(web, 'index.html'))) {
-  saltear(`No está ${web}/index.html: se compila con ./scripts/web`);
-}
-let chromium;
-try {
-  chromium = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-} catch {
-  saltear('No está chromium: apt-get install chromium');
-}
-let puppeteer;
-try {
-  puppeteer = require(path.join(path.resolve(modulos), 'node_modules', 'puppeteer-core'));
-} catch {
-  saltear(`No está puppeteer-core en ${modulos}: lo instala ./scripts/web con npm ci`);
-}
+const programas = preparar(web, modulos);
 
 // The native command's jsonl lines for the arguments (and the files given in its folder).
 function nativaJsonl(argumentos, archivos = {}) {
@@ -480,33 +461,8 @@ const casos = {
   },
 };
 
-// The site from a local web server, as a static host gives it.
-function servir(carpeta) {
-  const tipos = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-  const servidor = http.createServer((pedido, respuesta) => {
-    const nombre = path.join(carpeta, path.normalize(decodeURIComponent(
-      new URL(pedido.url, 'http://x').pathname)).replace(/^([/\\])+/, '') || 'index.html');
-    fs.readFile(nombre, (error, datos) => {
-      if (error) {
-        respuesta.writeHead(404);
-        respuesta.end();
-        return;
-      }
-      respuesta.writeHead(200, { 'Content-Type': tipos[path.extname(nombre)] || 'application/octet-stream' });
-      respuesta.end(datos);
-    });
-  });
-  return new Promise((listo) => servidor.listen(0, '127.0.0.1', () => listo(servidor)));
-}
-
 (async () => {
-  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'piramide-chromium-'));
-  const argumentos = ['--headless=new', '--disable-gpu', '--no-first-run',
-                      '--disable-background-networking', '--disable-component-update',
-                      '--disable-sync', `--user-data-dir=${perfil}`];
-  if (process.getuid && process.getuid() === 0) argumentos.push('--no-sandbox');
-  const navegador = await puppeteer.launch({ executablePath: chromium, headless: false,
-                                             args: argumentos });
+  const navegador = await lanzar(programas);
   const servidor = await servir(path.resolve(web));
   const archivo = 'file://' + path.resolve(web, 'index.html');
   const local = `http://127.0.0.1:${servidor.address().port}/index.html`;
@@ -526,9 +482,8 @@ function servir(carpeta) {
       }
     }
   } finally {
-    await navegador.close();
+    await navegador.cerrar();
     servidor.close();
-    fs.rmSync(perfil, { recursive: true, force: true });
   }
   console.log(fallas ? `${fallas} casos fallaron` : 'todos los casos bien');
   process.exit(fallas ? 1 : 0);

@@ -69,9 +69,9 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre)
     principal_ = new TPaginaPrincipal;
     generador_ = new TPaginaGenerador;
     codigo_ =
-        new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), Pagina::CacheCodigo, false);
-    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), Pagina::CacheDatos, true);
-    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), Pagina::CacheL2, true);
+        new TPaginaCache(QStringLiteral("PCodigo"), QStringLiteral("Cod"), Pagina::CacheCodigo);
+    datos_ = new TPaginaCache(QStringLiteral("PDatos"), QStringLiteral("Datos"), Pagina::CacheDatos);
+    l2_ = new TPaginaCache(QStringLiteral("PL2"), QStringLiteral("L2"), Pagina::CacheL2);
     ram_ = new TPaginaRAM;
     disco_ = new TPaginaDisco;
     Paginas->addTab(principal_, QStringLiteral("Principal"));
@@ -198,9 +198,7 @@ bool TForm1::cargarConfiguracion(const TConfiguracion& c, int32_t tamPalabra, in
     const TRespuesta respuesta = sesion_->AplicarConAjustes(c, tamPalabra, frecuencia);
     mostrarMensajes(respuesta.mensajes);
     if (respuesta.hecho) {
-        if (const auto buses = busesRAMPara(c["EL2TamBloque"])) {
-            ram_->ofrecerBuses(*buses, aQt(c["CRAMBus"]));
-        }
+        ram_->ofrecerBuses(c);
         for (TPaginaConfiguracion* pagina : paginasConfiguracion()) pagina->mostrar(c);
     }
     mostrarResultados();
@@ -325,7 +323,7 @@ void TForm1::EL2TamBloqueChange() { tamBloqueCambiado("EL2TamBloque"); }
 void TForm1::tamBloqueCambiado(std::string_view campo) {
     TConfiguracion c = configuracion();
     aplicarReglas(c, campo);
-    if (const auto buses = busesRAMPara(c[campo])) ram_->ofrecerBuses(*buses, aQt(c["CRAMBus"]));
+    ram_->ofrecerBuses(c);
     for (TPaginaConfiguracion* pagina : {codigo_, datos_, l2_}) pagina->mostrar(c);
 }
 

@@ -14,9 +14,9 @@
 namespace piramide {
 
 TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo, Pagina pagina,
-                           bool conPoliticasEscritura, QWidget* padre)
-    : TPaginaConfiguracion(nombre, prefijo, padre), conPoliticasEscritura_(conPoliticasEscritura) {
-    const TCamposCache& c = camposCache(pagina);
+                           QWidget* padre)
+    : TPaginaConfiguracion(nombre, prefijo, padre), campos_(camposCache(pagina)) {
+    const TCamposCache& c = campos_;
 
     auto* columnas = new QHBoxLayout;
     contenido()->addLayout(columnas);
@@ -54,16 +54,15 @@ TPaginaCache::TPaginaCache(const QString& nombre, const QString& prefijo, Pagina
     estadoInicial();
 }
 
-void TPaginaCache::TipoChange(const QString& tipo) {
-    habilitar(vias_, usaVias(deQt(tipo)));
-    habilitar(reemplazo_, usaReemplazo(deQt(tipo)));
+void TPaginaCache::TipoChange() {
+    TConfiguracion c;
+    escribir(c);
+    habilitar(vias_, estadoControl(c, campos_.vias).habilitado);
+    habilitar(reemplazo_, estadoControl(c, campos_.reemplazo).habilitado);
+    // The group disables its labels and lists with it.
+    politicasEscritura_->setEnabled(estadoControl(c, campos_.escritAcierto).habilitado);
 }
 
-void TPaginaCache::estadoInicial() {
-    habilitar(vias_, false);
-    habilitar(reemplazo_, false);
-    // The group disables its labels and lists with it.
-    politicasEscritura_->setEnabled(conPoliticasEscritura_);
-}
+void TPaginaCache::estadoInicial() { TipoChange(); }
 
 }  // namespace piramide

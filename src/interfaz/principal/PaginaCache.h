@@ -15,21 +15,21 @@ class TPaginaCache final : public TPaginaConfiguracion {
     Q_OBJECT
 
   public:
-    // conPoliticasEscritura false leaves the write-policy group empty and disabled for good:
-    // the code cache always writes through without allocation.
+    // The code cache's write-policy group stays disabled for good, as the page rules say: it
+    // always writes through without allocation.
     TPaginaCache(const QString& nombre, const QString& prefijo, Pagina pagina,
-                 bool conPoliticasEscritura, QWidget* padre = nullptr);
+                 QWidget* padre = nullptr);
 
     void estadoInicial() override;
 
     QLineEdit* tamBloque() const { return tamBloque_; }
 
   private:
-    // Organisation rule: "Vías" only for set-associative, a replacement policy unless
-    // direct-mapped.
-    void TipoChange(const QString& tipo);
+    // The page rules' enabling for the page's texts: "Vías" only for set-associative, a
+    // replacement policy unless direct-mapped, the write policies but for the code cache.
+    void TipoChange();
 
-    bool conPoliticasEscritura_;
+    const TCamposCache& campos_;
     QComboBox* tipo_;
     QLineEdit* vias_;
     QLineEdit* tamBloque_;

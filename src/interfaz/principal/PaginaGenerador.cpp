@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
 
 #include "configuracion/ReglasPaginas.h"
 #include "interfaz/principal/Campos.h"
@@ -33,21 +35,26 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     auto* proporciones = new QHBoxLayout;
     contenido()->addLayout(proporciones);
 
-    auto* destino = new QGroupBox(QStringLiteral("Proporción de destino de pedidos"), this);
-    destino->setObjectName(QStringLiteral("GDestino"));
-    auto* grillaDestino = new QGridLayout(destino);
-    codigo_ = listaPorcentaje(grillaDestino, 0, "CPCC");
-    datos_ = listaPorcentaje(grillaDestino, 1, "CPCD");
-    grillaDestino->setColumnStretch(2, 1);
-    proporciones->addWidget(destino);
-
-    tipoPedidos_ = new QGroupBox(QStringLiteral("Proporción de tipo de pedidos"), this);
-    tipoPedidos_->setObjectName(QStringLiteral("GroupBox8"));
-    auto* grillaTipo = new QGridLayout(tipoPedidos_);
-    lecturas_ = listaPorcentaje(grillaTipo, 0, "CPL");
-    escrituras_ = listaPorcentaje(grillaTipo, 1, "CPE");
-    grillaTipo->setColumnStretch(2, 1);
-    proporciones->addWidget(tipoPedidos_);
+    // The two groups of shares, the destination's and the kind's, as the page rules name them.
+    std::array<QComboBox*, 4> listas{};
+    std::array<QGroupBox*, 2> grupos{};
+    for (size_t g = 0; g < grupos.size(); ++g) {
+        const TGrupoPagina& p = gruposGenerador()[g];
+        grupos[g] = new QGroupBox(aQt(p.titulo), this);
+        grupos[g]->setObjectName(aQt(p.nombre));
+        auto* grilla = new QGridLayout(grupos[g]);
+        for (size_t i = 0; i < p.campos.size(); ++i) {
+            listas[2 * g + i] =
+                listaPorcentaje(grilla, static_cast<int>(i), std::string(p.campos[i]).c_str());
+        }
+        grilla->setColumnStretch(2, 1);
+        proporciones->addWidget(grupos[g]);
+    }
+    codigo_ = listas[0];
+    datos_ = listas[1];
+    lecturas_ = listas[2];
+    escrituras_ = listas[3];
+    tipoPedidos_ = grupos[1];
 
     // The four modes, each with its own settings in an untitled group beside it.
     auto* grillaModos = new QGridLayout;
@@ -73,12 +80,21 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
         return grilla;
     };
 
-    boton(0, "RBAzar", QStringLiteral("Direcciones al azar"), ModoGenerador::Azar)
-        ->setChecked(true);
+    // The buttons' names and captions come with the modes, in the page's order.
+    const auto modoPagina = [](ModoGenerador m) {
+        for (const TModoPagina& b : modosGenerador()) {
+            if (b.modo == m) return b;
+        }
+        return modosGenerador().front();
+    };
+    const auto botonDe = [&](int fila, ModoGenerador m) {
+        const TModoPagina b = modoPagina(m);
+        return boton(fila, std::string(b.boton).c_str(), aQt(b.titulo), m);
+    };
 
-    QGridLayout* grillaArchivo = grupo(
-        1, "GArchivo",
-        boton(1, "RBArchivo", QStringLiteral("Direcciones de archivo"), ModoGenerador::Archivo));
+    botonDe(0, ModoGenerador::Azar)->setChecked(true);
+
+    QGridLayout* grillaArchivo = grupo(1, "GArchivo", botonDe(1, ModoGenerador::Archivo));
     archivo_ = campoTexto(grillaArchivo, 0, campoDe("EGArchivo"));
     abrir_ = new QPushButton(QStringLiteral("Abrir"));
     abrir_->setObjectName(QStringLiteral("BAbrir"));
@@ -86,17 +102,13 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     grillaArchivo->setColumnStretch(1, 1);
 
     QGridLayout* grillaSecuencia =
-        grupo(2, "GSecuenciales",
-              boton(2, "RBSecuenciales", QStringLiteral("Direcciones secuenciales"),
-                    ModoGenerador::Secuenciales));
+        grupo(2, "GSecuenciales", botonDe(2, ModoGenerador::Secuenciales));
     inicio_ = campoNumerico(grillaSecuencia, 0, campoDe("EGInicio"));
     incremento_ = campoNumerico(grillaSecuencia, 1, campoDe("EGIncremento"));
     grillaSecuencia->setColumnStretch(3, 1);
 
     QGridLayout* grillaRepeticion =
-        grupo(3, "GRepeticiones",
-              boton(3, "RBRepeticiones", QStringLiteral("Direcciones con repetición"),
-                    ModoGenerador::Repeticiones));
+        grupo(3, "GRepeticiones", botonDe(3, ModoGenerador::Repeticiones));
     repeticion_ = listaPorcentaje(grillaRepeticion, 0, "CGRepeticion");
     grillaRepeticion->setColumnStretch(3, 1);
     tabularAlElegido(modos_->buttons());
@@ -111,14 +123,21 @@ TPaginaGenerador::TPaginaGenerador(QWidget* padre)
     estadoInicial();
 }
 
-void TPaginaGenerador::CPCCChange(const QString& texto) {
+void TPaginaGenerador::CPCCChange(const QString&) {
     porcentajeCambiado("CPCC");
-    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 100);
+    habilitarTiposPedido();
 }
 
-void TPaginaGenerador::CPCDChange(const QString& texto) {
+void TPaginaGenerador::CPCDChange(const QString&) {
     porcentajeCambiado("CPCD");
-    if (const auto n = leerPorcentaje(deQt(texto))) tipoPedidos_->setEnabled(*n != 0);
+    habilitarTiposPedido();
+}
+
+void TPaginaGenerador::habilitarTiposPedido() {
+    TConfiguracion c;
+    escribir(c);
+    // The group disables its labels and lists with it.
+    tipoPedidos_->setEnabled(estadoControl(c, deQt(tipoPedidos_->objectName())).habilitado);
 }
 
 void TPaginaGenerador::CPLChange(const QString&) { porcentajeCambiado("CPL"); }
@@ -133,11 +152,14 @@ void TPaginaGenerador::porcentajeCambiado(std::string_view campo) {
 }
 
 void TPaginaGenerador::modoElegido(ModoGenerador modo) {
-    habilitar(archivo_, modo == ModoGenerador::Archivo);
-    habilitar(abrir_, modo == ModoGenerador::Archivo);
-    habilitar(inicio_, modo == ModoGenerador::Secuenciales);
-    habilitar(incremento_, modo == ModoGenerador::Secuenciales);
-    habilitar(repeticion_, modo == ModoGenerador::Repeticiones);
+    TConfiguracion c;
+    escribir(c);
+    c.seleccionar(modo);
+    for (QWidget* control : {static_cast<QWidget*>(archivo_), static_cast<QWidget*>(abrir_),
+                             static_cast<QWidget*>(inicio_), static_cast<QWidget*>(incremento_),
+                             static_cast<QWidget*>(repeticion_)}) {
+        habilitar(control, estadoControl(c, deQt(control->objectName())).habilitado);
+    }
 }
 
 ModoGenerador TPaginaGenerador::modo() const {
@@ -155,8 +177,8 @@ void TPaginaGenerador::mostrar(const TConfiguracion& configuracion) {
 }
 
 void TPaginaGenerador::estadoInicial() {
-    tipoPedidos_->setEnabled(true);
     modos_->button(static_cast<int>(ModoGenerador::Azar))->setChecked(true);
+    habilitarTiposPedido();
     modoElegido(ModoGenerador::Azar);
 }
 

@@ -38,6 +38,8 @@ class TPaginaGenerador final : public TPaginaConfiguracion {
     void CPEChange(const QString& texto);
     // The record's rule for a share: its partner shows 100 minus it.
     void porcentajeCambiado(std::string_view campo);
+    // The page rules' enabling of the reads and writes group for the page's shares.
+    void habilitarTiposPedido();
     // Enables the settings of the selected mode and disables the others'.
     void modoElegido(ModoGenerador modo);
 

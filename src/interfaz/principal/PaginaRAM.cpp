@@ -25,15 +25,21 @@ TPaginaRAM::TPaginaRAM(QWidget* padre)
     estadoInicial();
 }
 
-void TPaginaRAM::estadoInicial() { habilitar(bus_, false); }
+void TPaginaRAM::estadoInicial() { CRAMTipoChange(); }
 
-void TPaginaRAM::CRAMTipoChange(const QString& tipo) { habilitar(bus_, usaBusRAM(deQt(tipo))); }
+void TPaginaRAM::CRAMTipoChange() {
+    TConfiguracion c;
+    escribir(c);
+    habilitar(bus_, estadoControl(c, "CRAMBus").habilitado);
+}
 
-void TPaginaRAM::ofrecerBuses(const std::vector<std::string_view>& permitidos,
-                              const QString& mostrado) {
+void TPaginaRAM::ofrecerBuses(const TConfiguracion& configuracion) {
+    const auto permitidos = estadoControl(configuracion, "CRAMBus").opciones;
+    if (!permitidos) return;
+    const QString mostrado = aQt(configuracion["CRAMBus"]);
     // Shown first, among the items still there, so that replacing them keeps it.
     mostrarEnLista(bus_, mostrado);
-    const QStringList items = listaQt(permitidos);
+    const QStringList items = listaQt(*permitidos);
     QStringList actuales;
     for (int i = 0; i < bus_->count(); ++i) actuales << bus_->itemText(i);
     if (actuales == items) return;

@@ -18,13 +18,14 @@ class TPaginaRAM final : public TPaginaConfiguracion {
 
     void estadoInicial() override;
 
-    // Offers the bus widths a block size allows and shows `mostrado`, the width the record's
-    // rules left (a quarter no longer offered is back at a whole block).
-    void ofrecerBuses(const std::vector<std::string_view>& permitidos, const QString& mostrado);
+    // Offers the bus widths the record's block size allows, as the page rules give them, and
+    // shows the width the record's rules left (a quarter no longer offered is back at a whole
+    // block); a block size that is not a number leaves the list as it is.
+    void ofrecerBuses(const TConfiguracion& configuracion);
 
   private:
     // "Ancho de bus" only matters for the wider-bus organisation.
-    void CRAMTipoChange(const QString& tipo);
+    void CRAMTipoChange();
 
     QComboBox* tipo_;
     QComboBox* bus_;
