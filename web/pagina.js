@@ -278,6 +278,9 @@ async function iniciar() {
     const principal = armarPrincipal(enlace);
     const configuracion = armarConfiguracion(enlace, principal);
     window.piramide = { ...principal, elegir: configuracion.elegir };
+    if (typeof armarExperimentos === 'function') {
+      window.piramide.experimentos = armarExperimentos(modulo, enlace);
+    }
     const r = await correrPiramide(['--version']);
     version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
     document.body.dataset.listo = '1';
