@@ -21,6 +21,7 @@
 
 #include "barrido/CurvasBarrido.h"
 #include "barrido/EjecucionBarrido.h"
+#include "archivos/LecturaNumeros.h"
 #include "barrido/PuntosBarrido.h"
 #include "cli/Barrido.h"
 #include "cli/MedidasCsv.h"
@@ -526,6 +527,32 @@ val listasExperimentos() {
     return v;
 }
 
+// The numbers of a run's boxes, as typed: the requests to generate (conCantidad: the generator
+// runs, from 1 to kPedidosCorridaMaximos) and the seed. {mensajes, cantidad, semilla}: a box that
+// does not hold such a number says so, and nothing is run.
+constexpr int32_t kPedidosCorridaMaximos = 100'000'000;  // a recording takes 8 bytes a request
+val leerNumerosCorrida(const std::string& cantidad, const std::string& semilla, bool conCantidad) {
+    std::vector<std::string> mensajes;
+    int32_t pedidos = 0;
+    if (conCantidad) {
+        const auto leida = leerNatural(cantidad);
+        if (!leida) {
+            mensajes.push_back(mensajeConversion(cantidad));
+        } else if (*leida < 1 || *leida > kPedidosCorridaMaximos) {
+            mensajes.push_back("La cantidad de pedidos debe estar entre 1 y " +
+                               std::to_string(kPedidosCorridaMaximos));
+        } else {
+            pedidos = *leida;
+        }
+    }
+    const auto leidaSemilla = leerNatural(semilla);
+    if (!leidaSemilla) mensajes.push_back(mensajeConversion(semilla));
+    val v = piramide::respuestaDe(TRespuesta{mensajes.empty(), mensajes});
+    v.set("cantidad", pedidos);
+    v.set("semilla", leidaSemilla.value_or(0));
+    return v;
+}
+
 // The text under a sweep's progress bar.
 std::string progresoBarrido(double hechos, double total, double ms, bool corriendo,
                             bool cancelado) {
@@ -549,6 +576,7 @@ EMSCRIPTEN_BINDINGS(piramide_experimentos) {
     emscripten::function("dibujoDeBarrido", &dibujoDeBarrido);
     emscripten::function("listasExperimentos", &listasExperimentos);
     emscripten::function("progresoBarrido", &progresoBarrido);
+    emscripten::function("leerNumerosCorrida", &leerNumerosCorrida);
 }
 
 }  // namespace piramide

@@ -226,13 +226,18 @@ function armarExperimentos(modulo, enlace) {
       avisar(['No hay un archivo de pedidos elegido: elija uno en "Archivo de pedidos"']);
       return;
     }
+    const numeros = modulo.leerNumerosCorrida(cantidad.value, semillaCorrida.value, !traza);
+    if (!numeros.hecho) {
+      avisar(numeros.mensajes);
+      return;
+    }
     if (!trabajadorCorrida) {
       trabajadorCorrida = crearTrabajador();
       trabajadorCorrida.onmessage = alMensajeCorrida;
     }
     corriendo = true;
     pedidoGrafico++;
-    total = traza ? 0 : Number(cantidad.value) || 0;
+    total = numeros.cantidad;
     bytesTotal = traza ? traza.size : 0;
     comienzo = performance.now();
     habilitarCorrida();
@@ -242,7 +247,7 @@ function armarExperimentos(modulo, enlace) {
     ponerProgreso(0, 0);
     graficoCorrida.mostrar({ titulo: 'Corrida en curso…', vacio: true });
     trabajadorCorrida.postMessage({ tipo: 'corrida', configuracion: enlace.configuracion(),
-                                    cantidad: total, semilla: Number(semillaCorrida.value) || 0,
+                                    cantidad: total, semilla: numeros.semilla,
                                     archivo: traza });
   });
   cancelar.addEventListener('click', () => {
@@ -372,6 +377,11 @@ function armarExperimentos(modulo, enlace) {
       avisar(['No hay un archivo de pedidos elegido: elija uno en "Archivo de pedidos"']);
       return;
     }
+    const numeros = modulo.leerNumerosCorrida(generar.value, semillaBarrido.value, !traza);
+    if (!numeros.hecho) {
+      avisar(numeros.mensajes);
+      return;
+    }
     const configuracion = enlace.configuracion();
     const lista = modulo.puntosDeBarrido(configuracion, ejes());
     if (lista.error) {
@@ -392,9 +402,8 @@ function armarExperimentos(modulo, enlace) {
     // One worker per core, each taking the next point as it finishes one.
     const cuantos = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, filas.length));
     while (pool.length < cuantos) pool.push(crearTrabajador());
-    const pedido = { tipo: 'puntos', configuracion, ejes: ejes(), generar: Number(generar.value) || 0,
-                     semilla: Number(semillaBarrido.value) || 0, archivo: traza };
-    if (traza) pedido.generar = 0;
+    const pedido = { tipo: 'puntos', configuracion, ejes: ejes(), generar: numeros.cantidad,
+                     semilla: numeros.semilla, archivo: traza };
     let siguiente = 0;
     let activos = 0;
     const dar = (t) => {

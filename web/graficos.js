@@ -89,7 +89,17 @@ function pintarGrafico(c, d, ancho, alto) {
   c.font = FUENTE_TITULO;
   c.textAlign = 'center';
   c.textBaseline = 'top';
-  c.fillText(d.titulo, ancho / 2, 8);
+  // The title in as many lines as the width takes, broken between words.
+  const lineasTitulo = [];
+  for (const palabra of String(d.titulo).split(' ')) {
+    const junta = lineasTitulo.length ? `${lineasTitulo[lineasTitulo.length - 1]} ${palabra}` : palabra;
+    if (lineasTitulo.length && c.measureText(junta).width <= ancho - 16) {
+      lineasTitulo[lineasTitulo.length - 1] = junta;
+    } else {
+      lineasTitulo.push(palabra);
+    }
+  }
+  for (const [i, linea] of lineasTitulo.entries()) c.fillText(linea, ancho / 2, 8 + 18 * i);
   if (d.vacio) return;
 
   const barras = d.categorias.length > 0;
@@ -118,7 +128,7 @@ function pintarGrafico(c, d, ancho, alto) {
   const etiquetasX = d.ejeValoresX ? marcasValores(d.ejeValoresX).map(([, t]) => t)
     : d.ejeLog2X ? marcasLog2(d.ejeLog2X).map(([, t]) => t) : [];
   const derecha = ancho - Math.max(20, 6 + Math.max(0, ...etiquetasX.map((t) => c.measureText(t).width)) / 2);
-  const arriba = 36;
+  const arriba = 18 + 18 * lineasTitulo.length;
   const abajo = alto - 18 * filasLeyenda.length - 50;
   if (abajo - arriba < 20 || derecha - izquierda < 20) return;
 

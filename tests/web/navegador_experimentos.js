@@ -269,6 +269,30 @@ const casos = {
     await pagina.close();
   },
 
+  async numerosMalosSeDicen(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    const mensaje = async () => {
+      await pagina.waitForFunction(() => document.getElementById('mensaje').open);
+      const texto = await pagina.$eval('#mensaje-texto', (e) => e.textContent);
+      await pagina.keyboard.press('Enter');
+      await pagina.waitForFunction(() => !document.getElementById('mensaje').open);
+      return texto;
+    };
+    await escribir(pagina, 'ECantidad', '12a');
+    await pagina.click('#BIniciar');
+    assert.strictEqual(await mensaje(), "'12a' no es un valor entero válido");
+    await escribir(pagina, 'ECantidad', '0');
+    await pagina.click('#BIniciar');
+    assert.strictEqual(await mensaje(), 'La cantidad de pedidos debe estar entre 1 y 100000000');
+    await pagina.click('#pestania-PestanaBarrido');
+    await escribir(pagina, 'EValores1', '64..8');
+    await pagina.click('#BIniciarBarrido');
+    assert.match(await mensaje(), /^Barrido/);
+    // Nothing ran.
+    assert.strictEqual(await pagina.$eval('#LResultado', (e) => e.textContent), 'Todavía no hay una corrida');
+    await pagina.close();
+  },
+
   async trazaMalaDiceSuLinea(navegador, url) {
     const pagina = await abrir(navegador, url);
     const ruta = path.join(temporal, 'mala.txt');
