@@ -55,8 +55,9 @@ function traza(n) {
   return lineas.join('\n') + '\n';
 }
 
-async function abrir(navegador, url, ancho = 1366, alto = 768) {
+async function abrir(navegador, url, ancho = 1366, alto = 768, antes = null) {
   const pagina = await navegador.newPage();
+  if (antes) await pagina.evaluateOnNewDocument(antes);
   const errores = [];
   pagina.on('pageerror', (e) => errores.push(String(e)));
   const telefono = ancho < 600;
@@ -266,6 +267,32 @@ const casos = {
                                 fullPage: true });
     }
     assert.deepStrictEqual(pagina.errores, []);
+    await pagina.close();
+  },
+
+  // Where the browser refuses every worker, the same work runs on the page's thread, a slice at
+  // a time, with the same results.
+  async sinTrabajadoresEnLaPagina(navegador, url) {
+    const pagina = await abrir(navegador, url, 1366, 768, () => {
+      window.Worker = function Worker() { throw new Error('sin workers'); };
+    });
+    await escribir(pagina, 'ECantidad', '3000');
+    await escribir(pagina, 'ESemillaCorrida', '5');
+    await pagina.click('#BIniciar');
+    await pagina.evaluate(() => window.piramide.experimentos.esperarCorrida());
+    const r = await pagina.$eval('#LResultado', (e) => [e.textContent, e.dataset.eTiempoAcceso]);
+    assert.match(r[0], /^Corrida completa: 3000 pedidos procesados/);
+    assert.strictEqual(r[1], resumenNativo(['--generar', '3000', '--semilla', '5']).ETiempoAcceso);
+    await pagina.click('#pestania-PestanaBarrido');
+    await escribir(pagina, 'EValores1', '64,128');
+    await escribir(pagina, 'EPedidosBarrido', '500');
+    await pagina.click('#BIniciarBarrido');
+    await pagina.evaluate(() => window.piramide.experimentos.esperarBarrido());
+    const csv = await pagina.evaluate(() => window.piramide.experimentos.csvBarrido());
+    assert.strictEqual(csv, nativa_(['--generar', '500', '--semilla', '1', '--barrido', 'EL2Tamanio=64,128',
+                                     '--salida', 'csv', '--clasificar-fallos']));
+    const como = await pagina.evaluate(() => window.piramide.experimentos.trabajadores());
+    assert.ok(como.every((c) => c === 'pagina'), como.join());
     await pagina.close();
   },
 
