@@ -36,19 +36,13 @@
 #include "sesion/FigurasDiagrama.h"
 #include "sesion/Sesion.h"
 #include "simulacion/Recorrido.h"
+#include "ValoresWeb.h"
 
 namespace piramide {
 
 namespace {
 
 using emscripten::val;
-
-template <typename Textos>
-val arregloDe(const Textos& textos) {
-    val arreglo = val::array();
-    for (const auto& texto : textos) arreglo.call<void>("push", std::string(texto));
-    return arreglo;
-}
 
 // 0xAARRGGBB as CSS writes it: #rrggbbaa.
 std::string cssDe(uint32_t color) {
@@ -124,13 +118,6 @@ val figuraWebDe(const TFigura& figura) {
     for (const TRectangulo& r : rellenosDe(figura)) rellenos.call<void>("push", rectanguloDe(r));
     v.set("rellenos", rellenos);
     return v;
-}
-
-val respuestaDe(const TRespuesta& respuesta) {
-    val r = val::object();
-    r.set("hecho", respuesta.hecho);
-    r.set("mensajes", arregloDe(respuesta.mensajes));
-    return r;
 }
 
 // The six configuration pages as the desktop names them: the page's objectName and the prefix
@@ -239,6 +226,13 @@ class TEnlace {
     // carry along. The answer is false for an unknown field.
     bool cambiarCampo(const std::string& campo, const std::string& valor) {
         return piramide::cambiarCampo(configuracion_, campo, valor);
+    }
+
+    // The pages' record as a configuration file's text, with the session's word size and
+    // frequency: what the experiments' workers build their runs from.
+    std::string configuracion() const {
+        return escribirConfiguracion(
+            {{}, {}, configuracion_, sesion_.tamPalabra(), sesion_.frecuencia()});
     }
 
     // "Aplicar": the validation's messages, or the rebuilt hierarchy.
@@ -520,6 +514,7 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("campos", &TEnlace::campos)
         .function("texto", &TEnlace::texto)
         .function("cambiarCampo", &TEnlace::cambiarCampo)
+        .function("configuracion", &TEnlace::configuracion)
         .function("aplicar", &TEnlace::aplicar)
         .function("paginas", &TEnlace::paginas)
         .function("predeterminados", &TEnlace::predeterminados)

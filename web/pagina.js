@@ -287,6 +287,9 @@ async function iniciar() {
     armarAjustes(enlace, principal);
     armarArchivos(enlace, principal, configuracion);
     armarAyuda();
+    if (typeof armarExperimentos === 'function') {
+      window.piramide.experimentos = armarExperimentos(modulo, enlace);
+    }
     const r = await correrPiramide(['--version']);
     version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
     // What the link asks for is the page's first action; its boxes show once it is ready.

@@ -52,21 +52,26 @@ std::string lineaResumen(const TPuntoBarrido& punto, const TResultadoPunto& resu
     return linea + resultado.resumen;
 }
 
-// The sweep's CSV header: the fields of the axes, the summary's columns and "errores".
-std::string cabeceraCsv(const TOpcionesCli& opciones) {
+}  // namespace
+
+std::string cabeceraCsvBarrido(const std::vector<TEjeBarrido>& ejes, bool clasificarFallos) {
     std::vector<std::string> columnas;
-    for (const TEjeBarrido& eje : opciones.barrido) columnas.push_back(eje.campo);
-    for (std::string& c : columnasMedidas(opciones.clasificarFallos))
-        columnas.push_back(std::move(c));
+    for (const TEjeBarrido& eje : ejes) columnas.push_back(eje.campo);
+    for (std::string& c : columnasMedidas(clasificarFallos)) columnas.push_back(std::move(c));
     columnas.emplace_back("errores");
     std::string texto;
     agregarFilaCsv(texto, columnas);
     return texto;
 }
 
-// A point's row: its values, then its summary's (written by the thread that ran it, as a record
-// of its own) or, when refused, empty cells and its messages.
-std::string filaCsv(const TPuntoBarrido& punto, const TResultadoPunto& resultado, size_t medidas) {
+std::string resumenCsvBarrido(const TSesion& sesion) {
+    std::string texto;
+    agregarFilaCsv(texto, valoresMedidas(sesion.simulador()));
+    return texto;
+}
+
+std::string filaCsvBarrido(const TPuntoBarrido& punto, const TResultadoPunto& resultado,
+                           size_t medidas) {
     std::vector<std::string> celdas;
     for (const auto& [campo, valor] : punto.campos) celdas.push_back(valor);
     std::string fila;
@@ -84,6 +89,8 @@ std::string filaCsv(const TPuntoBarrido& punto, const TResultadoPunto& resultado
     fila.back() = ',';  // the empty "errores"
     return fila + '\n';
 }
+
+namespace {
 
 // The readable summary of a point, on one line: the main results and each level's counts.
 std::string resumenLegible(const TSesion& sesion) {
@@ -131,10 +138,7 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     const TResumirPunto resumir = [formato](const TSesion& sesion) {
         if (formato == FormatoSalida::Resumen) return resumenLegible(sesion);
         std::string texto;
-        if (formato == FormatoSalida::Csv) {
-            agregarFilaCsv(texto, valoresMedidas(sesion.simulador()));
-            return texto;
-        }
+        if (formato == FormatoSalida::Csv) return resumenCsvBarrido(sesion);
         std::ostringstream jsonl;
         crearSalidaJsonl(jsonl)->resumen(sesion);
         return jsonl.str();
@@ -149,7 +153,7 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
     errno = 0;
     // Only the first part of a split sweep has the header, so its parts put together, part 0
     // first, are one CSV.
-    if (formato == FormatoSalida::Csv && reparto.desde == 0) salida << cabeceraCsv(opciones);
+    if (formato == FormatoSalida::Csv && reparto.desde == 0) salida << cabeceraCsvBarrido(opciones.barrido, opciones.clasificarFallos);
     const size_t medidas = columnasMedidas(opciones.clasificarFallos).size();
     for (size_t i = 0; i < puntos.size(); ++i) {
         rechazados |= !resultados[i].corrido;
@@ -158,7 +162,7 @@ int EjecutarBarrido(const TOpcionesCli& opciones, const TArchivoConfiguracion& b
                 salida << lineaJsonl(puntos[i], resultados[i]);
                 break;
             case FormatoSalida::Csv:
-                salida << filaCsv(puntos[i], resultados[i], medidas);
+                salida << filaCsvBarrido(puntos[i], resultados[i], medidas);
                 break;
             case FormatoSalida::Resumen:
                 salida << lineaResumen(puntos[i], resultados[i]);

@@ -21,6 +21,7 @@
 
 #include "Ventana.h"
 #include "interfaz/comunes/Grafico.h"
+#include "sesion/VistaCorrida.h"
 
 using namespace piramide;
 
@@ -41,6 +42,8 @@ class GraficoTest : public QObject {
     void cancelarNoEscribeNada();
     void unArchivoQueNoSePuedeEscribirSeNombra();
     void nombresAccesibles();
+    void ejeDeValoresComoElDeQt_data();
+    void ejeDeValoresComoElDeQt();
 
   private:
     void dosLineas();
@@ -284,6 +287,32 @@ void GraficoTest::nombresAccesibles() {
     }
     QCOMPARE(grafico_->findChild<QWidget*>(QStringLiteral("GraficoPruebaVista"))->accessibleName(),
              QStringLiteral("Tiempo medio de acceso"));
+}
+
+// The axis the session layer rounds (which the page draws too) is the one Qt Charts' own nice
+// numbers made: the same ends and ticks over ranges of every size.
+void GraficoTest::ejeDeValoresComoElDeQt_data() {
+    QTest::addColumn<double>("menor");
+    QTest::addColumn<double>("mayor");
+    QTest::newRow("porcentaje") << 0.0 << 100.0;
+    QTest::newRow("ciclos") << 3.2 << 6041.7;
+    QTest::newRow("decimales") << 0.8123 << 0.8127;
+    QTest::newRow("pedidos") << 1.0 << 10000000.0;
+    QTest::newRow("negativos") << -7.5 << 12.25;
+    QTest::newRow("uno") << 0.0 << 1.0;
+    QTest::newRow("ensanchado") << 41.0 << 43.0;
+}
+
+void GraficoTest::ejeDeValoresComoElDeQt() {
+    QFETCH(double, menor);
+    QFETCH(double, mayor);
+    QValueAxis qt;
+    qt.setRange(menor, mayor);
+    qt.applyNiceNumbers();
+    const TEjeValores eje = ejeDeValores(menor, mayor);
+    QCOMPARE(eje.minimo, qt.min());
+    QCOMPARE(eje.maximo, qt.max());
+    QCOMPARE(eje.marcas, qt.tickCount());
 }
 
 QTEST_MAIN(GraficoTest)

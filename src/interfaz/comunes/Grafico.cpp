@@ -25,36 +25,21 @@
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/TiposArchivo.h"
 #include "sesion/Csv.h"
+#include "sesion/VistaCorrida.h"
 
 namespace piramide {
 
 namespace {
 
-std::string numeroCsv(double valor) {
-    return QString::number(valor, 'g', QLocale::FloatingPointShortest).toStdString();
-}
-
-// The smallest and largest of the values, or (0, 1) for none; an interval that is a single value
-// is widened so the axis still has a length.
-std::pair<double, double> rango(const std::vector<double>& valores) {
-    if (valores.empty()) return {0.0, 1.0};
-    const auto [menor, mayor] = std::minmax_element(valores.begin(), valores.end());
-    if (*menor == *mayor) return {*menor - 1.0, *mayor + 1.0};
-    return {*menor, *mayor};
-}
-
+// The session layer's axis: round ends, their ticks and the decimals that tell one from the next,
+// written out, never as 1e+07 (a run's 10000000 requests).
 QValueAxis* ejeValores(const QString& titulo, std::pair<double, double> limites) {
     auto* eje = new QValueAxis;
     eje->setTitleText(titulo);
-    eje->setRange(limites.first, limites.second);
-    eje->applyNiceNumbers();
-    // Written out, never as 1e+07 (a run's 10000000 requests), with just the decimals that tell
-    // one tick from the next: a sweep whose times differ in the fourth decimal shows them.
-    const double paso = (eje->max() - eje->min()) / std::max(1, eje->tickCount() - 1);
-    const int decimales = paso >= 1.0 || !(paso > 0.0)
-                              ? 0
-                              : std::min(9, static_cast<int>(std::ceil(-std::log10(paso))));
-    eje->setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
+    const TEjeValores valores = ejeDeValores(limites.first, limites.second);
+    eje->setRange(valores.minimo, valores.maximo);
+    eje->setTickCount(valores.marcas);
+    eje->setLabelFormat(QStringLiteral("%.%1f").arg(valores.decimales));
     return eje;
 }
 
@@ -64,8 +49,8 @@ QLogValueAxis* ejeLog2(const QString& titulo, std::pair<double, double> limites)
     eje->setTitleText(titulo);
     eje->setBase(2.0);
     eje->setLabelFormat(QStringLiteral("%g"));
-    eje->setRange(std::exp2(std::floor(std::log2(limites.first))),
-                  std::exp2(std::ceil(std::log2(limites.second))));
+    const auto [menor, mayor] = piramide::ejeLog2(limites.first, limites.second);
+    eje->setRange(menor, mayor);
     return eje;
 }
 
@@ -146,9 +131,9 @@ void TGrafico::mostrarLineas(const QString& titulo, const EjesGrafico& ejes,
     }
     auto* nuevo = new QChart;
     QAbstractAxis* ejeX = log2 && !xs.empty()
-                              ? static_cast<QAbstractAxis*>(ejeLog2(ejes.x, rango(xs)))
-                              : ejeValores(ejes.x, rango(xs));
-    QValueAxis* ejeY = ejeValores(ejes.y, ejes.rangoY.value_or(rango(ys)));
+                              ? static_cast<QAbstractAxis*>(ejeLog2(ejes.x, rangoDeValores(xs)))
+                              : ejeValores(ejes.x, rangoDeValores(xs));
+    QValueAxis* ejeY = ejeValores(ejes.y, ejes.rangoY.value_or(rangoDeValores(ys)));
     if (ejes.rangoY) ejeY->setRange(ejes.rangoY->first, ejes.rangoY->second);
     nuevo->addAxis(ejeX, Qt::AlignBottom);
     nuevo->addAxis(ejeY, Qt::AlignLeft);
@@ -194,7 +179,7 @@ void TGrafico::mostrarBarrasApiladas(const QString& titulo, const QStringList& c
     auto* ejeX = new QBarCategoryAxis;
     ejeX->setTitleText(ejes.x);
     ejeX->append(categorias);
-    QValueAxis* ejeY = ejeValores(ejes.y, ejes.rangoY.value_or(rango(alturas)));
+    QValueAxis* ejeY = ejeValores(ejes.y, ejes.rangoY.value_or(rangoDeValores(alturas)));
     if (ejes.rangoY) ejeY->setRange(ejes.rangoY->first, ejes.rangoY->second);
     nuevo->addAxis(ejeX, Qt::AlignBottom);
     nuevo->addAxis(ejeY, Qt::AlignLeft);

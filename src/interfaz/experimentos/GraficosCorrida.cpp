@@ -2,88 +2,42 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "interfaz/comunes/Grafico.h"
 #include "sesion/GrabacionCorrida.h"
-#include "sesion/SeriesCorrida.h"
 
 namespace piramide {
 
-namespace {
-
-// The levels of the hit-rate plots, as the main window's pages name them.
-constexpr const char* kNivelesGrafico[kNivelesGrabados] = {"Cache Código", "Cache Datos",
-                                                           "Cache L2", "RAM"};
-constexpr const char* kEjePedidos = "Pedido de la corrida";
-
-SerieGrafico serieGrafico(const QString& nombre, const SerieDePuntos& puntos) {
-    SerieGrafico serie{nombre, {}};
-    serie.puntos.reserve(puntos.size());
-    for (const PuntoSerie& p : puntos) serie.puntos.emplace_back(p.x, p.y);
-    return serie;
-}
-
-void aciertos(TGrafico& grafico, const TGrabacionCorrida& g, std::optional<int64_t> k,
-              const QString& parcial) {
-    std::vector<SerieGrafico> series;
-    for (size_t n = 0; n < kNivelesGrabados; ++n) {
-        const SerieDePuntos puntos = k ? aciertosEnVentana(g, n, *k) : aciertosAcumulados(g, n);
-        if (!puntos.empty()) {
-            series.push_back(serieGrafico(QString::fromUtf8(kNivelesGrafico[n]), puntos));
+void mostrarDibujo(TGrafico& grafico, const TDibujoGrafico& d) {
+    EjesGrafico ejes(QString::fromStdString(d.ejeX), QString::fromStdString(d.ejeY),
+                     d.log2 ? EscalaX::Log2 : EscalaX::Lineal);
+    ejes.rangoY = d.rangoY;
+    if (!d.categorias.empty()) {
+        QStringList categorias;
+        for (const std::string& c : d.categorias) categorias << QString::fromStdString(c);
+        std::vector<BarrasGrafico> partes;
+        for (const TBarrasDibujo& p : d.partes) {
+            partes.push_back({QString::fromStdString(p.nombre), p.valores});
         }
+        grafico.mostrarBarrasApiladas(QString::fromStdString(d.titulo), categorias, ejes,
+                                      std::move(partes));
+        return;
     }
-    EjesGrafico porcentaje(QString::fromUtf8(kEjePedidos), QStringLiteral("Tasa de aciertos (%)"));
-    porcentaje.rangoY = {{0.0, 100.0}};
-    const QString titulo = k ? QStringLiteral("Tasa de aciertos en los últimos %1 pedidos").arg(*k)
-                             : QStringLiteral("Tasa de aciertos acumulada");
-    grafico.mostrarLineas(titulo + parcial, porcentaje, std::move(series));
-}
-
-void fallosPorCausa(TGrafico& grafico, const TGrabacionCorrida& g, const QString& parcial) {
-    std::vector<BarrasGrafico> partes{{QStringLiteral("Obligatorios"), {}},
-                                      {QStringLiteral("Capacidad"), {}},
-                                      {QStringLiteral("Conflicto"), {}}};
-    QStringList categorias;
-    for (size_t c = 0; c < kCantCaches; ++c) {
-        categorias << QString::fromUtf8(kNivelesGrafico[c]);
-        const TFallosPorCausa& f = g.fallosPorCausa()[c];
-        partes[0].valores.push_back(static_cast<double>(f.obligatorios));
-        partes[1].valores.push_back(static_cast<double>(f.capacidad));
-        partes[2].valores.push_back(static_cast<double>(f.conflicto));
+    std::vector<SerieGrafico> series;
+    for (const TSerieDibujo& s : d.series) {
+        SerieGrafico serie{QString::fromStdString(s.nombre), {}};
+        serie.puntos.reserve(s.puntos.size());
+        for (const PuntoSerie& p : s.puntos) serie.puntos.emplace_back(p.x, p.y);
+        series.push_back(std::move(serie));
     }
-    grafico.mostrarBarrasApiladas(
-        QStringLiteral("Fallos por causa") + parcial, categorias,
-        EjesGrafico(QStringLiteral("Nivel"), QStringLiteral("Fallos (cantidad)")),
-        std::move(partes));
+    grafico.mostrarLineas(QString::fromStdString(d.titulo), ejes, std::move(series));
 }
-
-}  // namespace
 
 void mostrarGraficoCorrida(TGrafico& grafico, const TGrabacionCorrida& grabacion,
                            TipoGraficoCorrida tipo, int64_t k, bool parcial) {
-    const QString nota =
-        parcial ? QStringLiteral(" (%1)").arg(QString::fromUtf8(kCorridaParcial)) : QString();
-    switch (tipo) {
-        case TipoGraficoCorrida::TiempoMedio:
-            grafico.mostrarLineas(
-                QStringLiteral("Tiempo medio de acceso") + nota,
-                EjesGrafico(QString::fromUtf8(kEjePedidos),
-                            QStringLiteral("Tiempo medio de acceso (ciclos)")),
-                {serieGrafico(QStringLiteral("Tiempo medio"), tiempoMedioDeCorrida(grabacion))});
-            return;
-        case TipoGraficoCorrida::AciertosAcumulados:
-            aciertos(grafico, grabacion, std::nullopt, nota);
-            return;
-        case TipoGraficoCorrida::AciertosVentana:
-            aciertos(grafico, grabacion, k, nota);
-            return;
-        case TipoGraficoCorrida::FallosPorCausa:
-            fallosPorCausa(grafico, grabacion, nota);
-            return;
-    }
+    mostrarDibujo(grafico, dibujoCorrida(grabacion, tipo, k, parcial));
 }
 
 }  // namespace piramide

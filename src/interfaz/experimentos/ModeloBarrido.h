@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "interfaz/experimentos/FilaBarrido.h"
+#include "barrido/FilaBarrido.h"
 
 namespace piramide {
 

@@ -28,10 +28,10 @@
 #include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
 #include "archivos/LecturaNumeros.h"
-#include "interfaz/comunes/Avance.h"
-#include "interfaz/experimentos/CurvasBarrido.h"
+#include "barrido/CurvasBarrido.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
+#include "interfaz/experimentos/GraficosCorrida.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/comunes/TablaDeFilas.h"
 #include "interfaz/comunes/Textos.h"
@@ -56,19 +56,6 @@ namespace {
 constexpr int32_t kPedidosMaximos = 100000000;
 constexpr int kIntervaloProgreso = 100;  // ms
 const QString kFormatoPuntos = QStringLiteral("%v de %m puntos");
-
-struct TMedidaVisible {
-    MedidaBarrido medida;
-    const char* nombre;
-    bool porNivel;
-};
-
-constexpr TMedidaVisible kMedidas[] = {
-    {MedidaBarrido::TiempoMedio, "Tiempo medio de acceso", false},
-    {MedidaBarrido::TasaAciertos, "Tasa de aciertos", true},
-    {MedidaBarrido::TasaFallos, "Tasa de fallos", true},
-    {MedidaBarrido::Fallos, "Fallos", true},
-};
 
 QLabel* rotuloDe(const QString& texto, const QString& nombre, QWidget* control) {
     auto* rotulo = new QLabel(texto);
@@ -129,7 +116,7 @@ TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
     auto* eleccion = new QHBoxLayout;
     medida_ = new QComboBox;
     medida_->setObjectName(QStringLiteral("CMedidaBarrido"));
-    for (const TMedidaVisible& m : kMedidas) medida_->addItem(QString::fromUtf8(m.nombre));
+    for (const TMedidaVisible& m : kMedidasBarrido) medida_->addItem(QString::fromUtf8(m.nombre));
     medida_->setAccessibleName(QStringLiteral("Medida"));
     nivel_ = new QComboBox;
     nivel_->setObjectName(QStringLiteral("CNivelBarrido"));
@@ -339,7 +326,7 @@ void TPestanaBarrido::ajustarControles() {
     cantidad_->setEnabled(libre && generados_->isChecked());
     semilla_->setEnabled(libre);
     cancelar_->setEnabled(!libre);
-    nivel_->setEnabled(kMedidas[std::max(0, medida_->currentIndex())].porNivel);
+    nivel_->setEnabled(kMedidasBarrido[std::max(0, medida_->currentIndex())].porNivel);
 }
 
 bool TPestanaBarrido::iniciar() {
@@ -460,14 +447,9 @@ void TPestanaBarrido::actualizarProgreso() {
         return;
     }
     const qint64 ms = transcurrido_.elapsed();
-    QString texto = QStringLiteral("Transcurrido: %1 s").arg(segundos(ms));
-    if (corriendo() && hechos > 0 && hechos < total) {
-        const auto faltan =
-            restanteEstimado(ms, static_cast<int64_t>(hechos), static_cast<int64_t>(total));
-        texto += QStringLiteral("; faltan unos %1 s").arg(segundos(faltan));
-    } else if (!corriendo() && trabajo_->control.cancelar.load()) {
-        texto += QStringLiteral("; cancelado");
-    }
+    const QString texto = QString::fromStdString(textoProgresoBarrido(
+        static_cast<int64_t>(hechos), static_cast<int64_t>(total), ms, corriendo(),
+        trabajo_->control.cancelar.load()));
     tiempos_->setText(texto);
     tiempos_->setAccessibleName(texto);
     if (graficoPendiente_) actualizarGrafico();
@@ -476,45 +458,14 @@ void TPestanaBarrido::actualizarProgreso() {
 void TPestanaBarrido::actualizarGrafico() {
     graficoPendiente_ = false;
     const std::vector<TFilaBarrido>& filas = modelo_->filas();
+    const TDibujoGrafico dibujo =
+        dibujoBarrido(filas, static_cast<size_t>(std::max(0, medida_->currentIndex())),
+                      kNivelesVisibles[std::max(0, nivel_->currentIndex())].nivel);
     if (filas.empty()) {
-        grafico_->vaciar(QStringLiteral("Sin puntos: elija los campos y pulse \"Iniciar\""));
+        grafico_->vaciar(QString::fromStdString(dibujo.titulo));
         return;
     }
-    const TMedidaVisible& medida = kMedidas[std::max(0, medida_->currentIndex())];
-    const TNivelVisible& nivel = kNivelesVisibles[std::max(0, nivel_->currentIndex())];
-    const QString titulo1 = modelo_->headerData(0, Qt::Horizontal).toString();
-    const TCampo* primero = campoConfiguracion(filas.front().campos[0].first);
-    const bool log2 = (primero != nullptr && primero->esTamanio()) || potenciasDeDos(filas);
-    QString nombreMedida = QString::fromUtf8(medida.nombre);
-    if (medida.porNivel) nombreMedida += QStringLiteral(" de ") + QString::fromUtf8(nivel.nombre);
-    // The level is in the title: the axis keeps only the measure, short enough to be read whole.
-    QString tituloY = QString::fromUtf8(medida.nombre);
-    if (medida.medida == MedidaBarrido::TiempoMedio) tituloY += QStringLiteral(" (ciclos)");
-    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos)
-        tituloY += QStringLiteral(" (%)");
-    const QString titulo2 = filas.front().campos.size() > 1
-                                ? modelo_->headerData(1, Qt::Horizontal).toString()
-                                : QString();
-    std::vector<SerieGrafico> series;
-    std::vector<std::vector<double>> valores;
-    for (const TCurvaBarrido& curva : curvasBarrido(filas, medida.medida, nivel.nivel)) {
-        valores.emplace_back();
-        for (const auto& punto : curva.puntos) valores.back().push_back(punto.second);
-        SerieGrafico serie;
-        serie.nombre = titulo2.isEmpty()
-                           ? nombreMedida
-                           : titulo2 + QStringLiteral(" = ") + aQt(curva.segundoValor);
-        for (const auto& [x, y] : curva.puntos) serie.puntos.emplace_back(x, y);
-        series.push_back(std::move(serie));
-    }
-    EjesGrafico ejes(titulo1, tituloY, log2 ? EscalaX::Log2 : EscalaX::Lineal);
-    if (medida.porNivel && medida.medida != MedidaBarrido::Fallos) {
-        ejes.rangoY = {{0.0, 100.0}};
-    } else {
-        ejes.rangoY = rangoEjeMedidas(valores);
-    }
-    grafico_->mostrarLineas(nombreMedida + QStringLiteral(" según ") + titulo1, ejes,
-                            std::move(series));
+    mostrarDibujo(*grafico_, dibujo);
 }
 
 bool TPestanaBarrido::exportarTabla() {

@@ -15,7 +15,6 @@
 #include <exception>
 
 #include "interfaz/comunes/Accesibilidad.h"
-#include "interfaz/comunes/Avance.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
 #include "interfaz/experimentos/GraficosCorrida.h"
@@ -84,10 +83,7 @@ TPestanaCorrida::TPestanaCorrida(TVentanaPrincipal& principal, QWidget* padre)
     LResultado->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     CTipoGrafico = nombrado(new QComboBox, "CTipoGrafico", QStringLiteral("Gráfico"));
-    CTipoGrafico->addItems({QStringLiteral("Tiempo medio de acceso"),
-                            QStringLiteral("Tasa de aciertos por nivel, acumulada"),
-                            QStringLiteral("Tasa de aciertos por nivel, últimos K pedidos"),
-                            QStringLiteral("Fallos por causa (3C)")});
+    for (const char* tipo : kTiposGraficoCorrida) CTipoGrafico->addItem(QString::fromUtf8(tipo));
     EVentanaK = nombrado(new QSpinBox, "EVentanaK", QStringLiteral("K, pedidos de la ventana"));
     EVentanaK->setRange(1, kPedidosMaximos);
     EVentanaK->setValue(kVentanaInicial);
@@ -205,15 +201,7 @@ void TPestanaCorrida::mostrarProgreso() {
     const int64_t hechos = control_.hechos.load(std::memory_order_relaxed);
     const qint64 ms = tiempo_.elapsed();
     BarraProgreso->setValue(total_ > 0 ? static_cast<int>(hechos * 1000 / total_) : 0);
-    QString texto = QStringLiteral("%1 de %2 pedidos; %3 s transcurridos")
-                        .arg(hechos)
-                        .arg(total_)
-                        .arg(segundos(ms));
-    if (corriendo() && hechos > 0) {
-        texto += QStringLiteral("; quedan unos %1 s")
-                     .arg(segundos(restanteEstimado(ms, hechos, total_)));
-    }
-    LProgreso->setText(texto);
+    LProgreso->setText(QString::fromStdString(textoProgresoCorrida(hechos, total_, ms, corriendo())));
 }
 
 void TPestanaCorrida::terminada(const TResultadoCorrida& resultado, const QString& error) {
@@ -230,32 +218,8 @@ void TPestanaCorrida::terminada(const TResultadoCorrida& resultado, const QStrin
     BCancelar->setEnabled(false);
     BIniciar->setFocus();
 
-    const QString tiempo = segundos(tiempo_.elapsed());
-    QString texto;
-    if (parcial_) {
-        texto = QStringLiteral("Corrida %1 (cancelada): %2 de %3 pedidos procesados en %4 s")
-                    .arg(QString::fromUtf8(kCorridaParcial))
-                    .arg(resultado.procesados)
-                    .arg(total_)
-                    .arg(tiempo);
-    } else if (resultado.finDeArchivo) {
-        texto = QStringLiteral(
-                    "Corrida completa: el generador llegó al fin de su archivo tras %1 "
-                    "pedidos, en %2 s")
-                    .arg(resultado.procesados)
-                    .arg(tiempo);
-    } else {
-        texto = QStringLiteral("Corrida completa: %1 pedidos procesados en %2 s")
-                    .arg(resultado.procesados)
-                    .arg(tiempo);
-    }
-    if (resultado.rechazados > 0) {
-        texto += QStringLiteral("; %1 pedidos del archivo no se procesaron (el primero: %2)")
-                     .arg(resultado.rechazados)
-                     .arg(QString::fromStdString(resultado.primerRechazo));
-    }
-    if (!error.isEmpty()) texto += QStringLiteral("; la corrida se detuvo: ") + error;
-    LResultado->setText(texto);
+    LResultado->setText(QString::fromStdString(
+        textoResultadoCorrida(resultado, total_, tiempo_.elapsed(), error.toStdString())));
     actualizarOrigen();
     mostrarGrafico();
     emit corridaTerminada();

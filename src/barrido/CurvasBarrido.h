@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "interfaz/experimentos/FilaBarrido.h"
+#include "barrido/FilaBarrido.h"
+#include "sesion/VistaCorrida.h"
 
 namespace piramide {
 
@@ -16,6 +17,19 @@ enum class MedidaBarrido {
     TasaAciertos,  // percent, of the chosen level
     TasaFallos,    // percent, of the chosen level
     Fallos,        // of the chosen level
+};
+
+// The measures a sweep's plot offers, in the order of its list.
+struct TMedidaVisible {
+    MedidaBarrido medida;
+    const char* nombre;
+    bool porNivel;  // of the chosen level
+};
+inline constexpr TMedidaVisible kMedidasBarrido[] = {
+    {MedidaBarrido::TiempoMedio, "Tiempo medio de acceso", false},
+    {MedidaBarrido::TasaAciertos, "Tasa de aciertos", true},
+    {MedidaBarrido::TasaFallos, "Tasa de fallos", true},
+    {MedidaBarrido::Fallos, "Fallos", true},
 };
 
 struct TCurvaBarrido {
@@ -30,6 +44,12 @@ std::optional<double> valorMedida(const TMedidasPunto& medidas, MedidaBarrido me
 // without points is still there, so every value of the second field keeps its place.
 std::vector<TCurvaBarrido> curvasBarrido(const std::vector<TFilaBarrido>& filas,
                                          MedidaBarrido medida, Nivel nivel);
+
+// The sweep's plot of the measure (an index of kMedidasBarrido) of the level: one line per value
+// of the second field, titled "<field's title> = <value>" (the measure's name without one),
+// against the first field's values, on a log2 axis for sizes and powers of two. Rates go from 0
+// to 100; the rest from the curves' own range. No rows: an empty plot whose title says why.
+TDibujoGrafico dibujoBarrido(const std::vector<TFilaBarrido>& filas, size_t medida, Nivel nivel);
 
 // Whether every value of the first field is a power of two (above zero): such values read best
 // on a log2 axis.

@@ -1,4 +1,4 @@
-// A point of a sweep as the "Barrido" tab keeps it: its fields' values, where it stands and, once
+// A point of a sweep as a front end keeps it: its fields' values, where it stands and, once
 // run, its measures.
 #pragma once
 
