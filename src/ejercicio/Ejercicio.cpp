@@ -253,8 +253,9 @@ class TLectorEjercicio : TObjetoJson {
                                              std::map<int32_t, TAjustePreguntas>& destino) const {
         const std::string donde = "preguntas.pedidos";
         if (!pedidos.is_object()) {
-            return tipo(donde, "un objeto con los números de pedido, desde 1: {\"3\": {\"tipos\": "
-                               "[...], \"niveles\": [...]}}");
+            return tipo(donde,
+                        "un objeto con los números de pedido, desde 1: {\"3\": {\"tipos\": "
+                        "[...], \"niveles\": [...]}}");
         }
         for (const auto& [clave, ajuste] : pedidos.items()) {
             const auto numero = numeroDePedido(clave);
@@ -294,11 +295,12 @@ class TLectorEjercicio : TObjetoJson {
         for (const Json& p : lista) {
             const auto t = p.is_string() ? tipoDeClave(p.get<std::string>()) : std::nullopt;
             if (!t) {
-                return error("pide " +
-                             (donde == "preguntas" ? std::string() : "en " + comillas(donde) + " ") +
-                             "una clase de pregunta desconocida: " + valorVisible(p) +
-                             " (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
-                             "\"ciclos\" y \"tiempoMedio\")");
+                return error(
+                    "pide " +
+                    (donde == "preguntas" ? std::string() : "en " + comillas(donde) + " ") +
+                    "una clase de pregunta desconocida: " + valorVisible(p) +
+                    " (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
+                    "\"ciclos\" y \"tiempoMedio\")");
             }
             marcar(elegidos, *t);
         }

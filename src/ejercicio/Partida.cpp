@@ -78,8 +78,7 @@ std::vector<TPregunta> preguntasDeEjercicio(const TSimulador& simulador,
                                             const std::vector<TDesenlacePedido>& desenlaces) {
     const TDesenlacePedido desenlace =
         indice < desenlaces.size() ? desenlaces[indice] : desenlacePrevisto(simulador, pedido);
-    return preguntasDelPedido(simulador, pedido,
-                              filtro.delPedido(static_cast<int32_t>(indice + 1)),
+    return preguntasDelPedido(simulador, pedido, filtro.delPedido(static_cast<int32_t>(indice + 1)),
                               desenlace);
 }
 

@@ -83,7 +83,10 @@ class TArmado {
   public:
     TArmado(const TSimulador& simulador, const TPedido& pedido, const TFiltroPreguntas& filtro,
             const TDesenlacePedido& desenlace)
-        : simulador_(simulador), pedido_(pedido), tipos_(filtro.tipos), niveles_(filtro.niveles),
+        : simulador_(simulador),
+          pedido_(pedido),
+          tipos_(filtro.tipos),
+          niveles_(filtro.niveles),
           desenlace_(desenlace) {}
 
     std::vector<TPregunta> armar() {
@@ -163,9 +166,10 @@ class TArmado {
         }
         // A victim only where the request's block displaces one.
         if (tipos_.victima && desenlace_.desalojaEn(nivel)) {
-            preguntar(nivel, "victima", AspectoPregunta::Victima,
-                      nombre + ": ¿qué bloque sale de la caché en este pedido? (su número de bloque)",
-                      kNumero, antes);
+            preguntar(
+                nivel, "victima", AspectoPregunta::Victima,
+                nombre + ": ¿qué bloque sale de la caché en este pedido? (su número de bloque)",
+                kNumero, antes);
         }
         // A write goes down with write-through or a write miss that places nothing, or as a
         // modified block leaving under write-back: from the block's full place or, in L2, from
@@ -212,8 +216,8 @@ class TArmado {
         if (antes.libres > 0) return;  // no page leaves, so none is written to the disk
         if (tipos_.victima && desenlace_.desalojaEn(Nivel::RAM)) {
             preguntar(Nivel::RAM, "victima", AspectoPregunta::Victima,
-                      nombre + ": ¿qué página sale de la RAM en este pedido? (su número)",
-                      kNumero, antes);
+                      nombre + ": ¿qué página sale de la RAM en este pedido? (su número)", kNumero,
+                      antes);
         }
         if (tipos_.escritura) {
             preguntar(Nivel::RAM, "escritura", AspectoPregunta::Escritura,

@@ -104,8 +104,9 @@ TEST(Ejercicio, EscritoSeLeeIgual) {
     const std::string objeto = R"("preguntas": {"tipos": ["acierto"], "niveles": ["RAM"],
         "pedidos": {"1": {"niveles": ["Cache Código", "Cache L2"]}, "2": {"tipos": ["ciclos"]}}})";
     for (const auto& [pedidos, preguntas] :
-         {std::pair{std::string(R"("pedidos": [{"tipo": "lectura", "direccion": 8}], "semilla": 5)"),
-                    lista},
+         {std::pair{
+              std::string(R"("pedidos": [{"tipo": "lectura", "direccion": 8}], "semilla": 5)"),
+              lista},
           std::pair{std::string(R"("generador": {"semilla": 3, "cantidad": 7})"), lista},
           std::pair{std::string(R"("generador": {"semilla": 3, "cantidad": 7})"), objeto}}) {
         auto r = leerEjercicioTexto(R"({"formato": "piramide-ejercicio", "version": 1,

@@ -511,9 +511,9 @@ void EjercicioVentanaTest::conElTeclado() {
     v->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), v);
     const TEjercicio conjuntos = leido(kEjercicioConjuntos);
-    const auto preguntas = preguntasDeEjercicio(
-        ventana_->sesion().simulador(), conjuntos.preguntas, 0, conjuntos.pedidos.front(),
-        desenlacesEjercicio(conjuntos, conjuntos.pedidos));
+    const auto preguntas = preguntasDeEjercicio(ventana_->sesion().simulador(), conjuntos.preguntas,
+                                                0, conjuntos.pedidos.front(),
+                                                desenlacesEjercicio(conjuntos, conjuntos.pedidos));
     QVERIFY(preguntas.size() >= 3);
     QWidget* anterior = nullptr;
     for (const TPregunta& p : preguntas) {
