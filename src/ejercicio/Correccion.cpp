@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "ejercicio/PasoPedido.h"
 #include "ejercicio/TextoRespuesta.h"
 #include "modelo/Organize.h"
 #include "simulacion/CiclosPorNivel.h"
@@ -20,37 +21,6 @@ namespace {
 // How long a block went unused, in the singular for one access: "1 acceso sin usarse".
 std::string sinUsarse(int64_t accesos) {
     return std::to_string(accesos) + (accesos == 1 ? " acceso" : " accesos") + " sin usarse";
-}
-
-// The request's own access of a level in the record: the first step for its block or page
-// (found, placed or written around), and the block that left to make room for it.
-struct TPasoPedido {
-    const TCambio* paso = nullptr;
-    const TCambio* desalojo = nullptr;
-};
-
-// The block number (cache) or page number (RAM) a step concerns.
-int32_t numeroDe(const TSimulador& simulador, Nivel nivel, const TCambio& cambio) {
-    if (nivel == Nivel::RAM) return cambio.bloque.etiqueta;
-    return cacheDe(simulador, nivel).organizacion().Mapear(cambio.bloque.direccion).bloque;
-}
-
-TPasoPedido pasoDelPedido(const TSimulador& simulador, Nivel nivel, int32_t numero) {
-    const TCambio* anterior = nullptr;
-    for (const TCambio& c : simulador.cambios().de(nivel)) {
-        const bool acceso = c.tipo == TipoCambio::Acierto || c.tipo == TipoCambio::Ubicacion ||
-                            c.tipo == TipoCambio::SinUbicar;
-        if (acceso && numeroDe(simulador, nivel, c) == numero) {
-            TPasoPedido paso{&c, nullptr};
-            if (c.tipo == TipoCambio::Ubicacion && anterior != nullptr &&
-                anterior->tipo == TipoCambio::Desalojo) {
-                paso.desalojo = anterior;
-            }
-            return paso;
-        }
-        anterior = &c;
-    }
-    return {};
 }
 
 bool ocupa(const TPasoPedido& p) {

@@ -1,6 +1,7 @@
 // The example exercises that ship with the program (ejemplos/ejercicios/*.json, built into it),
 // of rising difficulty: hits and misses under direct mapping, LRU victims in a set-associative
-// cache, write-back against write-through traffic, a page fault with a modified page.
+// cache, write-back against write-through traffic, a page fault with a modified page, and the
+// questions of the data cache alone, chosen by level and per request.
 #pragma once
 
 #include <optional>

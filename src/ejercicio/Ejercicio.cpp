@@ -11,6 +11,7 @@
 #include "archivos/LecturaNumeros.h"
 #include "configuracion/Verificacion.h"
 #include "archivos/NombreArchivo.h"
+#include "ejercicio/NivelesEjercicio.h"
 
 namespace piramide {
 
@@ -41,6 +42,10 @@ constexpr std::array<TClaveTipoPedido, 3> kTiposPedido = {{
     {"escritura", 3},
 }};
 
+// The levels a file may name, as the message of an unknown one lists them.
+constexpr const char* kNivelesConPreguntas =
+    "son \"Cache Código\", \"Cache Datos\", \"Cache L2\" y \"RAM\"";
+
 constexpr std::string_view kClaves[] = {
     "formato", "version",   "titulo",  "instrucciones", "configuracion",
     "pedidos", "generador", "semilla", "preguntas",     "verContenido"};
@@ -61,7 +66,7 @@ class TLectorEjercicio : TObjetoJson {
         if (auto e = leerTexto("instrucciones", ejercicio.instrucciones)) return *e;
         if (auto e = leerConfiguracionDelEjercicio(ejercicio.configuracion)) return *e;
         if (auto e = leerPedidos(ejercicio)) return *e;
-        if (auto e = leerPreguntas(ejercicio.preguntas)) return *e;
+        if (auto e = leerPreguntas(ejercicio.preguntas, ejercicio.cantidadPedidos())) return *e;
         if (const auto ver = raiz_.find("verContenido"); ver != raiz_.end()) {
             if (!ver->is_boolean()) return tipo("verContenido", "true o false");
             ejercicio.verContenido = ver->get<bool>();
@@ -194,23 +199,131 @@ class TLectorEjercicio : TObjetoJson {
         return std::nullopt;
     }
 
-    std::optional<std::string> leerPreguntas(TTiposPregunta& tipos) const {
-        const auto lista = raiz_.find("preguntas");
-        if (lista == raiz_.end()) return std::nullopt;
-        if (!lista->is_array() || lista->empty()) {
-            return tipo("preguntas", "una lista no vacía de clases de pregunta");
+    // A plain list of kinds, or {"tipos": [...], "niveles": [...], "pedidos": {"3": {...}}}.
+    std::optional<std::string> leerPreguntas(TPreguntasEjercicio& destino,
+                                             int32_t cantidadPedidos) const {
+        const auto valor = raiz_.find("preguntas");
+        if (valor == raiz_.end()) return std::nullopt;
+        TPreguntasEjercicio leidas;
+        if (valor->is_array()) {
+            if (auto e = leerTipos(*valor, "preguntas", leidas.tipos)) return e;
+            destino = leidas;
+            return std::nullopt;
+        }
+        if (!valor->is_object()) {
+            return tipo("preguntas",
+                        "una lista no vacía de clases de pregunta, o un objeto con \"tipos\", "
+                        "\"niveles\" o \"pedidos\"");
+        }
+        if (auto e = leerFiltro(*valor, "preguntas", true, leidas.tipos, leidas.niveles)) return e;
+        if (const auto pedidos = valor->find("pedidos"); pedidos != valor->end()) {
+            if (auto e = leerPorPedido(*pedidos, cantidadPedidos, leidas.porPedido)) return e;
+        }
+        destino = leidas;
+        return std::nullopt;
+    }
+
+    // The "tipos" and "niveles" of an object (and "pedidos" where conPedidos); what it leaves
+    // out stays as it was.
+    template <class Tipos, class Niveles>
+    std::optional<std::string> leerFiltro(const Json& objeto, const std::string& donde,
+                                          bool conPedidos, Tipos& tipos, Niveles& niveles) const {
+        for (const auto& [clave, valor] : objeto.items()) {
+            if (clave != "tipos" && clave != "niveles" && (!conPedidos || clave != "pedidos")) {
+                return error("tiene en " + comillas(donde) +
+                             " una clave desconocida: " + comillas(clave) +
+                             (conPedidos ? " (son \"tipos\", \"niveles\" y \"pedidos\")"
+                                         : " (son \"tipos\" y \"niveles\")"));
+            }
+        }
+        if (const auto t = objeto.find("tipos"); t != objeto.end()) {
+            TTiposPregunta leidos;
+            if (auto e = leerTipos(*t, donde + ".tipos", leidos)) return e;
+            tipos = leidos;
+        }
+        if (const auto n = objeto.find("niveles"); n != objeto.end()) {
+            TNivelesPregunta leidos;
+            if (auto e = leerNiveles(*n, donde + ".niveles", leidos)) return e;
+            niveles = leidos;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> leerPorPedido(const Json& pedidos, int32_t cantidad,
+                                             std::map<int32_t, TAjustePreguntas>& destino) const {
+        const std::string donde = "preguntas.pedidos";
+        if (!pedidos.is_object()) {
+            return tipo(donde,
+                        "un objeto con los números de pedido, desde 1: {\"3\": {\"tipos\": "
+                        "[...], \"niveles\": [...]}}");
+        }
+        for (const auto& [clave, ajuste] : pedidos.items()) {
+            const auto numero = numeroDePedido(clave);
+            if (!numero || *numero > cantidad) {
+                return error("tiene en " + comillas(donde) + " la clave " + comillas(clave) +
+                             ", que no es un pedido del ejercicio: los pedidos van del 1 al " +
+                             std::to_string(cantidad));
+            }
+            const std::string deEste = donde + "." + clave;
+            if (!ajuste.is_object()) {
+                return tipo(deEste, "un objeto con \"tipos\" o \"niveles\"");
+            }
+            TAjustePreguntas leido;
+            if (auto e = leerFiltro(ajuste, deEste, false, leido.tipos, leido.niveles)) return e;
+            destino[*numero] = leido;
+        }
+        return std::nullopt;
+    }
+
+    // "1", "12" ...: a request number written plainly, with no sign or leading zero.
+    static std::optional<int32_t> numeroDePedido(const std::string& clave) {
+        if (clave.empty() || clave.size() > 9 || clave.front() == '0') return std::nullopt;
+        int32_t numero = 0;
+        for (const char c : clave) {
+            if (c < '0' || c > '9') return std::nullopt;
+            numero = numero * 10 + (c - '0');
+        }
+        return numero;
+    }
+
+    std::optional<std::string> leerTipos(const Json& lista, const std::string& donde,
+                                         TTiposPregunta& tipos) const {
+        if (!lista.is_array() || lista.empty()) {
+            return tipo(donde, "una lista no vacía de clases de pregunta");
         }
         TTiposPregunta elegidos{false, false, false, false, false, false};
-        for (const Json& p : *lista) {
+        for (const Json& p : lista) {
             const auto t = p.is_string() ? tipoDeClave(p.get<std::string>()) : std::nullopt;
             if (!t) {
-                return error("pide una clase de pregunta desconocida: " + valorVisible(p) +
-                             " (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
-                             "\"ciclos\" y \"tiempoMedio\")");
+                return error(
+                    "pide " +
+                    (donde == "preguntas" ? std::string() : "en " + comillas(donde) + " ") +
+                    "una clase de pregunta desconocida: " + valorVisible(p) +
+                    " (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
+                    "\"ciclos\" y \"tiempoMedio\")");
             }
             marcar(elegidos, *t);
         }
         tipos = elegidos;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> leerNiveles(const Json& lista, const std::string& donde,
+                                           TNivelesPregunta& niveles) const {
+        if (!lista.is_array() || lista.empty()) {
+            return tipo(donde, "una lista no vacía de niveles");
+        }
+        TNivelesPregunta elegidos;
+        elegidos.porNivel.fill(false);
+        for (const Json& n : lista) {
+            const auto nivel = n.is_string() ? nivelDeNombre(n.get<std::string>()) : std::nullopt;
+            if (!nivel) {
+                return error("pide en " + comillas(donde) + " un nivel desconocido: " +
+                             valorVisible(n) + " (" + kNivelesConPreguntas + ")");
+            }
+            elegidos.porNivel[static_cast<size_t>(*nivel)] = true;
+        }
+        niveles = elegidos;
         return std::nullopt;
     }
 
@@ -238,6 +351,23 @@ class TLectorEjercicio : TObjetoJson {
     }
 };
 
+Json tiposJson(const TTiposPregunta& tipos) {
+    Json lista = Json::array();
+    for (const TClaveTipo& t : kTipos) {
+        if (tipos.pide(t.tipo)) lista.push_back(t.clave);
+    }
+    return lista;
+}
+
+Json nivelesJson(const TNivelesPregunta& niveles) {
+    Json lista = Json::array();
+    for (size_t i = 0; i < kCantNivelesPregunta; ++i) {
+        const auto nivel = static_cast<Nivel>(i);
+        if (niveles.pide(nivel)) lista.push_back(nombreNivel(nivel));
+    }
+    return lista;
+}
+
 }  // namespace
 
 bool TTiposPregunta::pide(TipoPregunta tipo) const {
@@ -256,6 +386,24 @@ bool TTiposPregunta::pide(TipoPregunta tipo) const {
             return tiempoMedio;
     }
     return false;
+}
+
+bool TNivelesPregunta::pide(Nivel nivel) const {
+    const auto i = static_cast<size_t>(nivel);
+    return i < porNivel.size() && porNivel[i];
+}
+
+bool TNivelesPregunta::todos() const {
+    return std::all_of(porNivel.begin(), porNivel.end(), [](bool b) { return b; });
+}
+
+TFiltroPreguntas TPreguntasEjercicio::delPedido(int32_t numero) const {
+    TFiltroPreguntas filtro{tipos, niveles};
+    if (const auto ajuste = porPedido.find(numero); ajuste != porPedido.end()) {
+        if (ajuste->second.tipos) filtro.tipos = *ajuste->second.tipos;
+        if (ajuste->second.niveles) filtro.niveles = *ajuste->second.niveles;
+    }
+    return filtro;
 }
 
 std::string_view claveDeTipo(TipoPregunta tipo) {
@@ -322,11 +470,22 @@ std::string escribirEjercicio(const TEjercicio& ejercicio) {
         raiz["pedidos"] = std::move(pedidos);
         raiz["semilla"] = ejercicio.semilla;
     }
-    Json preguntas = Json::array();
-    for (const TClaveTipo& t : kTipos) {
-        if (ejercicio.preguntas.pide(t.tipo)) preguntas.push_back(t.clave);
+    const TPreguntasEjercicio& preguntas = ejercicio.preguntas;
+    if (preguntas.niveles.todos() && preguntas.porPedido.empty()) {
+        raiz["preguntas"] = tiposJson(preguntas.tipos);
+    } else {
+        Json objeto = {{"tipos", tiposJson(preguntas.tipos)}};
+        if (!preguntas.niveles.todos()) objeto["niveles"] = nivelesJson(preguntas.niveles);
+        Json porPedido = Json::object();
+        for (const auto& [numero, ajuste] : preguntas.porPedido) {
+            Json cambio = Json::object();
+            if (ajuste.tipos) cambio["tipos"] = tiposJson(*ajuste.tipos);
+            if (ajuste.niveles) cambio["niveles"] = nivelesJson(*ajuste.niveles);
+            porPedido[std::to_string(numero)] = std::move(cambio);
+        }
+        if (!porPedido.empty()) objeto["pedidos"] = std::move(porPedido);
+        raiz["preguntas"] = std::move(objeto);
     }
-    raiz["preguntas"] = std::move(preguntas);
     raiz["verContenido"] = ejercicio.verContenido;
     return raiz.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

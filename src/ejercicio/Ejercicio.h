@@ -10,10 +10,14 @@
 //       or "generador": {"semilla": 7, "cantidad": 10},
 //    "semilla": 7,
 //    "preguntas": ["acierto", "ubicacion", "victima", "escritura", "ciclos"],
+//       or "preguntas": {"tipos": [...], "niveles": ["Cache Datos"],
+//                        "pedidos": {"3": {"tipos": [...], "niveles": [...]}}},
 //    "verContenido": false}
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +26,7 @@
 
 #include "configuracion/ArchivoConfiguracion.h"
 #include "pedidos/Pedidos.h"
+#include "simulacion/Simulador.h"
 
 namespace piramide {
 
@@ -59,6 +64,47 @@ struct TTiposPregunta {
 std::string_view claveDeTipo(TipoPregunta tipo);
 std::optional<TipoPregunta> tipoDeClave(std::string_view clave);
 
+// The levels with questions: the two first-level caches, L2 and the RAM (the disk has none).
+inline constexpr size_t kCantNivelesPregunta = 4;
+
+// Which levels an exercise asks about, each by the name the program shows ("Cache Datos").
+// The request's own questions (cycles, mean time) belong to no level: the kinds choose them.
+struct TNivelesPregunta {
+    std::array<bool, kCantNivelesPregunta> porNivel{true, true, true, true};  // by Nivel
+
+    bool pide(Nivel nivel) const;
+    bool todos() const;
+    bool operator==(const TNivelesPregunta&) const = default;
+};
+
+// The questions one request gets: of these kinds, about these levels.
+struct TFiltroPreguntas {
+    TTiposPregunta tipos;
+    TNivelesPregunta niveles;
+
+    bool operator==(const TFiltroPreguntas&) const = default;
+};
+
+// What the file changes for one request; what it leaves out is the exercise's.
+struct TAjustePreguntas {
+    std::optional<TTiposPregunta> tipos;
+    std::optional<TNivelesPregunta> niveles;
+
+    bool operator==(const TAjustePreguntas&) const = default;
+};
+
+// The file's "preguntas": a plain list of kinds, or an object with the kinds ("tipos"), the
+// levels ("niveles") and changes for some requests ("pedidos", by request number from 1).
+struct TPreguntasEjercicio {
+    TTiposPregunta tipos;
+    TNivelesPregunta niveles;
+    std::map<int32_t, TAjustePreguntas> porPedido;
+
+    // The questions of request numero (from 1).
+    TFiltroPreguntas delPedido(int32_t numero) const;
+    bool operator==(const TPreguntasEjercicio&) const = default;
+};
+
 // Requests drawn from the configuration's generator (random, sequential or with repetition)
 // right after the seed is set.
 struct TGeneradorEjercicio {
@@ -77,7 +123,7 @@ struct TEjercicio {
     // Set after the assembly, before any request, so random victims repeat. A generator's
     // seed is this one; with a list and no "semilla" key it is 0.
     uint32_t semilla = 0;
-    TTiposPregunta preguntas;
+    TPreguntasEjercicio preguntas;
     bool verContenido = true;  // whether the contents views may be opened while playing
 
     // The requests the exercise plays: the list, or as many as the generator draws.
@@ -94,7 +140,8 @@ std::string_view claveDeTipoPedido(int32_t tipo);
 // it), the line and column, or the key at fault: not JSON, another format, a newer version, an
 // unknown key (answers included: a file never holds them), a configuration that its reader or
 // the validation refuses (with their messages), a bad request, no requests, an unknown kind of
-// question, a count too large.
+// question or level, a request number in "preguntas" the exercise does not have, a count too
+// large.
 std::variant<TEjercicio, std::string> leerEjercicioTexto(std::string_view texto,
                                                          const std::string& nombre);
 

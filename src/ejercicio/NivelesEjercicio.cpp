@@ -1,5 +1,6 @@
 #include "ejercicio/NivelesEjercicio.h"
 
+#include "ejercicio/Ejercicio.h"
 #include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
@@ -20,6 +21,13 @@ std::string claveNivel(Nivel nivel) {
             return "Disco";
     }
     return "";
+}
+
+std::optional<Nivel> nivelDeNombre(std::string_view nombre) {
+    for (size_t i = 0; i < kCantNivelesPregunta; ++i) {
+        if (nombre == kNivelesVisibles[i].nombre) return kNivelesVisibles[i].nivel;
+    }
+    return std::nullopt;
 }
 
 const TCache& cacheDe(const TSimulador& simulador, Nivel nivel) {

@@ -1,7 +1,9 @@
 // The levels as the questions name them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "simulacion/Simulador.h"
 
@@ -11,6 +13,8 @@ namespace piramide {
 // prefix of its questions ("CacheDatos", "CacheL2", "RAM" ...).
 std::string nombreNivel(Nivel nivel);
 std::string claveNivel(Nivel nivel);
+// The level with questions of that shown name; nullopt for another text, the disk included.
+std::optional<Nivel> nivelDeNombre(std::string_view nombre);
 
 // One of the three caches of the simulator.
 const TCache& cacheDe(const TSimulador& simulador, Nivel nivel);

@@ -51,8 +51,42 @@ TInicioEjercicio sembrarEjercicio(const TEjercicio& ejercicio, int32_t rangoDire
     return inicio;
 }
 
+std::vector<TDesenlacePedido> desenlacesEjercicio(const TEjercicio& ejercicio,
+                                                  const std::vector<TPedido>& pedidos) {
+    const uint32_t alEmpezar = semilla;
+    std::vector<TDesenlacePedido> desenlaces;
+    try {
+        const TArchivoConfiguracion& c = ejercicio.configuracion;
+        // Building it seeds the random source for its policies: the start's seed comes after.
+        TSimulador adelante(definicionDesde(c.configuracion, c.tamPalabra, c.frecuencia));
+        semilla = alEmpezar;
+        desenlaces.reserve(pedidos.size());
+        for (const TPedido& p : pedidos) {
+            adelante.SimularPedido(p.tipo, p.direccion);
+            desenlaces.push_back(desenlaceDe(adelante, p));
+        }
+    } catch (const std::exception&) {
+        desenlaces.clear();
+    }
+    semilla = alEmpezar;
+    return desenlaces;
+}
+
+std::vector<TPregunta> preguntasDeEjercicio(const TSimulador& simulador,
+                                            const TPreguntasEjercicio& filtro, size_t indice,
+                                            const TPedido& pedido,
+                                            const std::vector<TDesenlacePedido>& desenlaces) {
+    const TDesenlacePedido desenlace =
+        indice < desenlaces.size() ? desenlaces[indice] : desenlacePrevisto(simulador, pedido);
+    return preguntasDelPedido(simulador, pedido, filtro.delPedido(static_cast<int32_t>(indice + 1)),
+                              desenlace);
+}
+
 TPartida::TPartida(TSesion& sesion, const TEjercicio& ejercicio, std::vector<TPedido> pedidos)
-    : sesion_(sesion), tipos_(ejercicio.preguntas), pedidos_(std::move(pedidos)) {
+    : sesion_(sesion),
+      filtro_(ejercicio.preguntas),
+      pedidos_(std::move(pedidos)),
+      desenlaces_(desenlacesEjercicio(ejercicio, pedidos_)) {
     prepararSiguiente();
 }
 
@@ -63,7 +97,8 @@ const TPedido* TPartida::pedidoActual() const {
 void TPartida::prepararSiguiente() {
     preguntas_.clear();
     if (!terminada()) {
-        preguntas_ = preguntasDelPedido(sesion_.simulador(), pedidos_[siguiente_], tipos_);
+        preguntas_ = preguntasDeEjercicio(sesion_.simulador(), filtro_, siguiente_,
+                                          pedidos_[siguiente_], desenlaces_);
     }
 }
 

@@ -57,6 +57,20 @@ TInicioEjercicio iniciarEjercicio(TSesion& sesion, const TEjercicio& ejercicio);
 // requests, over the hierarchy's address range.
 TInicioEjercicio sembrarEjercicio(const TEjercicio& ejercicio, int32_t rangoDirecciones);
 
+// What each of the requests will do, in order, played ahead on a hierarchy of the exercise's own
+// right after its start (the session's levels as the assembly left them, and the shared random
+// source as the start set it). The random source is left as it was, so the session then draws
+// the same victims. Empty when that hierarchy cannot be built or run.
+std::vector<TDesenlacePedido> desenlacesEjercicio(const TEjercicio& ejercicio,
+                                                  const std::vector<TPedido>& pedidos);
+// The questions of request indice (from 0) of the exercise over the state before it: of the
+// exercise's kinds and levels for that request, as desenlaces foresee it (or, past their end,
+// as the state before shows it).
+std::vector<TPregunta> preguntasDeEjercicio(const TSimulador& simulador,
+                                            const TPreguntasEjercicio& filtro, size_t indice,
+                                            const TPedido& pedido,
+                                            const std::vector<TDesenlacePedido>& desenlaces);
+
 class TPartida {
   public:
     // Over a session that iniciarEjercicio just started with the same exercise, and its
@@ -90,8 +104,9 @@ class TPartida {
     void prepararSiguiente();
 
     TSesion& sesion_;
-    TTiposPregunta tipos_;
+    TPreguntasEjercicio filtro_;
     std::vector<TPedido> pedidos_;
+    std::vector<TDesenlacePedido> desenlaces_;
     size_t siguiente_ = 0;
     std::vector<TPregunta> preguntas_;
     TPuntaje puntaje_;

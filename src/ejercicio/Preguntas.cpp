@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ejercicio/PasoPedido.h"
 #include "modelo/Organize.h"
 
 namespace piramide {
@@ -23,6 +24,49 @@ std::string textoPedido(const TPedido& pedido) {
     return "la escritura de la dirección " + direccion;
 }
 
+// The request's block as a cache shows it before the request.
+TAntesPregunta antesEnCache(const TSimulador& simulador, Nivel nivel, int32_t direccion) {
+    const TStrategyOrganize& org = cacheDe(simulador, nivel).organizacion();
+    const TMapeo mapeo = org.Mapear(direccion);
+    TAntesPregunta antes;
+    antes.bloque = mapeo.bloque;
+    antes.etiqueta = mapeo.etiqueta;
+    antes.conjunto = mapeo.conjunto;
+    antes.linea = mapeo.linea;
+    antes.cantConjuntos = org.cantConjuntos();
+    antes.cantLineas = org.cantLineas();
+    int32_t ocupadas = 0;
+    for (int32_t l = mapeo.linea; l < mapeo.linea + mapeo.candidatas; ++l) {
+        const auto residente = org.Residente(mapeo.conjunto, l);
+        if (!residente) continue;
+        ++ocupadas;
+        if (org.Mapear(residente->direccion).bloque == mapeo.bloque) {
+            antes.estaba = true;
+            antes.lugarAntes = l;
+        }
+    }
+    antes.libres = mapeo.candidatas - ocupadas;
+    return antes;
+}
+
+// The request's page as the RAM shows it before the request.
+TAntesPregunta antesEnRam(const TSimulador& simulador, int32_t direccion) {
+    const TRAM& r = simulador.ram();
+    TAntesPregunta antes;
+    antes.bloque = r.NumeroPagina(direccion);
+    antes.cantLineas = r.cantPaginas();
+    antes.lugarAntes = r.MarcoDePagina(antes.bloque);
+    antes.estaba = antes.lugarAntes >= 0;
+    antes.libres = r.cantPaginas() - r.marcosOcupados();
+    return antes;
+}
+
+Nivel primerNivel(const TPedido& pedido) {
+    return pedido.tipo == 1 ? Nivel::CacheCodigo : Nivel::CacheDatos;
+}
+
+bool escribe(const TPedido& pedido) { return pedido.tipo != 1 && pedido.tipo != 2; }
+
 // How a question is answered: by choosing one of its options, by typing a number, or either.
 struct TForma {
     std::vector<std::string> opciones;
@@ -32,23 +76,27 @@ const TForma kAcierto{{"acierto", "fallo"}, false};
 const TForma kAciertoOLlega{{"acierto", "fallo", "no llega"}, false};
 const TForma kNumero{{}, true};
 const TForma kNumeroONinguna{{"ninguna"}, true};
-const TForma kNumeroONinguno{{"ninguno"}, true};
 const TForma kSiNo{{"sí", "no"}, false};
 
 // Builds the questions of one request, level by level.
 class TArmado {
   public:
-    TArmado(const TSimulador& simulador, const TPedido& pedido, const TTiposPregunta& tipos)
-        : simulador_(simulador), pedido_(pedido), tipos_(tipos) {}
+    TArmado(const TSimulador& simulador, const TPedido& pedido, const TFiltroPreguntas& filtro,
+            const TDesenlacePedido& desenlace)
+        : simulador_(simulador),
+          pedido_(pedido),
+          tipos_(filtro.tipos),
+          niveles_(filtro.niveles),
+          desenlace_(desenlace) {}
 
     std::vector<TPregunta> armar() {
-        const Nivel primero = pedido_.tipo == 1 ? Nivel::CacheCodigo : Nivel::CacheDatos;
-        const bool escribe = pedido_.tipo != 1 && pedido_.tipo != 2;
-        cache(primero, true, escribe);
+        const Nivel primero = primerNivel(pedido_);
+        cache(primero, true, escribe(pedido_));
         // L2 gets a write when the request writes, or when the data cache writes a modified
         // block back to it.
-        const bool l2RecibeEscritura = primero == Nivel::CacheDatos &&
-                                       (escribe || esPostescritura(cacheDe(simulador_, primero)));
+        const bool l2RecibeEscritura =
+            primero == Nivel::CacheDatos &&
+            (escribe(pedido_) || esPostescritura(cacheDe(simulador_, primero)));
         cache(Nivel::CacheL2, false, l2RecibeEscritura);
         ram();
         delPedido();
@@ -77,27 +125,10 @@ class TArmado {
 
     // recibeEscritura: whether a write may reach this cache in this request.
     void cache(Nivel nivel, bool primerNivel, bool recibeEscritura) {
+        if (!niveles_.pide(nivel)) return;
         const TCache& c = cacheDe(simulador_, nivel);
         const TStrategyOrganize& org = c.organizacion();
-        const TMapeo mapeo = org.Mapear(pedido_.direccion);
-        TAntesPregunta antes;
-        antes.bloque = mapeo.bloque;
-        antes.etiqueta = mapeo.etiqueta;
-        antes.conjunto = mapeo.conjunto;
-        antes.linea = mapeo.linea;
-        antes.cantConjuntos = org.cantConjuntos();
-        antes.cantLineas = org.cantLineas();
-        int32_t ocupadas = 0;
-        for (int32_t l = mapeo.linea; l < mapeo.linea + mapeo.candidatas; ++l) {
-            const auto residente = org.Residente(mapeo.conjunto, l);
-            if (!residente) continue;
-            ++ocupadas;
-            if (org.Mapear(residente->direccion).bloque == mapeo.bloque) {
-                antes.estaba = true;
-                antes.lugarAntes = l;
-            }
-        }
-        antes.libres = mapeo.candidatas - ocupadas;
+        const TAntesPregunta antes = antesEnCache(simulador_, nivel, pedido_.direccion);
         const std::string nombre = nombreNivel(nivel);
         const std::string direccion = std::to_string(pedido_.direccion);
         const Organizacion tipoOrg = org.eleccion();
@@ -133,13 +164,12 @@ class TArmado {
                           kNumeroONinguna, antes);
             }
         }
-        // A victim only when the block's place is full: no free way, line or slot.
-        if (tipos_.victima && antes.libres == 0) {
-            preguntar(nivel, "victima", AspectoPregunta::Victima,
-                      nombre +
-                          ": si hay que ubicar el bloque, ¿qué bloque sale? (su número de "
-                          "bloque, o «ninguno»)",
-                      kNumeroONinguno, antes);
+        // A victim only where the request's block displaces one.
+        if (tipos_.victima && desenlace_.desalojaEn(nivel)) {
+            preguntar(
+                nivel, "victima", AspectoPregunta::Victima,
+                nombre + ": ¿qué bloque sale de la caché en este pedido? (su número de bloque)",
+                kNumero, antes);
         }
         // A write goes down with write-through or a write miss that places nothing, or as a
         // modified block leaving under write-back: from the block's full place or, in L2, from
@@ -158,13 +188,9 @@ class TArmado {
     }
 
     void ram() {
+        if (!niveles_.pide(Nivel::RAM)) return;
         const TRAM& r = simulador_.ram();
-        TAntesPregunta antes;
-        antes.bloque = r.NumeroPagina(pedido_.direccion);
-        antes.cantLineas = r.cantPaginas();
-        antes.lugarAntes = r.MarcoDePagina(antes.bloque);
-        antes.estaba = antes.lugarAntes >= 0;
-        antes.libres = r.cantPaginas() - r.marcosOcupados();
+        const TAntesPregunta antes = antesEnRam(simulador_, pedido_.direccion);
         const std::string nombre = nombreNivel(Nivel::RAM);
         if (tipos_.acierto) {
             preguntar(Nivel::RAM, "acierto", AspectoPregunta::Acierto,
@@ -179,19 +205,19 @@ class TArmado {
                           " palabras): ¿en qué página está la dirección " +
                           std::to_string(pedido_.direccion) + "?",
                       kNumero, antes);
-            preguntar(Nivel::RAM, "marco", AspectoPregunta::Marco,
-                      nombre + " (" + std::to_string(r.cantPaginas()) +
-                          " marcos): ¿en qué marco queda la página tras el pedido? («ninguno» si "
-                          "el pedido no llega)",
-                      kNumeroONinguno, antes);
+            // A frame only where the request reaches the RAM.
+            if (desenlace_.llegaA(Nivel::RAM)) {
+                preguntar(Nivel::RAM, "marco", AspectoPregunta::Marco,
+                          nombre + " (" + std::to_string(r.cantPaginas()) +
+                              " marcos): ¿en qué marco queda la página tras el pedido?",
+                          kNumero, antes);
+            }
         }
         if (antes.libres > 0) return;  // no page leaves, so none is written to the disk
-        if (tipos_.victima) {
+        if (tipos_.victima && desenlace_.desalojaEn(Nivel::RAM)) {
             preguntar(Nivel::RAM, "victima", AspectoPregunta::Victima,
-                      nombre +
-                          ": si hay que traer la página, ¿qué página sale? (su número, o "
-                          "«ninguno»)",
-                      kNumeroONinguno, antes);
+                      nombre + ": ¿qué página sale de la RAM en este pedido? (su número)", kNumero,
+                      antes);
         }
         if (tipos_.escritura) {
             preguntar(Nivel::RAM, "escritura", AspectoPregunta::Escritura,
@@ -216,14 +242,60 @@ class TArmado {
     const TSimulador& simulador_;
     const TPedido& pedido_;
     const TTiposPregunta& tipos_;
+    const TNivelesPregunta& niveles_;
+    const TDesenlacePedido& desenlace_;
     std::vector<TPregunta> preguntas_;
 };
 
 }  // namespace
 
+TDesenlacePedido desenlaceDe(const TSimulador& despues, const TPedido& pedido) {
+    TDesenlacePedido desenlace;
+    for (size_t i = 0; i < kCantNivelesPregunta; ++i) {
+        const auto nivel = static_cast<Nivel>(i);
+        const int32_t numero =
+            nivel == Nivel::RAM
+                ? despues.ram().NumeroPagina(pedido.direccion)
+                : cacheDe(despues, nivel).organizacion().Mapear(pedido.direccion).bloque;
+        const TPasoPedido paso = pasoDelPedido(despues, nivel, numero);
+        desenlace.llega[i] = paso.paso != nullptr;
+        desenlace.desaloja[i] = paso.desalojo != nullptr;
+    }
+    return desenlace;
+}
+
+TDesenlacePedido desenlacePrevisto(const TSimulador& antes, const TPedido& pedido) {
+    TDesenlacePedido d;
+    const auto marcar = [&d](Nivel nivel, bool llega, bool desaloja) {
+        d.llega[static_cast<size_t>(nivel)] = llega;
+        d.desaloja[static_cast<size_t>(nivel)] = llega && desaloja;
+    };
+    const bool escritura = escribe(pedido);
+    // The first level: a miss places the block, but a write miss without allocation.
+    const Nivel primero = primerNivel(pedido);
+    const TCache& c1 = cacheDe(antes, primero);
+    const TAntesPregunta a1 = antesEnCache(antes, primero, pedido.direccion);
+    const bool ubica1 = !escritura || ubicaEnEscritura(c1);
+    marcar(primero, true, !a1.estaba && ubica1 && a1.libres == 0);
+    // L2 is asked for the block on a miss above, and gets the write that goes through or
+    // around. It places the block when the level above fetches it, or on the write it gets.
+    const TCache& l2 = antes.cacheL2();
+    const TAntesPregunta a2 = antesEnCache(antes, Nivel::CacheL2, pedido.direccion);
+    const bool escrituraEnL2 = escritura && (!esPostescritura(c1) || (!a1.estaba && !ubica1));
+    const bool llegaL2 = !a1.estaba || escrituraEnL2;
+    const bool ubica2 = (!a1.estaba && ubica1) || !escrituraEnL2 || ubicaEnEscritura(l2);
+    marcar(Nivel::CacheL2, llegaL2, !a2.estaba && ubica2 && a2.libres == 0);
+    // The RAM the same way below L2; a page miss always brings the page.
+    const bool llegaRam = llegaL2 && (!a2.estaba || (escrituraEnL2 && !esPostescritura(l2)));
+    const TAntesPregunta ar = antesEnRam(antes, pedido.direccion);
+    marcar(Nivel::RAM, llegaRam, !ar.estaba && ar.libres == 0);
+    return d;
+}
+
 std::vector<TPregunta> preguntasDelPedido(const TSimulador& simulador, const TPedido& pedido,
-                                          const TTiposPregunta& tipos) {
-    return TArmado(simulador, pedido, tipos).armar();
+                                          const TFiltroPreguntas& filtro,
+                                          const TDesenlacePedido& desenlace) {
+    return TArmado(simulador, pedido, filtro, desenlace).armar();
 }
 
 }  // namespace piramide

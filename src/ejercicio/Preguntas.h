@@ -1,11 +1,13 @@
 // The questions of the next request, worked out from the simulator before the request is
 // processed: for every level the request can reach, whether it hits; where its block goes; which
 // block leaves; whether a write goes down; and, for the whole request, its cycles. Only the
-// questions that make sense for the configuration and the state before are asked: no set in a
-// direct-mapped cache (there the line), no victim while the set has a free way, no write question
-// for a read that can write nothing back.
+// questions that make sense for the configuration and the request are asked: no set in a
+// direct-mapped cache (there the line), a victim only where the request's block displaces one,
+// the frame only where the request reaches the RAM, no write question for a read that can write
+// nothing back. The exercise chooses the kinds and the levels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,9 +63,28 @@ struct TPregunta {
     TAntesPregunta antes;
 };
 
+// What a request does at each level with questions: whether its block or page gets there (is
+// found, placed or written around), and whether that displaces another.
+struct TDesenlacePedido {
+    std::array<bool, kCantNivelesPregunta> llega{};
+    std::array<bool, kCantNivelesPregunta> desaloja{};
+
+    bool llegaA(Nivel nivel) const { return llega[static_cast<size_t>(nivel)]; }
+    bool desalojaEn(Nivel nivel) const { return desaloja[static_cast<size_t>(nivel)]; }
+};
+
+// Exactly, over a simulator that has just processed pedido on the timeline path.
+TDesenlacePedido desenlaceDe(const TSimulador& despues, const TPedido& pedido);
+// Foreseen from the state before, where nothing ran the request ahead (the free exercise): from
+// the hits and free places the levels show now and their write policies. It misses only what the
+// request itself changes below before its block gets there (a block written back on the way).
+TDesenlacePedido desenlacePrevisto(const TSimulador& antes, const TPedido& pedido);
+
 // The questions of pedido, in order (level by level from the first, then the request's own),
-// over the simulator as it is before the request. Changes nothing.
+// over the simulator as it is before the request, of the kinds and levels of filtro; desenlace
+// is what the request will do. Changes nothing.
 std::vector<TPregunta> preguntasDelPedido(const TSimulador& simulador, const TPedido& pedido,
-                                          const TTiposPregunta& tipos);
+                                          const TFiltroPreguntas& filtro,
+                                          const TDesenlacePedido& desenlace);
 
 }  // namespace piramide

@@ -11,10 +11,11 @@
 namespace piramide {
 namespace {
 
-TEST(EjemplosEjercicio, SonLosCuatroEnOrden) {
-    ASSERT_EQ(ejemplosEjercicio().size(), 4u);
+TEST(EjemplosEjercicio, SonLosCincoEnOrden) {
+    ASSERT_EQ(ejemplosEjercicio().size(), 5u);
     EXPECT_EQ(ejemplosEjercicio()[0].nombre, "01-mapeo-directo");
     EXPECT_EQ(ejemplosEjercicio()[3].nombre, "04-fallo-de-pagina");
+    EXPECT_EQ(ejemplosEjercicio()[4].nombre, "05-solo-cache-datos");
     EXPECT_FALSE(ejemploEjercicio("no-existe"));
 }
 
@@ -41,7 +42,7 @@ TEST_P(EjemploEjercicio, SeLeeYTieneClave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, EjemploEjercicio, testing::Range<size_t>(0, 4));
+INSTANTIATE_TEST_SUITE_P(Todos, EjemploEjercicio, testing::Range<size_t>(0, 5));
 
 // What each example is there to show does happen in it.
 TEST(EjemplosEjercicio, CadaUnoMuestraLoQueDice) {
@@ -65,6 +66,25 @@ TEST(EjemplosEjercicio, CadaUnoMuestraLoQueDice) {
     EXPECT_NE(escrituras.find("CacheDatos.escritura=no"), std::string::npos);
     const std::string paginas = respuestas("04-fallo-de-pagina");
     EXPECT_NE(paginas.find("RAM.victima=0\nRAM.escritura=sí"), std::string::npos);
+    // Only the data cache, but the last request, which asks about L2 and the cycles as well;
+    // a victim only where the set is full and the block is missing.
+    const auto clave = claveEjercicio(*ejemploEjercicio("05-solo-cache-datos"));
+    const auto& pedidos = std::get<std::vector<TPedidoClave>>(clave);
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        for (size_t j = 0; j < pedidos[i].preguntas.size(); ++j) {
+            const std::string& k = pedidos[i].preguntas[j].clave;
+            if (i + 1 < pedidos.size()) {
+                EXPECT_TRUE(k.starts_with("CacheDatos.")) << k;
+            }
+            if (k.ends_with(".victima")) {
+                EXPECT_NE(pedidos[i].respuestas[j].correcta, "ninguno");
+            }
+        }
+    }
+    const std::string datos = respuestas("05-solo-cache-datos");
+    EXPECT_NE(datos.find("CacheDatos.victima=5"), std::string::npos);
+    EXPECT_NE(datos.find("CacheL2.acierto=acierto\nCacheL2.linea=1\npedido.ciclos="),
+              std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "Armado.h"
@@ -40,7 +41,9 @@ TEST(Ejercicio, LeeTodoLoQueDaElArchivo) {
     EXPECT_EQ(e.pedidos[1].tipo, 3);
     EXPECT_EQ(e.pedidos[1].direccion, 9);
     EXPECT_EQ(e.semilla, 11u);
-    EXPECT_EQ(e.preguntas, (TTiposPregunta{true, false, false, false, true, false}));
+    EXPECT_EQ(e.preguntas.tipos, (TTiposPregunta{true, false, false, false, true, false}));
+    EXPECT_TRUE(e.preguntas.niveles.todos());
+    EXPECT_TRUE(e.preguntas.porPedido.empty());
     EXPECT_FALSE(e.verContenido);
     EXPECT_EQ(e.cantidadPedidos(), 2);
 }
@@ -48,17 +51,67 @@ TEST(Ejercicio, LeeTodoLoQueDaElArchivo) {
 TEST(Ejercicio, SinPreguntasPideTodasMenosElTiempoMedio) {
     auto r = leerEjercicioTexto(conPedidos(""), kNombre);
     ASSERT_TRUE(std::holds_alternative<TEjercicio>(r));
-    EXPECT_EQ(std::get<TEjercicio>(r).preguntas, TTiposPregunta{});
+    EXPECT_EQ(std::get<TEjercicio>(r).preguntas, TPreguntasEjercicio{});
     EXPECT_TRUE(std::get<TEjercicio>(r).verContenido);
 }
 
+TEST(Ejercicio, LasPreguntasSeEligenPorNivelYPorPedido) {
+    auto r = leerEjercicioTexto(conPedidos(R"("preguntas": {"niveles": ["Cache Datos"],
+        "tipos": ["acierto", "victima"],
+        "pedidos": {"1": {"niveles": ["Cache L2", "RAM"]}}})"),
+                                kNombre);
+    ASSERT_TRUE(std::holds_alternative<TEjercicio>(r)) << std::get<std::string>(r);
+    const TPreguntasEjercicio& p = std::get<TEjercicio>(r).preguntas;
+    const TFiltroPreguntas primero = p.delPedido(1);
+    EXPECT_EQ(primero.tipos, (TTiposPregunta{true, false, true, false, false, false}));
+    EXPECT_FALSE(primero.niveles.pide(Nivel::CacheDatos));
+    EXPECT_TRUE(primero.niveles.pide(Nivel::CacheL2));
+    EXPECT_TRUE(primero.niveles.pide(Nivel::RAM));
+    const TFiltroPreguntas segundo = p.delPedido(2);  // no change of its own
+    EXPECT_EQ(segundo.tipos, primero.tipos);
+    EXPECT_TRUE(segundo.niveles.pide(Nivel::CacheDatos));
+    EXPECT_FALSE(segundo.niveles.pide(Nivel::CacheL2));
+    EXPECT_FALSE(segundo.niveles.pide(Nivel::CacheCodigo));
+}
+
+// The questions each request of a played exercise gets follow the kinds and levels the file
+// gives it.
+TEST(Ejercicio, LaClavePreguntaLoQueElArchivoElige) {
+    const TEjercicio e = prueba::ejercicio(
+        "", R"({"tipo": "lectura", "direccion": 1000}, {"tipo": "lectura", "direccion": 9000},
+               {"tipo": "instruccion", "direccion": 1000})",
+        R"("preguntas": {"tipos": ["acierto", "ubicacion", "victima"], "niveles": ["Cache Datos"],
+            "pedidos": {"2": {"niveles": ["Cache L2", "RAM"]}, "3": {"tipos": ["ciclos"]}}})");
+    const auto clave = claveEjercicio(e);
+    ASSERT_TRUE(std::holds_alternative<std::vector<TPedidoClave>>(clave));
+    const auto& pedidos = std::get<std::vector<TPedidoClave>>(clave);
+    ASSERT_EQ(pedidos.size(), 3u);
+    const auto claves = [&](size_t i) {
+        std::vector<std::string> k;
+        for (const TPregunta& p : pedidos[i].preguntas) k.push_back(p.clave);
+        return k;
+    };
+    // Cold misses into empty lines and frames: no victim anywhere.
+    EXPECT_EQ(claves(0), (std::vector<std::string>{"CacheDatos.acierto", "CacheDatos.linea"}));
+    EXPECT_EQ(claves(1), (std::vector<std::string>{"CacheL2.acierto", "CacheL2.linea",
+                                                   "RAM.acierto", "RAM.pagina", "RAM.marco"}));
+    // A code request under a data-cache filter keeps only its own questions of the request.
+    EXPECT_EQ(claves(2), (std::vector<std::string>{"pedido.ciclos"}));
+}
+
 TEST(Ejercicio, EscritoSeLeeIgual) {
-    for (const std::string& pedidos :
-         {std::string(R"("pedidos": [{"tipo": "lectura", "direccion": 8}], "semilla": 5)"),
-          std::string(R"("generador": {"semilla": 3, "cantidad": 7})")}) {
+    const std::string lista = R"("preguntas": ["victima", "tiempoMedio"])";
+    const std::string objeto = R"("preguntas": {"tipos": ["acierto"], "niveles": ["RAM"],
+        "pedidos": {"1": {"niveles": ["Cache Código", "Cache L2"]}, "2": {"tipos": ["ciclos"]}}})";
+    for (const auto& [pedidos, preguntas] :
+         {std::pair{
+              std::string(R"("pedidos": [{"tipo": "lectura", "direccion": 8}], "semilla": 5)"),
+              lista},
+          std::pair{std::string(R"("generador": {"semilla": 3, "cantidad": 7})"), lista},
+          std::pair{std::string(R"("generador": {"semilla": 3, "cantidad": 7})"), objeto}}) {
         auto r = leerEjercicioTexto(R"({"formato": "piramide-ejercicio", "version": 1,
             "titulo": "T", "configuracion": {"generador": "RBSecuenciales"}, )" +
-                                        pedidos + R"(, "preguntas": ["victima", "tiempoMedio"]})",
+                                        pedidos + ", " + preguntas + "}",
                                     kNombre);
         ASSERT_TRUE(std::holds_alternative<TEjercicio>(r)) << std::get<std::string>(r);
         const TEjercicio& e = std::get<TEjercicio>(r);
@@ -216,6 +269,69 @@ INSTANTIATE_TEST_SUITE_P(
                         "El archivo \"clase.json\" pide una clase de pregunta desconocida: "
                         "\"tag\" (son \"acierto\", \"ubicacion\", \"victima\", \"escritura\", "
                         "\"ciclos\" y \"tiempoMedio\")"},
+        CasoArchivoMalo{"preguntas_texto", conPedidos(R"("preguntas": "acierto")"),
+                        "En el archivo \"clase.json\", la clave \"preguntas\" debe ser una "
+                        "lista no vacía de clases de pregunta, o un objeto con \"tipos\", "
+                        "\"niveles\" o \"pedidos\""},
+        CasoArchivoMalo{"preguntas_lista_vacia", conPedidos(R"("preguntas": [])"),
+                        "En el archivo \"clase.json\", la clave \"preguntas\" debe ser una "
+                        "lista no vacía de clases de pregunta"},
+        CasoArchivoMalo{"preguntas_clave_desconocida",
+                        conPedidos(R"("preguntas": {"nivel": ["RAM"]})"),
+                        "El archivo \"clase.json\" tiene en \"preguntas\" una clave "
+                        "desconocida: \"nivel\" (son \"tipos\", \"niveles\" y \"pedidos\")"},
+        CasoArchivoMalo{"tipos_vacios", conPedidos(R"("preguntas": {"tipos": []})"),
+                        "En el archivo \"clase.json\", la clave \"preguntas.tipos\" debe ser "
+                        "una lista no vacía de clases de pregunta"},
+        CasoArchivoMalo{"nivel_desconocido", conPedidos(R"("preguntas": {"niveles": ["L1"]})"),
+                        "El archivo \"clase.json\" pide en \"preguntas.niveles\" un nivel "
+                        "desconocido: \"L1\" (son \"Cache Código\", \"Cache Datos\", "
+                        "\"Cache L2\" y \"RAM\")"},
+        CasoArchivoMalo{"el_disco_no_tiene_preguntas",
+                        conPedidos(R"("preguntas": {"niveles": ["RAM", "Disco"]})"),
+                        "El archivo \"clase.json\" pide en \"preguntas.niveles\" un nivel "
+                        "desconocido: \"Disco\" (son \"Cache Código\", \"Cache Datos\", "
+                        "\"Cache L2\" y \"RAM\")"},
+        CasoArchivoMalo{"nivel_numero", conPedidos(R"("preguntas": {"niveles": [2]})"),
+                        "El archivo \"clase.json\" pide en \"preguntas.niveles\" un nivel "
+                        "desconocido: 2 (son \"Cache Código\", \"Cache Datos\", "
+                        "\"Cache L2\" y \"RAM\")"},
+        CasoArchivoMalo{"niveles_vacios", conPedidos(R"("preguntas": {"niveles": []})"),
+                        "En el archivo \"clase.json\", la clave \"preguntas.niveles\" debe "
+                        "ser una lista no vacía de niveles"},
+        CasoArchivoMalo{"niveles_texto", conPedidos(R"("preguntas": {"niveles": "RAM"})"),
+                        "En el archivo \"clase.json\", la clave \"preguntas.niveles\" debe "
+                        "ser una lista no vacía de niveles"},
+        CasoArchivoMalo{"pedidos_lista", conPedidos(R"("preguntas": {"pedidos": [1]})"),
+                        "En el archivo \"clase.json\", la clave \"preguntas.pedidos\" debe "
+                        "ser un objeto con los números de pedido, desde 1: {\"3\": {\"tipos\": "
+                        "[...], \"niveles\": [...]}}"},
+        CasoArchivoMalo{"pedido_fuera_de_rango",
+                        conPedidos(R"("preguntas": {"pedidos": {"2": {"tipos": ["acierto"]}}})"),
+                        "El archivo \"clase.json\" tiene en \"preguntas.pedidos\" la clave "
+                        "\"2\", que no es un pedido del ejercicio: los pedidos van del 1 al 1"},
+        CasoArchivoMalo{"pedido_cero", conPedidos(R"("preguntas": {"pedidos": {"0": {}}})"),
+                        "El archivo \"clase.json\" tiene en \"preguntas.pedidos\" la clave "
+                        "\"0\", que no es un pedido del ejercicio: los pedidos van del 1 al 1"},
+        CasoArchivoMalo{"pedido_que_no_es_numero",
+                        conPedidos(R"("preguntas": {"pedidos": {"primero": {}}})"),
+                        "El archivo \"clase.json\" tiene en \"preguntas.pedidos\" la clave "
+                        "\"primero\", que no es un pedido del ejercicio: los pedidos van del 1 "
+                        "al 1"},
+        CasoArchivoMalo{"pedido_con_una_lista",
+                        conPedidos(R"("preguntas": {"pedidos": {"1": ["acierto"]}})"),
+                        "En el archivo \"clase.json\", la clave \"preguntas.pedidos.1\" debe "
+                        "ser un objeto con \"tipos\" o \"niveles\""},
+        CasoArchivoMalo{"pedido_con_clave_desconocida",
+                        conPedidos(R"("preguntas": {"pedidos": {"1": {"pedidos": {}}}})"),
+                        "El archivo \"clase.json\" tiene en \"preguntas.pedidos.1\" una clave "
+                        "desconocida: \"pedidos\" (son \"tipos\" y \"niveles\")"},
+        CasoArchivoMalo{"pedido_con_tipo_desconocido",
+                        conPedidos(R"("preguntas": {"pedidos": {"1": {"tipos": ["tag"]}}})"),
+                        "El archivo \"clase.json\" pide en \"preguntas.pedidos.1.tipos\" una "
+                        "clase de pregunta desconocida: \"tag\" (son \"acierto\", "
+                        "\"ubicacion\", \"victima\", \"escritura\", \"ciclos\" y "
+                        "\"tiempoMedio\")"},
         CasoArchivoMalo{"cantidad_excesiva", kCabecera + R"("configuracion": {},
                             "generador": {"semilla": 1, "cantidad": 1000000}})",
                         "En el archivo \"clase.json\", la clave \"generador.cantidad\" debe ser "

@@ -106,6 +106,7 @@ TEST_P(Propiedades, LasRespuestasCoincidenConLoQueHicieronLosNiveles) {
         for (size_t n = 0; n < kCantNiveles; ++n) {
             antes[n] = sesion.simulador().estadisticas(static_cast<Nivel>(n));
         }
+        const TDesenlacePedido previsto = desenlacePrevisto(sesion.simulador(), pedido);
         const auto comprobacion = partida.comprobar({});
         ASSERT_TRUE(comprobacion.hecho);
         auto r = porClave(comprobacion.correccion);
@@ -113,6 +114,14 @@ TEST_P(Propiedades, LasRespuestasCoincidenConLoQueHicieronLosNiveles) {
         const auto delta = [&](Nivel nivel, int64_t EstadisticasNivel::*contador) {
             return s.estadisticas(nivel).*contador - antes[static_cast<size_t>(nivel)].*contador;
         };
+        // Foreseen from the state before, what the request does is what it did, unless a
+        // block written back on the way changed a level below first.
+        if (delta(primero, &EstadisticasNivel::escriturasAlInferior) == 0 &&
+            delta(Nivel::CacheL2, &EstadisticasNivel::escriturasAlInferior) == 0) {
+            const TDesenlacePedido hecho = desenlaceDe(s, pedido);
+            EXPECT_EQ(previsto.llega, hecho.llega);
+            EXPECT_EQ(previsto.desaloja, hecho.desaloja);
+        }
 
         // The first level is accessed exactly once: its counts say it all.
         EXPECT_EQ(r[n1 + ".acierto"] == "acierto",
@@ -144,6 +153,16 @@ TEST_P(Propiedades, LasRespuestasCoincidenConLoQueHicieronLosNiveles) {
                 ASSERT_TRUE(previo.has_value());
                 EXPECT_EQ(std::to_string(org.Mapear(previo->direccion).bloque), r[n1 + ".victima"]);
             }
+        }
+        // A victim is asked only where a block or page leaves, and the frame only where the
+        // request reaches the RAM: never to be answered "ninguno".
+        for (const auto& [k, v] : r) {
+            if (k.ends_with(".victima") || k == "RAM.marco") {
+                EXPECT_NE(v, "ninguno") << k;
+            }
+        }
+        if (!r.count("RAM.marco")) {
+            EXPECT_EQ(r["RAM.acierto"], "no llega");
         }
         // A level the request's block never reached says so; a write said to go down reached
         // the level below; a level whose write question was left out wrote nothing down.

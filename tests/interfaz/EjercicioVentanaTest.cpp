@@ -510,8 +510,10 @@ void EjercicioVentanaTest::conElTeclado() {
     TVentanaEjercicio* v = ejercicio();
     v->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), v);
-    const auto preguntas = preguntasDelPedido(ventana_->sesion().simulador(), TPedido{2, 0},
-                                              leido(kEjercicioConjuntos).preguntas);
+    const TEjercicio conjuntos = leido(kEjercicioConjuntos);
+    const auto preguntas = preguntasDeEjercicio(ventana_->sesion().simulador(), conjuntos.preguntas,
+                                                0, conjuntos.pedidos.front(),
+                                                desenlacesEjercicio(conjuntos, conjuntos.pedidos));
     QVERIFY(preguntas.size() >= 3);
     QWidget* anterior = nullptr;
     for (const TPregunta& p : preguntas) {

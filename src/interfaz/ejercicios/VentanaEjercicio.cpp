@@ -121,6 +121,7 @@ void TVentanaEjercicio::activar(bool activo) {
 void TVentanaEjercicio::empezarLibre() {
     ejercicio_.reset();
     pedidos_.clear();
+    desenlaces_.clear();
     principal_.permitirContenido(true);
     activar(true);
     reiniciar();
@@ -143,6 +144,7 @@ bool TVentanaEjercicio::empezar(const TEjercicio& ejercicio) {
     if (!inicio.hecho) return false;
     ejercicio_ = ejercicio;
     pedidos_ = std::move(inicio.pedidos);
+    desenlaces_ = desenlacesEjercicio(ejercicio, pedidos_);
     principal_.permitirContenido(ejercicio_->verContenido);
     activar(true);
     reiniciar();
@@ -244,9 +246,11 @@ void TVentanaEjercicio::pedidoDesviado(const TPedido& pedido) {
 void TVentanaEjercicio::preguntarPor(const TPedido& pedido) {
     pendiente_ = pedido;
     seguirSesion();
-    // The free exercise asks every kind the configuration allows.
-    const TTiposPregunta tipos = ejercicio_ ? ejercicio_->preguntas : TTiposPregunta{};
-    preguntas_ = preguntasDelPedido(*simulador_, pedido, tipos);
+    // The free exercise asks every kind the configuration allows, as the levels show it now.
+    preguntas_ = ejercicio_ ? preguntasDeEjercicio(*simulador_, ejercicio_->preguntas, indice_,
+                                                   pedido, desenlaces_)
+                            : preguntasDelPedido(*simulador_, pedido, TFiltroPreguntas{},
+                                                 desenlacePrevisto(*simulador_, pedido));
     formulario_->preguntar(preguntas_);
     const qsizetype numero = static_cast<qsizetype>(indice_) + 1;
     pedido_->setText(ejercicio_

@@ -117,6 +117,7 @@ class TVentanaEjercicio final : public QWidget {
     bool cargando_ = false;
     // The exercise's requests, drawn when it started.
     std::vector<TPedido> pedidos_;
+    std::vector<TDesenlacePedido> desenlaces_;  // what each of pedidos_ will do
     // The next request to check (from 0): the exercise's, or in free mode the count so far.
     size_t indice_ = 0;
     std::optional<TPedido> pendiente_;
