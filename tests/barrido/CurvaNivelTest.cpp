@@ -3,6 +3,7 @@
 // is what that size's sweep point counts at the cache, and what one pass cannot serve is refused
 // or simulated.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,17 +102,17 @@ Experimento alAzar(Azaroso& azar) {
     return e;
 }
 
-// An experiment's trace in a file named after the running test, gone with it, that every run
-// reads on its own.
+// An experiment's trace in a file named after the process and the running test, gone with it,
+// that every run reads on its own.
 class TrazaEnArchivo {
   public:
     explicit TrazaEnArchivo(const std::vector<TPedido>& pedidos) {
         const std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        ruta_ = (std::filesystem::temp_directory_path() / ("piramide-curva-" + nombre + ".txt"))
-                    .string();
-        std::ofstream archivo(ruta_, std::ios::binary);
-        for (const TPedido& p : pedidos) archivo << p.tipo << ' ' << p.direccion << '\n';
-        archivo.close();
+        const std::string archivo = "piramide-curva-" + std::to_string(getpid()) + "-" + nombre;
+        ruta_ = (std::filesystem::temp_directory_path() / (archivo + ".txt")).string();
+        std::ofstream salida(ruta_, std::ios::binary);
+        for (const TPedido& p : pedidos) salida << p.tipo << ' ' << p.direccion << '\n';
+        salida.close();
         lectura_ = std::make_unique<TTrazaCorridas>(ruta_);
     }
     ~TrazaEnArchivo() { std::filesystem::remove(ruta_); }
