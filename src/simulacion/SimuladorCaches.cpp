@@ -3,6 +3,7 @@
 #include <string>
 
 #include "modelo/Aritmetica.h"
+#include "modelo/Organize.h"
 #include "simulacion/Fases.h"
 #include "simulacion/Simulador.h"
 
@@ -47,6 +48,14 @@ void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const T
     }
 }
 
+// A first-level read that found its word: the same cycles at every hit of the cache.
+template <class Destino>
+void lecturaAciertoN1(Fases<Destino>& fases, const TInforme& informe) {
+    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
+    fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, informe.ciclosLectura);
+    fases.agregar(D::EnviandoRespuesta, kAccionEnvia, 1);
+}
+
 }  // namespace
 
 template <class Destino>
@@ -57,22 +66,29 @@ void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int3
     contar(nivel, informe, direccion, false);
 
     Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura, lugarDe(informe, direccion));
-    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
     if (informe.acierto == 1) {
-        fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, informe.ciclosLectura);
-    } else {
-        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
-        if (victimaModificada(informe)) {
-            ++de(nivel).escriturasAlInferior;
-            fases.concernir(informe.dirEscritura);
-            volcarBloqueN1(fases, cache.velocidad(), cacheL2_->tamBloque());
-            escribirN2(destino, informe.dirEscritura);
-            fases.concernir(direccion);
-        }
-        leerN2(destino, direccion, nombre);
-        fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, cache.velocidad());
+        lecturaAciertoN1(fases, informe);
+        return;
     }
+    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
+    fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+    if (victimaModificada(informe)) {
+        ++de(nivel).escriturasAlInferior;
+        fases.concernir(informe.dirEscritura);
+        volcarBloqueN1(fases, cache.velocidad(), cacheL2_->tamBloque());
+        escribirN2(destino, informe.dirEscritura);
+        fases.concernir(direccion);
+    }
+    leerN2(destino, direccion, nombre);
+    fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, cache.velocidad());
     fases.agregar(D::EnviandoRespuesta, kAccionEnvia, 1);
+}
+
+int64_t TSimulador::ciclosAciertoN1(const TCache& cache) {
+    TCuentaCiclos cuenta;
+    Fases fases(cuenta, kCodigoCPU, kCodigoCacheCodigo, kCodigoLectura);
+    lecturaAciertoN1(fases, cache.organizacion().InformeAciertoLectura());
+    return cuenta.ciclos();
 }
 
 template <class Destino>
