@@ -75,6 +75,7 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     directoDatos_ = dynamic_cast<const TMapeoDirecto*>(&cacheDatos_->organizacion());
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
+    palabrasN2_ = palabrasN2De(*cacheL2_);
 
     // The shared random source is touched only now that nothing can be refused, in the order
     // the caches were built.

@@ -206,6 +206,14 @@ class TSimulador {
     }
     // The cycles of a first-level read hit of that cache.
     static int64_t ciclosAciertoN1(const TCache& cache);
+    // The words of an L2 read going up, counted, after a hit and after a miss: the same for
+    // every read whose search took busqueda cycles.
+    struct TPalabrasN2 {
+        int32_t busqueda = 0;
+        TCuentaCiclos acierto;
+        TCuentaCiclos fallo;
+    };
+    static TPalabrasN2 palabrasN2De(const TCache& l2);
     // The cache's tag test when ContarPedidos may answer its read hits: direct-mapped, and no
     // classification or observer of its accesses.
     const TMapeoDirecto* directoSinTestigos(Nivel cache, const TMapeoDirecto* directo) const {
@@ -258,6 +266,7 @@ class TSimulador {
     const TMapeoDirecto* directoDatos_ = nullptr;
     int64_t ciclosAciertoCodigo_ = 0;
     int64_t ciclosAciertoDatos_ = 0;
+    TPalabrasN2 palabrasN2_;
 };
 
 template <class Pedido>

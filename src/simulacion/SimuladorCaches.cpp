@@ -1,6 +1,7 @@
 // The cache levels of the engine: first-level reads and writes, L2 reads and writes, and the
 // write-back of a displaced modified block from either level.
 #include <string>
+#include <type_traits>
 
 #include "modelo/Aritmetica.h"
 #include "modelo/Organize.h"
@@ -46,6 +47,25 @@ void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const T
         volcarPorPiezas(fases, v, tamBloque, D::PalabraAActualizar, D::PalabraYEnviandoAActualizar,
                         D::PalabraAActualizar);
     }
+}
+
+// The words of an L2 block read going up, hecho cycles of the first one spent already (the
+// reception's, after a hit).
+template <class Destino>
+void palabrasN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, int32_t hecho,
+                int32_t ciclosBusqueda) {
+    if (tamBloque > 1) {
+        if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
+        fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
+        // Every later word has one cycle spent already: its start overlapped the last send.
+        fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 2)
+                          .con({D::LeyendoPalabra, kAccionTrabajo, 1 < v ? sum32(v, -1) : 0})
+                          .con({D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 1, 0}));
+    }
+    if (v > ciclosBusqueda) {
+        fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -1), tamBloque);
+    }
+    fases.agregar(D::EnviandoPalabra, kAccionEnvia, 1, tamBloque);
 }
 
 // A first-level read that found its word: the same cycles at every hit of the cache.
@@ -155,18 +175,25 @@ void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solici
         leerN3(destino, direccion);
         hecho = 0;
     }
-    if (tamBloque > 1) {
-        if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
-        fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
-        // Every later word has one cycle spent already: its start overlapped the last send.
-        fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 2)
-                          .con({D::LeyendoPalabra, kAccionTrabajo, 1 < v ? sum32(v, -1) : 0})
-                          .con({D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 1, 0}));
+    if constexpr (std::is_same_v<Destino, TCuentaCiclos>) {
+        // The words' cycles are the same at every hit and at every miss: worked out at assembly.
+        if (informe.ciclosBusqueda == palabrasN2_.busqueda) {
+            destino.sumar(informe.acierto == 1 ? palabrasN2_.acierto : palabrasN2_.fallo);
+            return;
+        }
     }
-    if (v > informe.ciclosBusqueda) {
-        fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -1), tamBloque);
+    palabrasN2(fases, v, tamBloque, hecho, informe.ciclosBusqueda);
+}
+
+TSimulador::TPalabrasN2 TSimulador::palabrasN2De(const TCache& l2) {
+    TPalabrasN2 p;
+    p.busqueda = l2.organizacion().InformeAciertoLectura().ciclosBusqueda;
+    for (const bool acierto : {true, false}) {
+        TCuentaCiclos& cuenta = acierto ? p.acierto : p.fallo;
+        Fases fases(cuenta, kCodigoCacheCodigo, kCodigoCacheL2, kCodigoLectura);
+        palabrasN2(fases, l2.velocidad(), l2.tamBloque(), acierto ? p.busqueda : 0, p.busqueda);
     }
-    fases.agregar(D::EnviandoPalabra, kAccionEnvia, 1, tamBloque);
+    return p;
 }
 
 template <class Destino>
