@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "modelo/Definiciones.h"
 #include "modelo/Informes.h"
@@ -117,8 +117,8 @@ class TSimulador {
     // tiempoAcceso(SimularPedidoCiclos(tipo, direccion)) would count it, up to the first whose
     // address is outside the range: how many were counted. A first-level read that hits a
     // direct-mapped cache whose accesses nobody classifies or observes is answered here, by the
-    // cache's tag array and the hit cycles fixed at assembly; every other request takes the
-    // engine.
+    // cache's line index (TMapeoDirecto::Reside) and the hit cycles fixed at assembly; every
+    // other request takes the engine.
     template <class Pedido>
     size_t ContarPedidos(std::span<const Pedido> pedidos);
     double frecuenciaL2() const;   // accesosL2 / cantPedidos; 0 before any request
