@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -137,6 +138,10 @@ std::optional<std::string> prepararPedidos(const std::string& ruta, std::istream
     return std::nullopt;
 }
 
+// Requests handed to the session together, between two looks at the output stream and the
+// progress bar: few enough for the bar to move by each percent of a small file.
+constexpr size_t kPedidosPorTramo = 128;
+
 // One request through the session, as its output needs it.
 class Procesador {
   public:
@@ -144,17 +149,34 @@ class Procesador {
         : sesion_(sesion),
           informe_(informe),
           exportacion_(exportacion),
-          contar_(!informe.necesitaEventos()) {}
+          contar_(!informe.necesitaEventos()),
+          enBloque_(contar_ && exportacion == nullptr && !informe.escribePorPedido()) {}
 
     // A refusal is written at once, so the rest of the file must be checked first; its error,
     // if the file has a bad line, ends the run with nothing written.
     std::optional<std::string> pedido(const TPedido& pedido, FuentePedidos& fuente) {
         // The usual request of a summary is counted without a response to build and drop.
-        if (contar_ && sesion_.ContarSiSeAdmite(pedido)) [[likely]] {
+        if (contar_ && sesion_.ContarAdmitidos({&pedido, 1}) == 1) [[likely]] {
             hecho(pedido);
             return std::nullopt;
         }
         return respondido(pedido, fuente);
+    }
+
+    // The same for each of the requests in turn. When nothing is written or kept per request,
+    // those the session admits are counted a block at a time, with nothing to tell the output.
+    std::optional<std::string> pedidos(std::span<const TPedido> pedidos, FuentePedidos& fuente) {
+        while (!pedidos.empty()) {
+            if (enBloque_) [[likely]] {
+                const size_t contados = sesion_.ContarAdmitidos(pedidos);
+                contados_ = contados_ || contados > 0;
+                pedidos = pedidos.subspan(contados);
+                if (pedidos.empty()) break;
+            }
+            if (auto error = pedido(pedidos.front(), fuente)) return error;
+            pedidos = pedidos.subspan(1);
+        }
+        return std::nullopt;
     }
 
     void generado() {
@@ -205,6 +227,7 @@ class Procesador {
     TSalida& informe_;
     TEscrituraPedidos* exportacion_;  // the run's requests written out, when asked
     bool contar_;
+    bool enBloque_;  // counting, with no export and an output that writes only at the end
     bool contados_ = false;
     TProgreso* progreso_ = nullptr;
 };
@@ -233,9 +256,9 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
         TLecturaEnHilo lector(
             std::make_unique<TTraza>(fuente.archivo, NombreArchivo(fuente.ruta), fuente.opciones));
         progreso.avanzar(0);
-        for (TPedido p; lector.siguiente(p);) {
+        for (std::span<const TPedido> tramo; !(tramo = lector.tramo(kPedidosPorTramo)).empty();) {
             errno = 0;
-            if (auto error = procesador.pedido(p, fuente)) {
+            if (auto error = procesador.pedidos(tramo, fuente)) {
                 progreso.cortar();
                 return rechazar(errores, {*error});
             }
@@ -264,21 +287,23 @@ int procesarTodo(const TOpcionesCli& opciones, TSesion& sesion, TSalida& informe
         TProgreso progreso(errores, total, "Procesando pedidos");
         procesador.usarBarra(&progreso);
         progreso.avanzar(0);
-        for (size_t i = 0; i < fuente.lista.size(); ++i) {
+        const std::span<const TPedido> lista(fuente.lista);
+        for (size_t i = 0; i < lista.size(); i += kPedidosPorTramo) {
             errno = 0;
-            procesador.pedido(fuente.lista[i], fuente);
+            const size_t hasta = std::min(lista.size(), i + kPedidosPorTramo);
+            procesador.pedidos(lista.subspan(i, hasta - i), fuente);
             if (!salida) {
                 progreso.cortar();
                 return fallaSalida();
             }
-            progreso.avanzar(i + 1);
+            progreso.avanzar(hasta);
         }
         if (fuente.resto) {
             fuente.lista = {};
             TLecturaEnHilo resto(std::move(fuente.resto));
-            for (TPedido p; resto.siguiente(p);) {
+            for (std::span<const TPedido> tramo; !(tramo = resto.tramo(kPedidosPorTramo)).empty();) {
                 errno = 0;
-                procesador.pedido(p, fuente);
+                procesador.pedidos(tramo, fuente);
                 if (!salida) return fallaSalida();
             }
             // Too late to process nothing: what was written stays, the run ends here.

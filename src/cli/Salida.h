@@ -21,7 +21,8 @@ class TSalida {
     virtual bool escribePorPedido() const = 0;
     virtual void ensamblado(const TSesion& sesion) = 0;
     // A request that was simulated: the session holds its timeline and new results (when
-    // necesitaEventos(); otherwise only its statistics).
+    // necesitaEventos(); otherwise only its statistics). An output that neither needs the
+    // events nor writes per request is not told of the requests counted a block at a time.
     virtual void procesado(const TPedido& pedido, const TSesion& sesion) = 0;
     virtual void rechazado(const TPedido& pedido, const std::string& mensaje) = 0;
     // The generator had nothing to give ("Fin de archivo").

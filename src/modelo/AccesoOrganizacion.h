@@ -29,17 +29,14 @@ inline const TGrupoRecencia* SinEdad(int32_t) { return nullptr; }
 template <typename Organizacion>
 TInforme TStrategyOrganize::LeerEn(Organizacion& organizacion, int32_t direccion) {
     TStrategyOrganize& raiz = organizacion;
-    TInforme informe;
-    informe.ciclosBusqueda = 1;
     const TMapeo mapeo = organizacion.Mapear(direccion);
     int32_t nodo = organizacion.BuscarNodo(mapeo);
+    TInforme informe;
     if (nodo >= 0) {
-        informe.acierto = 1;
-        informe.reemplazo = 0;
-        informe.dirEscritura = -1;
-        informe.ciclosLectura = sum32(raiz.velocidad_, -informe.ciclosBusqueda);
+        informe = raiz.InformeAciertoLectura();
         if (raiz.cambios_) AnotarAcierto(organizacion, mapeo, nodo, informe);
     } else {
+        informe.ciclosBusqueda = 1;
         informe.acierto = 0;
         informe.ciclosFallo = 1;
         const TUbicacion ubicacion = organizacion.UbicarNodo(direccion, mapeo);

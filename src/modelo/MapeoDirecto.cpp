@@ -1,6 +1,7 @@
 #include "modelo/MapeoDirecto.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "modelo/AccesoOrganizacion.h"
 
@@ -13,7 +14,13 @@ using organizacion::SinEdad;
 TMapeoDirecto::TMapeoDirecto(int32_t tamBloque, int32_t cantLineas)
     : TStrategyOrganize(tamBloque, cantLineas),
       porLinea_(cantLineas),
-      divisorLineas_(std::max(cantLineas, 1)) {
+      divisorLineas_(std::max(cantLineas, 1)),
+      desplazamientoBloque_(std::has_single_bit(static_cast<uint32_t>(tamBloque))
+                                ? std::countr_zero(static_cast<uint32_t>(tamBloque))
+                                : -1),
+      mascaraLineas_(std::has_single_bit(static_cast<uint32_t>(cantLineas))
+                         ? static_cast<uint32_t>(cantLineas) - 1
+                         : 0) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 

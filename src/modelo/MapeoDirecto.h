@@ -27,6 +27,21 @@ class TMapeoDirecto final : public TStrategyOrganize {
     std::optional<TBloque> BuscarResidente(int32_t direccion) const override;
     int32_t ocupadas() const override { return residentes_.cantidad(); }
 
+    // Whether the block of direccion (0 or more) is resident: the counting path's hit test, with
+    // a shift and a mask where the block size and the line count are powers of two.
+    bool Reside(int32_t direccion) const {
+        const auto d = static_cast<uint32_t>(direccion);
+        const uint32_t bloque = desplazamientoBloque_ >= 0
+                                    ? d >> desplazamientoBloque_
+                                    : static_cast<uint32_t>(divisorBloque_.Cociente(direccion));
+        const uint32_t linea =
+            mascaraLineas_ != 0 || cantLineas_ == 1
+                ? bloque & mascaraLineas_
+                : static_cast<uint32_t>(divisorLineas_.Resto(static_cast<int32_t>(bloque)));
+        const int32_t nodo = porLinea_.Buscar(linea);
+        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == static_cast<int32_t>(bloque);
+    }
+
     Organizacion eleccion() const override { return Organizacion::MapeoDirecto; }
 
   private:
@@ -40,6 +55,8 @@ class TMapeoDirecto final : public TStrategyOrganize {
     TResidentes residentes_;
     TIndice porLinea_;  // line -> node
     TDivisor divisorLineas_;
+    int desplazamientoBloque_;  // log2 of the block size, or -1 when it is no power of two
+    uint32_t mascaraLineas_;    // lines - 1 when they are a power of two, else 0
 };
 
 }  // namespace piramide

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "modelo/AccesoOrganizacion.h"
+#include "modelo/Aritmetica.h"
 #include "modelo/Catalogo.h"
 #include "modelo/EscrituraDirecta.h"
 #include "modelo/NoUbicacionEscritura.h"
@@ -24,6 +25,16 @@ TStrategyOrganize::TStrategyOrganize(int32_t tamBloque, int32_t cantLineas)
 }
 
 TStrategyOrganize::~TStrategyOrganize() = default;
+
+TInforme TStrategyOrganize::InformeAciertoLectura() const {
+    TInforme informe;
+    informe.ciclosBusqueda = 1;
+    informe.acierto = 1;
+    informe.reemplazo = 0;
+    informe.dirEscritura = -1;
+    informe.ciclosLectura = sum32(velocidad_, -informe.ciclosBusqueda);
+    return informe;
+}
 
 void TStrategyOrganize::AsignarReemplazo(std::unique_ptr<TStrategyReplace> reemplazo) {
     if (!reemplazo) throw std::invalid_argument("Falta la política de reemplazo.");

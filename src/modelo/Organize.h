@@ -76,6 +76,9 @@ class TStrategyOrganize {
     void AsignarEscritFallo(std::unique_ptr<TEscritFallo> escritFallo);
     void AsignarVelocidad(int32_t velocidad) { velocidad_ = velocidad; }
 
+    // What a read that finds its block reports: the same for every hit of the cache.
+    TInforme InformeAciertoLectura() const;
+
     int32_t tamBloque() const { return tamBloque_; }
     int32_t cantLineas() const { return cantLineas_; }
     int32_t velocidad() const { return velocidad_; }

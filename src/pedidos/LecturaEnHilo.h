@@ -17,6 +17,7 @@
 // block read, since they read one after another.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -61,6 +62,16 @@ class TLecturaEnHilo final : public TLectorTraza {
             return true;
         }
         return tomarBloque() && siguiente(pedido);
+    }
+    // The next requests of the block being taken, at most maximo of them (at least 1), with no
+    // copy: they stay valid until the next call on this reader. Empty at the end, where
+    // siguiente() would return false.
+    std::span<const TPedido> tramo(size_t maximo) {
+        if (indice_ == cantidad_ && !tomarBloque()) return {};
+        const std::span<const TPedido> resto(pedidos_ + indice_,
+                                             std::min(cantidad_ - indice_, std::max<size_t>(maximo, 1)));
+        indice_ += resto.size();
+        return resto;
     }
     // The next requests into destino, as many as it holds unless the reading ends first.
     size_t leer(std::span<TPedido> destino) override;

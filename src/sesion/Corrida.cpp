@@ -42,12 +42,16 @@ TSesionCorrida prepararSesion(const TDefinicionCorrida& definicion) {
 }
 
 void TCuentaCorrida::contar(std::span<const TPedido> pedidos) {
-    for (const TPedido& pedido : pedidos) {
-        // The usual request is counted without a response to build and drop.
-        if (observador_ == nullptr && sesion_.ContarSiSeAdmite(pedido)) [[likely]] {
-            ++resultado_.procesados;
-            continue;
+    while (!pedidos.empty()) {
+        // The usual requests are counted without a response to build and drop.
+        if (observador_ == nullptr) [[likely]] {
+            const size_t contados = sesion_.ContarAdmitidos(pedidos);
+            resultado_.procesados += static_cast<int64_t>(contados);
+            pedidos = pedidos.subspan(contados);
+            if (pedidos.empty()) break;
         }
+        const TPedido& pedido = pedidos.front();
+        pedidos = pedidos.subspan(1);
         const TRespuestaPedido r = sesion_.ContarPedido(pedido);
         if (r.hecho) {
             ++resultado_.procesados;

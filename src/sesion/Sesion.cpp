@@ -210,12 +210,6 @@ TRespuestaPedido TSesion::ContarPedido(const TPedido& pedido) {
 
 TRespuestaPedido TSesion::ObtenerYContarPedido() { return generado(Camino::Cuenta); }
 
-bool TSesion::ContarSiSeAdmite(const TPedido& pedido) {
-    if (pedido.direccion < 0 || pedido.direccion >= simulador_->rangoDirecciones()) return false;
-    simulador_->tiempoAcceso(simulador_->SimularPedidoCiclos(pedido.tipo, pedido.direccion));
-    return true;
-}
-
 TRespuestaPedido TSesion::dado(const TPedido& pedido, Camino camino) {
     if (auto rechazo = rechazoDeDireccion(pedido.direccion)) return rechazado(std::move(*rechazo));
     return simular(pedido, camino);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -181,9 +182,12 @@ class TSesion {
     // before it.
     TRespuestaPedido ContarPedido(const TPedido& pedido);
     TRespuestaPedido ObtenerYContarPedido();
-    // ContarPedido for the millions of requests of a trace, with no response to build: false,
-    // with nothing changed, when ContarPedido would refuse the request (it then says why).
-    bool ContarSiSeAdmite(const TPedido& pedido);
+    // ContarPedido for the millions of requests of a trace, a block at a time, with no response
+    // to build: counts them in order up to the first that ContarPedido would refuse, which
+    // changes nothing (ContarPedido then says why); how many were counted.
+    size_t ContarAdmitidos(std::span<const TPedido> pedidos) {
+        return simulador_->ContarPedidos(pedidos);
+    }
     // Rewrites ETiempoAcceso, EFrecuenciaL2 and EFrecuenciaRAM from the statistics.
     void actualizarResultados();
 

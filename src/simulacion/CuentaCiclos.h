@@ -23,6 +23,12 @@ class TCuentaCiclos {
         eventos_ += serie.eventos();
     }
 
+    // What another count took, as if its events had come here.
+    void sumar(const TCuentaCiclos& otra) {
+        ciclos_ += otra.ciclos_;
+        eventos_ += otra.eventos_;
+    }
+
     int64_t ciclos() const { return ciclos_; }
     int64_t eventos() const { return eventos_; }
 

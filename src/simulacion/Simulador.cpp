@@ -71,6 +71,11 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     porNivel_ = {};
     cambios_ = {};
     cambiosPendientes_ = false;
+    directoCodigo_ = dynamic_cast<const TMapeoDirecto*>(&cacheCodigo_->organizacion());
+    directoDatos_ = dynamic_cast<const TMapeoDirecto*>(&cacheDatos_->organizacion());
+    ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
+    ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
+    palabrasN2_ = palabrasN2De(*cacheL2_);
 
     // The shared random source is touched only now that nothing can be refused, in the order
     // the caches were built.
@@ -105,11 +110,7 @@ TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
 
 TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
     TCuentaCiclos cuenta;
-    // Only a request with a timeline leaves steps behind, so most counted ones clear nothing.
-    if (cambiosPendientes_) {
-        for (TCambios& c : cambios_.porNivel) c.clear();
-        cambiosPendientes_ = false;
-    }
+    olvidarCambios();
     pedido(cuenta, tipo, direccion);
     return cuenta;
 }
@@ -143,14 +144,6 @@ void TSimulador::clasificar(EstadisticasNivel& e, TClasificacionFallos& clasific
             ++e.fallosConflicto;
             break;
     }
-}
-
-double TSimulador::tiempoAcceso(int64_t totalCiclos) {
-    const int64_t n = cantPedidos_;
-    const double x = static_cast<double>(n) * tiempoMedio_ + static_cast<double>(totalCiclos);
-    cantPedidos_ = n + 1;
-    tiempoMedio_ = x / static_cast<double>(cantPedidos_);
-    return tiempoMedio_;
 }
 
 double TSimulador::frecuenciaL2() const {

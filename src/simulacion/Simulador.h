@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "modelo/Definiciones.h"
 #include "modelo/Informes.h"
+#include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
 #include "simulacion/ClasificacionFallos.h"
 #include "simulacion/CuentaCiclos.h"
@@ -102,7 +105,22 @@ class TSimulador {
     TLineaTiempo SimularEscrituraN4();
 
     // Counts one processed request of totalCiclos cycles and returns the new running mean.
-    double tiempoAcceso(int64_t totalCiclos);
+    double tiempoAcceso(int64_t totalCiclos) {
+        const int64_t n = cantPedidos_;
+        const double x = static_cast<double>(n) * tiempoMedio_ + static_cast<double>(totalCiclos);
+        cantPedidos_ = n + 1;
+        tiempoMedio_ = x / static_cast<double>(cantPedidos_);
+        return tiempoMedio_;
+    }
+
+    // The requests in order (anything with int32_t tipo and direccion), each counted as
+    // tiempoAcceso(SimularPedidoCiclos(tipo, direccion)) would count it, up to the first whose
+    // address is outside the range: how many were counted. A first-level read that hits a
+    // direct-mapped cache whose accesses nobody classifies or observes is answered here, by the
+    // cache's line index (TMapeoDirecto::Reside) and the hit cycles fixed at assembly; every
+    // other request takes the engine.
+    template <class Pedido>
+    size_t ContarPedidos(std::span<const Pedido> pedidos);
     double frecuenciaL2() const;   // accesosL2 / cantPedidos; 0 before any request
     double frecuenciaRAM() const;  // accesosRAM / cantPedidos; 0 before any request
 
@@ -180,6 +198,28 @@ class TSimulador {
     static void clasificar(EstadisticasNivel& e, TClasificacionFallos& clasificacion,
                            int32_t direccion, bool escritura, bool acierto);
     EstadisticasNivel& de(Nivel nivel) { return porNivel_[static_cast<size_t>(nivel)]; }
+    // Only a request with a timeline leaves steps behind, so most counted ones clear nothing.
+    void olvidarCambios() {
+        if (!cambiosPendientes_) return;
+        for (TCambios& c : cambios_.porNivel) c.clear();
+        cambiosPendientes_ = false;
+    }
+    // The cycles of a first-level read hit of that cache.
+    static int64_t ciclosAciertoN1(const TCache& cache);
+    // The words of an L2 read going up, counted, after a hit and after a miss: the same for
+    // every read whose search took busqueda cycles.
+    struct TPalabrasN2 {
+        int32_t busqueda = 0;
+        TCuentaCiclos acierto;
+        TCuentaCiclos fallo;
+    };
+    static TPalabrasN2 palabrasN2De(const TCache& l2);
+    // The cache's tag test when ContarPedidos may answer its read hits: direct-mapped, and no
+    // classification or observer of its accesses.
+    const TMapeoDirecto* directoSinTestigos(Nivel cache, const TMapeoDirecto* directo) const {
+        const auto i = static_cast<size_t>(cache);
+        return clasificaciones_[i] == nullptr && observadores_[i] == nullptr ? directo : nullptr;
+    }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
     // Runs simulacion(TLineaTiempo&) into a new timeline with the record attached: every entry
@@ -220,6 +260,52 @@ class TSimulador {
     // One per cache, in the order of Nivel, while the classification is on; null otherwise.
     std::array<std::unique_ptr<TClasificacionFallos>, kCantCaches> clasificaciones_;
     std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel; null: nobody
+    // The first-level caches' organisations when direct-mapped (null otherwise), and the cycles
+    // of a read hit of each: fixed at assembly.
+    const TMapeoDirecto* directoCodigo_ = nullptr;
+    const TMapeoDirecto* directoDatos_ = nullptr;
+    int64_t ciclosAciertoCodigo_ = 0;
+    int64_t ciclosAciertoDatos_ = 0;
+    TPalabrasN2 palabrasN2_;
 };
+
+template <class Pedido>
+size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
+    olvidarCambios();
+    const TMapeoDirecto* codigo = directoSinTestigos(Nivel::CacheCodigo, directoCodigo_);
+    const TMapeoDirecto* datos = directoSinTestigos(Nivel::CacheDatos, directoDatos_);
+    // The hits answered here, added to their levels' counts on the way out, whatever the way.
+    struct Aciertos {
+        EstadisticasNivel& codigo;
+        EstadisticasNivel& datos;
+        int64_t enCodigo = 0;
+        int64_t enDatos = 0;
+        ~Aciertos() {
+            for (auto [e, n] : {std::pair{&codigo, enCodigo}, std::pair{&datos, enDatos}}) {
+                e->accesos += n;
+                e->lecturas += n;
+                e->aciertos += n;
+            }
+        }
+    } aciertos{de(Nivel::CacheCodigo), de(Nivel::CacheDatos)};
+    size_t i = 0;
+    for (; i < pedidos.size(); ++i) {
+        const int32_t tipo = pedidos[i].tipo;
+        const int32_t direccion = pedidos[i].direccion;
+        if (direccion < 0 || direccion >= rangoDirecciones_) break;
+        int64_t ciclos;
+        if (tipo == 1 && codigo != nullptr && codigo->Reside(direccion)) {
+            ++aciertos.enCodigo;
+            ciclos = ciclosAciertoCodigo_;
+        } else if (tipo == 2 && datos != nullptr && datos->Reside(direccion)) {
+            ++aciertos.enDatos;
+            ciclos = ciclosAciertoDatos_;
+        } else {
+            ciclos = SimularPedidoCiclos(tipo, direccion);
+        }
+        tiempoAcceso(ciclos);
+    }
+    return i;
+}
 
 }  // namespace piramide

@@ -1,8 +1,10 @@
 // The cache levels of the engine: first-level reads and writes, L2 reads and writes, and the
 // write-back of a displaced modified block from either level.
 #include <string>
+#include <type_traits>
 
 #include "modelo/Aritmetica.h"
+#include "modelo/Organize.h"
 #include "simulacion/Fases.h"
 #include "simulacion/Simulador.h"
 
@@ -47,6 +49,33 @@ void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const T
     }
 }
 
+// The words of an L2 block read going up, hecho cycles of the first one spent already (the
+// reception's, after a hit).
+template <class Destino>
+void palabrasN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, int32_t hecho,
+                int32_t ciclosBusqueda) {
+    if (tamBloque > 1) {
+        if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
+        fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
+        // Every later word has one cycle spent already: its start overlapped the last send.
+        fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 2)
+                          .con({D::LeyendoPalabra, kAccionTrabajo, 1 < v ? sum32(v, -1) : 0})
+                          .con({D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 1, 0}));
+    }
+    if (v > ciclosBusqueda) {
+        fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -1), tamBloque);
+    }
+    fases.agregar(D::EnviandoPalabra, kAccionEnvia, 1, tamBloque);
+}
+
+// A first-level read that found its word: the same cycles at every hit of the cache.
+template <class Destino>
+void lecturaAciertoN1(Fases<Destino>& fases, const TInforme& informe) {
+    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
+    fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, informe.ciclosLectura);
+    fases.agregar(D::EnviandoRespuesta, kAccionEnvia, 1);
+}
+
 }  // namespace
 
 template <class Destino>
@@ -57,22 +86,29 @@ void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int3
     contar(nivel, informe, direccion, false);
 
     Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura, lugarDe(informe, direccion));
-    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
     if (informe.acierto == 1) {
-        fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, informe.ciclosLectura);
-    } else {
-        fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
-        if (victimaModificada(informe)) {
-            ++de(nivel).escriturasAlInferior;
-            fases.concernir(informe.dirEscritura);
-            volcarBloqueN1(fases, cache.velocidad(), cacheL2_->tamBloque());
-            escribirN2(destino, informe.dirEscritura);
-            fases.concernir(direccion);
-        }
-        leerN2(destino, direccion, nombre);
-        fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, cache.velocidad());
+        lecturaAciertoN1(fases, informe);
+        return;
     }
+    fases.agregar(D::RecibeYComienzaLectura, kAccionRecibe, 1);
+    fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
+    if (victimaModificada(informe)) {
+        ++de(nivel).escriturasAlInferior;
+        fases.concernir(informe.dirEscritura);
+        volcarBloqueN1(fases, cache.velocidad(), cacheL2_->tamBloque());
+        escribirN2(destino, informe.dirEscritura);
+        fases.concernir(direccion);
+    }
+    leerN2(destino, direccion, nombre);
+    fases.agregar(D::LeyendoLaPalabra, kAccionTrabajo, cache.velocidad());
     fases.agregar(D::EnviandoRespuesta, kAccionEnvia, 1);
+}
+
+int64_t TSimulador::ciclosAciertoN1(const TCache& cache) {
+    TCuentaCiclos cuenta;
+    Fases fases(cuenta, kCodigoCPU, kCodigoCacheCodigo, kCodigoLectura);
+    lecturaAciertoN1(fases, cache.organizacion().InformeAciertoLectura());
+    return cuenta.ciclos();
 }
 
 template <class Destino>
@@ -139,18 +175,25 @@ void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solici
         leerN3(destino, direccion);
         hecho = 0;
     }
-    if (tamBloque > 1) {
-        if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
-        fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
-        // Every later word has one cycle spent already: its start overlapped the last send.
-        fases.agregar(TSerie(2, 1, int64_t{tamBloque} - 2)
-                          .con({D::LeyendoPalabra, kAccionTrabajo, 1 < v ? sum32(v, -1) : 0})
-                          .con({D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 1, 0}));
+    if constexpr (std::is_same_v<Destino, TCuentaCiclos>) {
+        // The words' cycles are the same at every hit and at every miss: worked out at assembly.
+        if (informe.ciclosBusqueda == palabrasN2_.busqueda) {
+            destino.sumar(informe.acierto == 1 ? palabrasN2_.acierto : palabrasN2_.fallo);
+            return;
+        }
     }
-    if (v > informe.ciclosBusqueda) {
-        fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -1), tamBloque);
+    palabrasN2(fases, v, tamBloque, hecho, informe.ciclosBusqueda);
+}
+
+TSimulador::TPalabrasN2 TSimulador::palabrasN2De(const TCache& l2) {
+    TPalabrasN2 p;
+    p.busqueda = l2.organizacion().InformeAciertoLectura().ciclosBusqueda;
+    for (const bool acierto : {true, false}) {
+        TCuentaCiclos& cuenta = acierto ? p.acierto : p.fallo;
+        Fases fases(cuenta, kCodigoCacheCodigo, kCodigoCacheL2, kCodigoLectura);
+        palabrasN2(fases, l2.velocidad(), l2.tamBloque(), acierto ? p.busqueda : 0, p.busqueda);
     }
-    fases.agregar(D::EnviandoPalabra, kAccionEnvia, 1, tamBloque);
+    return p;
 }
 
 template <class Destino>

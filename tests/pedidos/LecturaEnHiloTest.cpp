@@ -68,7 +68,9 @@ Leido leerSolo(const std::string& bytes) {
 }
 
 // conHilo false: the reading without a thread of the builds that have none, read by the caller.
-Leido leerEnHilo(const std::string& bytes, size_t pedidosPorBloque, bool conHilo) {
+// porTramos: one request by siguiente(), then up to 5 more by tramo(), in turn.
+Leido leerEnHilo(const std::string& bytes, size_t pedidosPorBloque, bool conHilo,
+                 bool porTramos = false) {
     std::istringstream flujo(bytes);
     TLecturaEnHilo lectura(std::make_unique<TTraza>(flujo, "la entrada", TOpcionesTraza{}),
                            pedidosPorBloque, conHilo);
@@ -76,6 +78,10 @@ Leido leerEnHilo(const std::string& bytes, size_t pedidosPorBloque, bool conHilo
     uint64_t antes = 0;
     for (TPedido p; lectura.siguiente(p);) {
         r.pedidos.emplace_back(p.tipo, p.direccion);
+        EXPECT_GE(lectura.bytesLeidos(), antes) << "la barra no retrocede";
+        antes = lectura.bytesLeidos();
+        if (!porTramos) continue;
+        for (const TPedido& q : lectura.tramo(5)) r.pedidos.emplace_back(q.tipo, q.direccion);
         EXPECT_GE(lectura.bytesLeidos(), antes) << "la barra no retrocede";
         antes = lectura.bytesLeidos();
     }
@@ -107,11 +113,15 @@ TEST_P(LecturaEnHilo, DaLoQueDaElLectorSolo) {
     ASSERT_EQ(solo.error.has_value(), GetParam().conError) << solo.error.value_or("");
     for (const bool conHilo : {true, false}) {
         for (const size_t porBloque : kTamaniosDeBloque) {
-            const Leido hilo = leerEnHilo(bytes, porBloque, conHilo);
-            EXPECT_EQ(hilo.pedidos, solo.pedidos) << porBloque << ' ' << conHilo;
-            EXPECT_EQ(hilo.error, solo.error) << porBloque << ' ' << conHilo;
-            EXPECT_EQ(hilo.omitidas, solo.omitidas) << porBloque << ' ' << conHilo;
-            EXPECT_EQ(hilo.bytes, solo.bytes) << porBloque << ' ' << conHilo;
+            for (const bool porTramos : {false, true}) {
+                const Leido hilo = leerEnHilo(bytes, porBloque, conHilo, porTramos);
+                const auto caso = testing::Message()
+                                  << porBloque << ' ' << conHilo << ' ' << porTramos;
+                EXPECT_EQ(hilo.pedidos, solo.pedidos) << caso;
+                EXPECT_EQ(hilo.error, solo.error) << caso;
+                EXPECT_EQ(hilo.omitidas, solo.omitidas) << caso;
+                EXPECT_EQ(hilo.bytes, solo.bytes) << caso;
+            }
         }
     }
 }

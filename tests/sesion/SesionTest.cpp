@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <locale>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -124,15 +125,25 @@ TEST_F(SesionConComa, LaDireccionDebeEstarDentroDelRango) {
 TEST(Sesion, ContarSinRespuestaCuentaLoMismoQueContarPedido) {
     TSesion conRespuesta(',');
     TSesion sinRespuesta(',');
-    const std::vector<TPedido> pedidos = {{1, 0},        {2, 4096}, {3, 4096},    {1, -1},
-                                          {2, 33554432}, {3, 7},    {1, 33554431}};
-    for (const TPedido& p : pedidos) {
-        const bool admitido = conRespuesta.ContarPedido(p).hecho;
-        EXPECT_EQ(sinRespuesta.ContarSiSeAdmite(p), admitido) << p.direccion;
+    const std::vector<TPedido> pedidos = {{1, 0}, {2, 4096},     {1, 1}, {2, 4097}, {3, 4096},
+                                          {1, -1}, {2, 33554432}, {2, 4096}, {3, 7}, {1, 33554431},
+                                          {1, 33554430}};
+    std::vector<bool> admitidos;
+    for (const TPedido& p : pedidos) admitidos.push_back(conRespuesta.ContarPedido(p).hecho);
+    std::span<const TPedido> resto(pedidos);
+    while (!resto.empty()) {
+        const size_t desde = pedidos.size() - resto.size();
+        const size_t contados = sinRespuesta.ContarAdmitidos(resto);
+        for (size_t i = desde; i < desde + contados; ++i) EXPECT_TRUE(admitidos[i]) << i;
+        resto = resto.subspan(contados);
+        if (resto.empty()) break;
+        EXPECT_FALSE(admitidos[pedidos.size() - resto.size()]);
+        EXPECT_FALSE(sinRespuesta.ContarPedido(resto.front()).hecho);
+        resto = resto.subspan(1);
     }
     conRespuesta.actualizarResultados();
     sinRespuesta.actualizarResultados();
-    EXPECT_EQ(sinRespuesta.simulador().cantPedidos(), 5);
+    EXPECT_EQ(sinRespuesta.simulador().cantPedidos(), 9);
     EXPECT_EQ(sinRespuesta.simulador().cantPedidos(), conRespuesta.simulador().cantPedidos());
     EXPECT_EQ(sinRespuesta.resultados().ETiempoAcceso, conRespuesta.resultados().ETiempoAcceso);
     EXPECT_EQ(sinRespuesta.resultados().EFrecuenciaL2, conRespuesta.resultados().EFrecuenciaL2);

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,97 @@ TEST(SimularPedidoCiclos, DevuelveElTotalDeLaLineaDeTiempo) {
     EXPECT_EQ(sim.accesosRAM(), 1);
     // Counting requests and the mean stay with the caller, as with a timeline.
     EXPECT_EQ(sim.cantPedidos(), 0);
+}
+
+// Every count of a level, the classification's included.
+void esperarMismosContadores(const TSimulador& a, const TSimulador& b) {
+    EXPECT_EQ(a.cantPedidos(), b.cantPedidos());
+    EXPECT_EQ(a.tiempoMedio(), b.tiempoMedio());  // the same running mean, to the last bit
+    EXPECT_EQ(a.accesosL2(), b.accesosL2());
+    EXPECT_EQ(a.accesosRAM(), b.accesosRAM());
+    for (Nivel n :
+         {Nivel::CacheCodigo, Nivel::CacheDatos, Nivel::CacheL2, Nivel::RAM, Nivel::Disco}) {
+        const EstadisticasNivel& x = a.estadisticas(n);
+        const EstadisticasNivel& y = b.estadisticas(n);
+        SCOPED_TRACE(static_cast<int>(n));
+        EXPECT_EQ(x.accesos, y.accesos);
+        EXPECT_EQ(x.aciertos, y.aciertos);
+        EXPECT_EQ(x.fallos, y.fallos);
+        EXPECT_EQ(x.lecturas, y.lecturas);
+        EXPECT_EQ(x.escrituras, y.escrituras);
+        EXPECT_EQ(x.reemplazos, y.reemplazos);
+        EXPECT_EQ(x.escriturasAlInferior, y.escriturasAlInferior);
+        EXPECT_EQ(x.escriturasDirectas, y.escriturasDirectas);
+        EXPECT_EQ(x.fallosObligatorios, y.fallosObligatorios);
+        EXPECT_EQ(x.fallosCapacidad, y.fallosCapacidad);
+        EXPECT_EQ(x.fallosConflicto, y.fallosConflicto);
+    }
+}
+
+// ContarPedidos over random hierarchies (direct-mapped caches of 3 and 6 lines among them, whose
+// line is a remainder and not a mask) and streams that come back to recent addresses, in pieces
+// of random length, some addresses outside the range: the same as each request counted alone,
+// with the misses classified or not.
+TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
+    struct Pedido {
+        int32_t tipo;
+        int32_t direccion;
+    };
+    Azaroso azar(11);
+    for (int configuracion = 0; configuracion < 40; ++configuracion) {
+        DefinicionJerarquia d = jerarquiaAlAzar(azar);
+        if (configuracion % 4 == 1) {
+            d.cacheCodigo.tipo = Organizacion::MapeoDirecto;
+            d.cacheCodigo.tamanio = 3 * d.cacheCodigo.tamBloque;
+            d.cacheDatos.tipo = Organizacion::MapeoDirecto;
+            d.cacheDatos.tamanio = 6 * d.cacheDatos.tamBloque;
+        }
+        const bool clasificar = configuracion % 3 == 2;
+        SCOPED_TRACE("configuración " + std::to_string(configuracion));
+        TSimulador uno(d, clasificar);
+        TSimulador tramos(d, clasificar);
+        const int32_t rango = uno.rangoDirecciones();
+        const int32_t alcance = std::min(rango, 4 * d.ram.tamanio);
+        std::vector<Pedido> pedidos;
+        for (int i = 0; i < 300; ++i) {
+            int32_t direccion = azar.entre(0, alcance - 1);
+            if (!pedidos.empty() && azar.entre(0, 2) > 0) {
+                direccion = pedidos[static_cast<size_t>(
+                                        azar.entre(0, static_cast<int32_t>(pedidos.size()) - 1))]
+                                .direccion;
+            }
+            if (azar.entre(0, 40) == 0) direccion = azar.entre(0, 1) == 0 ? -1 : rango;
+            pedidos.push_back({azar.entre(1, 3), direccion});
+        }
+        const uint32_t estado = azar.semilla();
+        semilla = estado;
+        for (const Pedido& p : pedidos) {
+            if (p.direccion < 0 || p.direccion >= rango) continue;
+            uno.tiempoAcceso(uno.SimularPedidoCiclos(p.tipo, p.direccion));
+        }
+        semilla = estado;
+        std::span<const Pedido> resto(pedidos);
+        while (!resto.empty()) {
+            const auto pieza = static_cast<size_t>(azar.entre(1, 40));
+            const std::span<const Pedido> tramo = resto.first(std::min(pieza, resto.size()));
+            const size_t contados = tramos.ContarPedidos(tramo);
+            const bool corto = contados < tramo.size();
+            resto = resto.subspan(contados);
+            if (corto) {
+                ASSERT_TRUE(resto.front().direccion < 0 || resto.front().direccion >= rango);
+                resto = resto.subspan(1);
+            }
+        }
+        esperarMismosContadores(uno, tramos);
+        EXPECT_EQ(contenido(uno.cacheCodigo().bloquesResidentes()),
+                  contenido(tramos.cacheCodigo().bloquesResidentes()));
+        EXPECT_EQ(contenido(uno.cacheDatos().bloquesResidentes()),
+                  contenido(tramos.cacheDatos().bloquesResidentes()));
+        EXPECT_EQ(contenido(uno.cacheL2().bloquesResidentes()),
+                  contenido(tramos.cacheL2().bloquesResidentes()));
+        EXPECT_EQ(contenido(uno.ram().paginasResidentes()),
+                  contenido(tramos.ram().paginasResidentes()));
+    }
 }
 
 }  // namespace
