@@ -127,6 +127,8 @@ function armarPrincipal(enlace) {
       if (respuesta.antes) dibujar(respuesta.antes);
       await mostrarMensajes(respuesta.mensajes);
       dibujarVista();
+      // The panels under the pages follow.
+      document.dispatchEvent(new CustomEvent('piramide:vista', { detail: respuesta }));
     });
     return ocupado;
   };
@@ -160,7 +162,7 @@ function armarPrincipal(enlace) {
   $('RadioButton2').addEventListener('change', modo);
   modo();
   dibujarVista();
-  return { enlace, accion, esperar: () => ocupado };
+  return { enlace, accion, dibujarVista, esperar: () => ocupado };
 }
 
 // The six configuration pages, built from the table of fields the link gives: each field's id
@@ -267,7 +269,7 @@ function armarConfiguracion(enlace, principal) {
     if (pestania) elegir(pestania);
   });
   dibujar();
-  return { elegir: (nombre) => elegir($('pestania-' + nombre)) };
+  return { elegir: (nombre) => elegir($('pestania-' + nombre)), dibujar };
 }
 
 async function iniciar() {
@@ -277,7 +279,8 @@ async function iniciar() {
     const enlace = new modulo.Enlace();
     const principal = armarPrincipal(enlace);
     const configuracion = armarConfiguracion(enlace, principal);
-    window.piramide = { ...principal, elegir: configuracion.elegir };
+    const ventanas = armarVentanas(enlace, principal, configuracion);
+    window.piramide = { ...principal, elegir: configuracion.elegir, ...ventanas };
     const r = await correrPiramide(['--version']);
     version.textContent = (r.estado === 0 ? r.salida : r.errores).trimEnd();
     document.body.dataset.listo = '1';

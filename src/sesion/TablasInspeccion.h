@@ -17,6 +17,15 @@ namespace piramide {
 
 class TSesion;
 
+// The inspection windows' titles, and the exports' menu items.
+inline constexpr const char* kTituloContenido = "Contenido de la jerarquía";
+inline constexpr const char* kTituloEstadisticas = "Estadísticas";
+inline constexpr const char* kTituloEventos = "Eventos del pedido";
+inline constexpr const char* kExportarEventos = "Exportar eventos (CSV)…";
+inline constexpr const char* kExportarEstadisticas = "Exportar estadísticas (CSV)…";
+// The statistics' count of requests.
+inline constexpr const char* kPedidosProcesados = "Pedidos procesados";
+
 // A column's title and what it means, for its header and the header's tooltip.
 struct TColumnaTabla {
     const char* titulo;

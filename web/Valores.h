@@ -1,0 +1,28 @@
+// The values the page's links hand to JavaScript, built the same way by each link.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace piramide {
+
+// A list of texts as a JavaScript array of strings.
+template <typename Textos>
+emscripten::val arregloDe(const Textos& textos) {
+    emscripten::val arreglo = emscripten::val::array();
+    for (const auto& texto : textos) arreglo.call<void>("push", std::string(texto));
+    return arreglo;
+}
+
+// 0xAARRGGBB as CSS writes it: #rrggbbaa.
+inline std::string cssDe(uint32_t color) {
+    char texto[10];
+    std::snprintf(texto, sizeof texto, "#%06x%02x", static_cast<unsigned>(color & 0xffffffu),
+                  static_cast<unsigned>(color >> 24));
+    return texto;
+}
+
+}  // namespace piramide
