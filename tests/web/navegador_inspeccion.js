@@ -178,7 +178,8 @@ const casos = {
                        await pagina.$eval('#ETiempoAcceso', (e) => e.value));
     assert.deepStrictEqual(pagina.errores, []);
     for (const [ancho, alto] of [[1366, 768], [360, 740]]) {
-      await pagina.setViewport({ width: ancho, height: alto, isMobile: ancho < 600, hasTouch: ancho < 600 });
+      // The same page narrower (a change to touch would load it again).
+      await pagina.setViewport({ width: ancho, height: alto });
       await sinDesborde(pagina, `estadísticas ${ancho}×${alto}`);
       await captura(pagina, 'estadisticas');
     }
@@ -214,8 +215,17 @@ const casos = {
     // A click on an event: the stepper on its first cycle, the description box its text, the
     // row marked.
     const elegido = Math.floor(cantidad / 2);
-    await pagina.evaluate((f) => window.piramide.inspeccion.tablaEventos.mostrarFila(f), elegido);
-    await pagina.click(`#TablaEventos .fila[data-fila="${elegido}"]`);
+    await pagina.evaluate((f) => {
+      document.getElementById('TablaEventos').scrollIntoView({ block: 'center' });
+      window.piramide.inspeccion.tablaEventos.mostrarFila(f);
+    }, elegido);
+    // Where a person clicks: on the row as it is in sight (the table draws its rows anew as it
+    // scrolls, so no element is held).
+    const caja = await pagina.$eval(`#TablaEventos .fila[data-fila="${elegido}"]`, (f) => {
+      const r = f.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await pagina.mouse.click(caja.x, caja.y);
     await quieta(pagina);
     const { ECA, Memo1 } = await pagina.evaluate(() => ({
       ECA: document.getElementById('ECA').value, Memo1: document.getElementById('Memo1').value }));
@@ -233,7 +243,8 @@ const casos = {
     assert.strictEqual(suma, todas.reduce((s, f) => s + Number(f[1]), 0), leyenda);
     assert.deepStrictEqual(pagina.errores, []);
     for (const [ancho, alto] of [[1366, 768], [360, 740]]) {
-      await pagina.setViewport({ width: ancho, height: alto, isMobile: ancho < 600, hasTouch: ancho < 600 });
+      // The same page narrower (a change to touch would load it again).
+      await pagina.setViewport({ width: ancho, height: alto });
       await sinDesborde(pagina, `eventos ${ancho}×${alto}`);
       await captura(pagina, 'eventos');
     }
@@ -298,7 +309,8 @@ const casos = {
     assert.match(await texto(pagina, 'LCambiosDatos'), /^Cambios del pedido: Línea \d+: ubicación/);
     assert.deepStrictEqual(pagina.errores, []);
     for (const [ancho, alto] of [[1366, 768], [360, 740]]) {
-      await pagina.setViewport({ width: ancho, height: alto, isMobile: ancho < 600, hasTouch: ancho < 600 });
+      // The same page narrower (a change to touch would load it again).
+      await pagina.setViewport({ width: ancho, height: alto });
       await sinDesborde(pagina, `contenido ${ancho}×${alto}`);
       await captura(pagina, 'contenido');
     }
