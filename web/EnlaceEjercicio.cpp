@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 
 #include "Valores.h"
+#include "archivos/LecturaArchivo.h"
 #include "ejercicio/Correccion.h"
 #include "ejercicio/EjemplosEjercicio.h"
 #include "ejercicio/HojaRespuestas.h"
@@ -63,7 +64,10 @@ val TJuego::abrirEjemplo(const std::string& nombre) {
     return respuestaDe(r.hecho, r.mensajes);
 }
 
-val TJuego::abrirTexto(const std::string& texto, const std::string& nombre) {
+val TJuego::abrirTexto(const std::string& texto, const std::string& nombre, double tamanio) {
+    if (tamanio > static_cast<double>(kTamanioMaximoEjercicio)) {
+        return respuestaDe(false, {mensajeDemasiadoGrande(nombre, "un ejercicio")});
+    }
     std::variant<TEjercicio, std::string> leido = leerEjercicioTexto(texto, nombre);
     if (const auto* error = std::get_if<std::string>(&leido)) return respuestaDe(false, {*error});
     const TRespuesta r = empezar(std::get<TEjercicio>(leido));
@@ -275,6 +279,7 @@ EMSCRIPTEN_BINDINGS(piramide_ejercicio) {
         .function("empezarLibre", &TJuego::empezarLibre)
         .function("terminar", &TJuego::terminar)
         .function("activo", &TJuego::activo)
+        .function("tamanioMaximo", &TJuego::tamanioMaximo)
         .function("estado", &TJuego::estado)
         .function("comprobar", &TJuego::comprobar)
         .function("siguiente", &TJuego::siguiente)

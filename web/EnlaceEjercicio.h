@@ -35,11 +35,15 @@ class TJuego {
     // Starts the example of that name, or the exercise a file's text holds (nombre as the user
     // knows the file), or the free exercise: {hecho, mensajes}.
     emscripten::val abrirEjemplo(const std::string& nombre);
-    emscripten::val abrirTexto(const std::string& texto, const std::string& nombre);
+    // A file over the size an exercise may have is refused by its size (tamanio, in bytes),
+    // unread: texto is then "".
+    emscripten::val abrirTexto(const std::string& texto, const std::string& nombre, double tamanio);
     emscripten::val empezarLibre();
     // Leaves the exercise mode: the main page processes requests again.
     void terminar();
     bool activo() const { return activo_; }
+    // The largest exercise file, in bytes.
+    double tamanioMaximo() const { return static_cast<double>(kTamanioMaximoEjercicio); }
 
     // Everything the panel shows: {activo, libre, titulo, instrucciones, pedido, preguntas:
     // [{clave, texto, forma, opciones}], correccion (null, or one {correcta, veredicto, bien} per

@@ -145,9 +145,10 @@ function armarEjercicios(enlace, principal, configuracion, paneles) {
     const elegido = archivo.files[0];
     archivo.value = '';
     if (!elegido) return;
-    // An exercise file is small: a larger one is refused unread, as the reader refuses it.
-    const texto = elegido.size > (1 << 20) ? '' : await elegido.text();
-    await empezar(() => juego.abrirTexto(texto, elegido.name));
+    // An exercise file is small: the link refuses a larger one by its size, unread.
+    const grande = elegido.size > juego.tamanioMaximo();
+    const texto = grande ? '' : await elegido.text();
+    await empezar(() => juego.abrirTexto(texto, elegido.name, elegido.size));
   });
   modo.addEventListener('change', () => {
     if (modo.checked) {

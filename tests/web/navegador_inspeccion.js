@@ -396,6 +396,15 @@ const casos = {
       assert.strictEqual(vistos.length, 1);
       assert.match(vistos[0], /malo\.json no es JSON/i);
       assert.strictEqual(await texto(pagina, 'LTituloEjercicio'), 'Aciertos y fallos en mapeo directo');
+      // One too large is refused by its size, unread.
+      const grande = path.join(path.dirname(malo), 'grande.json');
+      fs.writeFileSync(grande, ' '.repeat((1 << 20) + 1));
+      const [tercero] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#AAbrirEjercicio')]);
+      const avisos = await mensajesDe(pagina, async () => {
+        await tercero.accept([grande]);
+        await pagina.waitForFunction(() => document.getElementById('mensaje').open);
+      });
+      assert.deepStrictEqual(avisos, ['El archivo "grande.json" es demasiado grande para ser un ejercicio']);
       fs.rmSync(path.dirname(malo), { recursive: true });
       assert.deepStrictEqual(pagina.errores, []);
       await pagina.close();
