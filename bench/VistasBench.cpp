@@ -16,8 +16,7 @@
 
 #include "PlataformaQt.h"
 #include "configuracion/Configuracion.h"
-#include "interfaz/inspeccion/ModeloCache.h"
-#include "interfaz/inspeccion/ModeloRAM.h"
+#include "interfaz/inspeccion/ModeloContenido.h"
 #include "interfaz/inspeccion/PestanaContenido.h"
 #include "sesion/Sesion.h"
 
@@ -74,10 +73,10 @@ struct TEscena {
             modelos.push_back(&p->modelo());
             return p;
         };
-        pestanas[0] = pestana(std::make_unique<TModeloCache>(sesion, Nivel::CacheCodigo), "Codigo");
-        pestanas[1] = pestana(std::make_unique<TModeloCache>(sesion, Nivel::CacheDatos), "Datos");
-        pestanas[2] = pestana(std::make_unique<TModeloCache>(sesion, Nivel::CacheL2), "L2");
-        pestanas[3] = pestana(std::make_unique<TModeloRAM>(sesion), "RAM");
+        pestanas[0] = pestana(std::make_unique<TModeloContenido>(sesion, Nivel::CacheCodigo), "Codigo");
+        pestanas[1] = pestana(std::make_unique<TModeloContenido>(sesion, Nivel::CacheDatos), "Datos");
+        pestanas[2] = pestana(std::make_unique<TModeloContenido>(sesion, Nivel::CacheL2), "L2");
+        pestanas[3] = pestana(std::make_unique<TModeloContenido>(sesion, Nivel::RAM), "RAM");
         for (TModeloContenido* m : modelos) m->rearmar();
     }
 

@@ -36,21 +36,15 @@
 #include "sesion/FigurasDiagrama.h"
 #include "sesion/Sesion.h"
 #include "simulacion/Recorrido.h"
-#include "ValoresWeb.h"
+#include "EnlaceEjercicio.h"
+#include "EnlaceInspeccion.h"
+#include "Valores.h"
 
 namespace piramide {
 
 namespace {
 
 using emscripten::val;
-
-// 0xAARRGGBB as CSS writes it: #rrggbbaa.
-std::string cssDe(uint32_t color) {
-    char texto[10];
-    std::snprintf(texto, sizeof texto, "#%06x%02x", static_cast<unsigned>(color & 0xffffffu),
-                  static_cast<unsigned>(color >> 24));
-    return texto;
-}
 
 val rectanguloDe(const TRectangulo& r) {
     val v = val::object();
@@ -150,11 +144,15 @@ class TEnlace {
 
     // "Procesar pedido" with the texts of EDir and CTipoPedido.
     val procesarPedido(const std::string& direccion, const std::string& tipo) {
+        if (juego_.activo()) return juego_.desviar(sesion_.LeerPedido(direccion, tipo));
         return procesado(sesion_.ProcesarPedido(direccion, tipo));
     }
 
     // "Obtener y procesar pedido": the request drawn is also given, for EDir and CTipoPedido.
-    val obtenerYProcesarPedido() { return procesado(sesion_.ObtenerYProcesarPedido()); }
+    val obtenerYProcesarPedido() {
+        if (juego_.activo()) return juego_.desviar(sesion_.ObtenerPedido());
+        return procesado(sesion_.ObtenerYProcesarPedido());
+    }
 
     // Fixes the shared random source, as the command's --semilla does after its assembly: from
     // here on the generated requests and the random replacements are those of the command.
@@ -177,6 +175,8 @@ class TEnlace {
     // carries the warning and, in `antes`, the description box's text while it is shown.
     val avanzar() { return paso(paso_.avanzar(ciclosPorPaso_)); }
     val retroceder() { return paso(paso_.retroceder(ciclosPorPaso_)); }
+    // A click on an event of "Eventos del pedido": the stepper on its first cycle.
+    val irAEvento(double indice) { return paso(paso_.irAEvento(static_cast<int64_t>(indice))); }
 
     // The main page's texts: the eight result fields, the two counters (ECA, ECR) and the
     // description box (Memo1).
@@ -236,7 +236,11 @@ class TEnlace {
     }
 
     // "Aplicar": the validation's messages, or the rebuilt hierarchy.
-    val aplicar() { return respuestaDe(sesion_.Aplicar(configuracion_)); }
+    val aplicar() { return armado(sesion_.Aplicar(configuracion_)); }
+
+    // The inspection panels and the exercise mode over this session (the link owns them).
+    TInspeccion* inspeccion() { return &inspeccion_; }
+    TJuego* juego() { return &juego_; }
 
     // The six pages from the table of fields: {nombre, prefijo, titulo, campos: [{nombre,
     // titulo, unidades, lista, opciones, sugerencia}]}, in the tabs' order.
@@ -471,10 +475,25 @@ class TEnlace {
         if (respuesta.hecho && respuesta.pedido) {
             r.set("EDir", std::to_string(respuesta.pedido->direccion));
             r.set("CTipoPedido", std::string(textoTipoPedido(respuesta.pedido->tipo)));
-            // A new stepper over the new timeline: an empty description box, nothing lit.
-            paso_ = TPasoAPaso(sesion_.lineaTiempo());
+            pedidoNuevo();
         }
         return r;
+    }
+
+    // A new stepper over the new timeline (an empty description box, nothing lit), and the
+    // panels told.
+    void pedidoNuevo() {
+        paso_ = TPasoAPaso(sesion_.lineaTiempo());
+        inspeccion_.pedidoHecho();
+    }
+
+    // An assembly's answer; a new hierarchy goes to the panels and the exercise mode.
+    val armado(TRespuesta respuesta) {
+        if (respuesta.hecho) {
+            inspeccion_.jerarquiaArmada();
+            for (std::string& m : juego_.jerarquiaArmada()) respuesta.mensajes.push_back(std::move(m));
+        }
+        return respuestaDe(respuesta);
     }
 
     val paso(const TCambioPaso& cambio) {
@@ -494,6 +513,16 @@ class TEnlace {
     TSesion sesion_;
     TPasoAPaso paso_{nullptr};
     int64_t ciclosPorPaso_ = 1;
+    TInspeccion inspeccion_{sesion_, paso_};
+    // An exercise fills the pages with its configuration and assembles it as "Aplicar" does.
+    TJuego juego_{sesion_, {[this](const TArchivoConfiguracion& c) {
+                                configuracion_ = c.configuracion;
+                                TRespuesta r = sesion_.AplicarConAjustes(configuracion_,
+                                                                         c.tamPalabra, c.frecuencia);
+                                if (r.hecho) inspeccion_.jerarquiaArmada();
+                                return r;
+                            },
+                            [this] { pedidoNuevo(); }}};
 };
 
 }  // namespace
@@ -509,6 +538,9 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("cambiarCantidadCiclos", &TEnlace::cambiarCantidadCiclos)
         .function("avanzar", &TEnlace::avanzar)
         .function("retroceder", &TEnlace::retroceder)
+        .function("irAEvento", &TEnlace::irAEvento)
+        .function("inspeccion", &TEnlace::inspeccion, emscripten::allow_raw_pointers())
+        .function("juego", &TEnlace::juego, emscripten::allow_raw_pointers())
         .function("vista", &TEnlace::vista)
         .function("figuras", &TEnlace::figuras)
         .function("campos", &TEnlace::campos)

@@ -34,7 +34,7 @@
 #include "sesion/TrazaCorridas.h"
 #include "sesion/VistaCorrida.h"
 #include "simulacion/NivelesVisibles.h"
-#include "ValoresWeb.h"
+#include "Valores.h"
 
 namespace piramide {
 

@@ -1,11 +1,12 @@
 // What a link to the page asks for, read in one place: ?ejemplo=NOMBRE opens the shipped example
 // configuration NOMBRE, #config=VALOR the configuration whose file text VALOR carries in base64url
-// (so a teacher can link a ready-made lab from a course page). Other parameters are added beside
+// (so a teacher can link a ready-made lab from a course page), ?ejercicio=NOMBRE the shipped
+// exercise NOMBRE (opened by the exercise panel, ejercicios.js). Other parameters are added beside
 // these, in leerDireccion and abrirDireccion. What the values mean, and every message about them,
 // is the simulator's (the link's abrirEjemplo and abrirConfiguracionDeDireccion).
 'use strict';
 
-// {ejemplo, config} from a location (or URL): each the parameter's text, or null when the link
+// {ejemplo, config, ejercicio} from a location (or URL): each the parameter's text, or null when the link
 // does not give it. The fragment is read as parameters too (#config=…&…).
 function leerDireccion(direccion) {
   const url = new URL(String(direccion));
@@ -13,7 +14,8 @@ function leerDireccion(direccion) {
   const fragmento = new URLSearchParams(url.hash.replace(/^#/, ''));
   const dado = (nombre) => (fragmento.has(nombre) ? fragmento.get(nombre)
                             : consulta.has(nombre) ? consulta.get(nombre) : null);
-  return { ejemplo: consulta.get('ejemplo'), config: dado('config') };
+  return { ejemplo: consulta.get('ejemplo'), config: dado('config'),
+           ejercicio: consulta.get('ejercicio') || null };
 }
 
 // A text's UTF-8 bytes in base64url, unpadded: what #config= carries.

@@ -127,6 +127,8 @@ function armarPrincipal(enlace) {
       if (respuesta.antes) dibujar(respuesta.antes);
       await mostrarMensajes(respuesta.mensajes);
       dibujarVista();
+      // The panels under the pages follow.
+      document.dispatchEvent(new CustomEvent('piramide:vista', { detail: respuesta }));
     });
     return ocupado;
   };
@@ -160,7 +162,7 @@ function armarPrincipal(enlace) {
   $('RadioButton2').addEventListener('change', modo);
   modo();
   dibujarVista();
-  return { enlace, accion, esperar: () => ocupado };
+  return { enlace, accion, dibujarVista, esperar: () => ocupado };
 }
 
 // The six configuration pages, built from the table of fields the link gives: each field's id
@@ -280,7 +282,8 @@ async function iniciar() {
     const enlace = new modulo.Enlace();
     const principal = armarPrincipal(enlace);
     const configuracion = armarConfiguracion(enlace, principal);
-    window.piramide = { ...principal, elegir: configuracion.elegir };
+    const ventanas = armarVentanas(enlace, principal, configuracion);
+    window.piramide = { ...principal, elegir: configuracion.elegir, ...ventanas };
     // The generator's modes, the settings, the files, the help and the link's configuration
     // (generador.js, ajustes.js, archivos.js, ayuda.js, direccion.js).
     armarGenerador(enlace, configuracion);

@@ -8,6 +8,10 @@
 
 namespace piramide {
 
+std::string mensajeDemasiadoGrande(const std::string& nombre, std::string_view queEs) {
+    return alComienzo(NombreArchivo(nombre)) + " es demasiado grande para ser " + std::string(queEs);
+}
+
 std::optional<std::string> leerArchivoLimitado(const std::string& ruta, int64_t maximo,
                                                std::string_view queEs, std::string& texto) {
     TArchivoEntrada archivo;
@@ -18,8 +22,7 @@ std::optional<std::string> leerArchivoLimitado(const std::string& ruta, int64_t 
         while (const std::streamsize n = archivo.rdbuf()->sgetn(trozo.data(), trozo.size())) {
             texto.append(trozo.data(), static_cast<size_t>(n));
             if (static_cast<int64_t>(texto.size()) > maximo) {
-                return alComienzo(NombreArchivo(ruta)) + " es demasiado grande para ser " +
-                       std::string(queEs);
+                return mensajeDemasiadoGrande(ruta, queEs);
             }
         }
     } catch (const std::exception& falla) {

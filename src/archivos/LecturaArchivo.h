@@ -15,4 +15,8 @@ namespace piramide {
 std::optional<std::string> leerArchivoLimitado(const std::string& ruta, int64_t maximo,
                                                std::string_view queEs, std::string& texto);
 
+// That refusal for a file too large, by the file's name as the user knows it: "El archivo
+// "x.json" es demasiado grande para ser un ejercicio".
+std::string mensajeDemasiadoGrande(const std::string& nombre, std::string_view queEs);
+
 }  // namespace piramide

@@ -5,10 +5,17 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "simulacion/LineaTiempo.h"
 
 namespace piramide {
+
+// The name the export offers for the events of the last of pedidos processed requests:
+// "eventos-pedido-7.csv".
+inline std::string nombreArchivoEventos(size_t pedidos) {
+    return "eventos-pedido-" + std::to_string(pedidos) + ".csv";
+}
 
 // The header record: "pedido", "inicio", "ciclos", "solicitante", "nivel", "operación",
 // "descripción".

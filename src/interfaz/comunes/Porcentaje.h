@@ -1,16 +1,15 @@
-// A share as the windows write it: two decimals with the session's separator, then " %".
+// A share as the windows write it (sesion/TablasInspeccion.h), as Qt text.
 #pragma once
 
 #include <QString>
+
+#include "sesion/TablasInspeccion.h"
 
 namespace piramide {
 
 // parte of total as a percentage; total 0 gives an empty text (nothing to divide).
 inline QString textoPorcentaje(double parte, double total, char separador) {
-    if (total <= 0) return {};
-    QString texto = QString::number(100.0 * parte / total, 'f', 2);
-    texto.replace(QLatin1Char('.'), QLatin1Char(separador));
-    return texto + QStringLiteral(" %");
+    return QString::fromStdString(textoProporcion(parte, total, separador));
 }
 
 }  // namespace piramide

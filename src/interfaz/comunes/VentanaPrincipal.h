@@ -13,6 +13,7 @@
 #include "configuracion/Configuracion.h"
 #include "pedidos/Pedidos.h"
 #include "sesion/Sesion.h"
+#include "sesion/TablasInspeccion.h"
 
 namespace piramide {
 
@@ -20,8 +21,6 @@ class TDialogos;
 class TRecorrido;
 
 // The main window's exports that the inspection windows offer too, under the same names.
-inline constexpr const char* kExportarEventos = "Exportar eventos (CSV)…";
-inline constexpr const char* kExportarEstadisticas = "Exportar estadísticas (CSV)…";
 
 class TVentanaPrincipal : public QWidget {
     Q_OBJECT

@@ -14,14 +14,12 @@
 #include <limits>
 
 #include "ejercicio/Correccion.h"
+#include "ejercicio/TextosPartida.h"
 #include "interfaz/comunes/Textos.h"
 
 namespace piramide {
 
 namespace {
-
-// More options than this go in a list: a row of radio buttons would not fit the window.
-constexpr size_t kMaximoOpcionesSueltas = 3;
 
 // Right and wrong in colours that keep their contrast on a light background; the words say the
 // same for whoever does not see them.
@@ -30,7 +28,6 @@ const QString kColorMal = QStringLiteral("#c62828");
 
 // A spin box below its range: nothing answered yet.
 constexpr int kSinRespuesta = -1;
-constexpr const char* kSinResponder = "sin responder";
 // The verdict sits a little in from its question, so each pair reads as one.
 constexpr int kSangria = 16;
 
@@ -111,8 +108,9 @@ void TFormularioPreguntas::preguntar(const std::vector<TPregunta>& preguntas) {
 QWidget* TFormularioPreguntas::controlPara(const TPregunta& pregunta) {
     const QString nombre = nombreDe("Pregunta:", pregunta);
     const QString texto = aQt(pregunta.texto);
-    if (pregunta.admiteNumero && pregunta.opciones.empty()) {
-        if (pregunta.aspecto == AspectoPregunta::TiempoMedio) {
+    const FormaRespuesta forma = formaRespuesta(pregunta);
+    if (forma == FormaRespuesta::Numero || forma == FormaRespuesta::Real) {
+        if (forma == FormaRespuesta::Real) {
             auto* real = new QDoubleSpinBox;
             real->setObjectName(nombre);
             real->setAccessibleName(texto);
@@ -130,7 +128,7 @@ QWidget* TFormularioPreguntas::controlPara(const TPregunta& pregunta) {
         numero->setValue(kSinRespuesta);
         return numero;
     }
-    if (pregunta.admiteNumero || pregunta.opciones.size() > kMaximoOpcionesSueltas) {
+    if (forma == FormaRespuesta::Lista || forma == FormaRespuesta::ListaONumero) {
         // A number typed, or one of the words offered ("ninguno").
         auto* lista = new QComboBox;
         lista->setObjectName(nombre);
@@ -141,7 +139,7 @@ QWidget* TFormularioPreguntas::controlPara(const TPregunta& pregunta) {
         lista->addItems(listaQt(pregunta.opciones));
         lista->setCurrentIndex(-1);
         if (QLineEdit* caja = lista->lineEdit()) {
-            const QString pista = QStringLiteral("número o «%1»").arg(lista->itemText(0));
+            const QString pista = aQt(textoNumeroOPalabra(deQt(lista->itemText(0))));
             caja->setPlaceholderText(pista);
             caja->setAccessibleName(texto);
             // Wide enough for the hint to be read whole.
@@ -202,9 +200,8 @@ std::vector<std::string> TFormularioPreguntas::respuestas() const {
 void TFormularioPreguntas::mostrarCorreccion(const TCorreccion& correccion) {
     for (size_t i = 0; i < controles_.size() && i < correccion.respuestas.size(); ++i) {
         const auto& r = correccion.respuestas[i];
-        correctas_[i]->setText(QStringLiteral("Correcta: ") + aQt(r.correcta));
-        const QString veredicto = r.bien ? QStringLiteral("✓ Bien") : QStringLiteral("✗ Mal");
-        marcas_[i]->setText(veredicto + QStringLiteral(": ") + aQt(r.explicacion));
+        correctas_[i]->setText(aQt(textoCorrecta(r)));
+        marcas_[i]->setText(aQt(textoVeredicto(r)));
         marcas_[i]->setStyleSheet(
             QStringLiteral("color: %1;").arg(r.bien ? kColorBien : kColorMal));
         marcas_[i]->show();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ejercicio/HojaRespuestas.h"
+#include "ejercicio/TextosPartida.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/ejercicios/FormularioPreguntas.h"
 #include "interfaz/comunes/Textos.h"
@@ -19,11 +20,6 @@
 namespace piramide {
 
 namespace {
-
-QString textoPedido(const TPedido& pedido) {
-    return aQt(textoTipoPedido(pedido.tipo)) + QStringLiteral(", dirección ") +
-           QString::number(pedido.direccion);
-}
 
 QLabel* rotulo(const char* nombre, QWidget* padre = nullptr) {
     auto* r = new QLabel(padre);
@@ -197,10 +193,7 @@ void TVentanaEjercicio::reiniciar() {
     if (ejercicio_) {
         siguiente();
     } else {
-        sinPedido(QStringLiteral(
-            "Escriba un pedido en la ventana principal y pulse «Procesar pedido», o pulse "
-            "«Siguiente» (u «Obtener y procesar pedido») para pedirle uno al generador: sus "
-            "preguntas aparecen aquí antes de procesarlo."));
+        sinPedido(QString::fromUtf8(kIndicacionLibre));
     }
 }
 
@@ -210,8 +203,7 @@ void TVentanaEjercicio::mostrarEncabezado() {
         instrucciones_->setText(aQt(ejercicio_->instrucciones));
     } else {
         titulo_->setText(QString::fromUtf8(kEjercicioLibre));
-        instrucciones_->setText(
-            QStringLiteral("Antes de que se procese cada pedido, responda qué hará cada nivel."));
+        instrucciones_->setText(QString::fromUtf8(kInstruccionesLibre));
     }
 }
 
@@ -228,11 +220,7 @@ void TVentanaEjercicio::sinPedido(const QString& indicacion) {
 
 void TVentanaEjercicio::pedidoDesviado(const TPedido& pedido) {
     if (ejercicio_) {
-        principal_.dialogos().mensaje(
-            this, QStringLiteral("Durante un ejercicio los pedidos los da el ejercicio: responda "
-                                 "sus preguntas en la ventana «Modo ejercicio» y pulse "
-                                 "«Comprobar». Para procesar otros pedidos, apague «Modo "
-                                 "ejercicio» en el menú."));
+        principal_.dialogos().mensaje(this, QString::fromUtf8(kPedidosDelEjercicio));
         show();
         raise();
         return;
@@ -252,13 +240,8 @@ void TVentanaEjercicio::preguntarPor(const TPedido& pedido) {
                             : preguntasDelPedido(*simulador_, pedido, TFiltroPreguntas{},
                                                  desenlacePrevisto(*simulador_, pedido));
     formulario_->preguntar(preguntas_);
-    const qsizetype numero = static_cast<qsizetype>(indice_) + 1;
-    pedido_->setText(ejercicio_
-                         ? QStringLiteral("Pedido %1 de %2: %3")
-                               .arg(numero)
-                               .arg(pedidos_.size())
-                               .arg(textoPedido(pedido))
-                         : QStringLiteral("Pedido %1: %2").arg(numero).arg(textoPedido(pedido)));
+    pedido_->setText(
+        aQt(textoPedidoEjercicio(indice_ + 1, ejercicio_ ? pedidos_.size() : 0, pedido)));
     aviso_->clear();
     mostrarPuntajes(nullptr);
     comprobar_->setEnabled(true);
@@ -293,8 +276,7 @@ void TVentanaEjercicio::comprobar() {
     const bool quedan = !ejercicio_ || indice_ < pedidos_.size();
     siguiente_->setEnabled(quedan);
     if (!quedan) {
-        aviso_->setText(QStringLiteral("Ejercicio terminado. Puntaje final: ") +
-                        aQt(puntaje_.texto()));
+        aviso_->setText(aQt(textoEjercicioTerminado(puntaje_)));
     }
     (quedan ? siguiente_ : exportar_)->setFocus();
 }
@@ -324,19 +306,14 @@ void TVentanaEjercicio::sesionCambiada() {
     }
     if (ejercicio_) {
         // The answers so far were for the exercise's own hierarchy: it starts over on it.
-        principal_.dialogos().mensaje(
-            this, QStringLiteral("La jerarquía se volvió a armar o procesó otros pedidos: el "
-                                 "ejercicio vuelve a empezar desde el primer pedido, con su "
-                                 "configuración."));
+        principal_.dialogos().mensaje(this, QString::fromUtf8(kEjercicioReiniciado));
         const TEjercicio ejercicio = *ejercicio_;
         if (!empezar(ejercicio)) empezarLibre();
         return;
     }
     seguirSesion();
     if (pendiente_) {
-        sinPedido(
-            QStringLiteral("La jerarquía cambió: las preguntas del pedido ya no valen. "
-                           "Pida otro pedido."));
+        sinPedido(QString::fromUtf8(kPreguntasCaducas));
     }
 }
 
@@ -346,12 +323,8 @@ void TVentanaEjercicio::seguirSesion() {
 }
 
 void TVentanaEjercicio::mostrarPuntajes(const TCorreccion* delPedido) {
-    puntajePedido_->setText(delPedido != nullptr
-                                ? QStringLiteral("Puntaje del pedido: %1 de %2")
-                                      .arg(delPedido->puntos)
-                                      .arg(delPedido->total)
-                                : QStringLiteral("Puntaje del pedido: sin comprobar"));
-    puntajeSesion_->setText(QStringLiteral("Puntaje de la sesión: ") + aQt(puntaje_.texto()));
+    puntajePedido_->setText(aQt(textoPuntajePedido(delPedido)));
+    puntajeSesion_->setText(aQt(textoPuntajeSesion(puntaje_)));
 }
 
 }  // namespace piramide

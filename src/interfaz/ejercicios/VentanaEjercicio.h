@@ -24,6 +24,7 @@
 #include "ejercicio/Correccion.h"
 #include "ejercicio/Ejercicio.h"
 #include "ejercicio/Partida.h"
+#include "ejercicio/TextosPartida.h"
 #include "ejercicio/Preguntas.h"
 
 class QLabel;
@@ -36,8 +37,6 @@ class TVentanaPrincipal;
 class TFormularioPreguntas;
 class TSimulador;
 
-inline constexpr const char* kTituloEjercicio = "Modo ejercicio";
-inline constexpr const char* kEjercicioLibre = "Ejercicio libre";
 
 class TVentanaEjercicio final : public QWidget {
     Q_OBJECT

@@ -5,35 +5,15 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "interfaz/comunes/NombresNiveles.h"
-#include "interfaz/comunes/Porcentaje.h"
+#include "interfaz/comunes/Textos.h"
 
 namespace piramide {
 
 namespace {
 
-struct ColorNivel {
-    const char* nivel;
-    QRgb color;
-};
-
-// Clearly apart from one another and from the diagram's red, green and blue lanes.
-constexpr ColorNivel kColores[] = {
-    {kCacheCodigo, 0xff1f77b4}, {kCacheDatos, 0xffff7f0e}, {kCacheL2, 0xff17becf},
-    {kRAM, 0xff9467bd},         {kDisco, 0xff8c564b},
-};
-constexpr QRgb kColorOtro = 0xff7f7f7f;
-
 constexpr int kAltoFranja = 22;
 
 }  // namespace
-
-QColor colorDeNivel(const std::string& nivel) {
-    for (const ColorNivel& c : kColores) {
-        if (nivel == c.nivel) return QColor(c.color);
-    }
-    return QColor(kColorOtro);
-}
 
 // The painted bar; the legend carries the same figures in words.
 class TBarraCiclos::Franja final : public QWidget {
@@ -90,37 +70,25 @@ TBarraCiclos::TBarraCiclos(QWidget* padre) : QWidget(padre) {
 }
 
 void TBarraCiclos::mostrar(const std::vector<TCiclosNivel>& reparto, char separador) {
+    const std::vector<TParteCiclos> partes = partesCiclos(reparto, separador);
     partes_.clear();
     total_ = 0;
-    for (const TCiclosNivel& c : reparto) total_ += c.ciclos;
     QStringList items;
-    for (const TCiclosNivel& c : reparto) {
-        Parte parte{
-            nombreVisible(c.nivel), c.ciclos,
-            textoPorcentaje(static_cast<double>(c.ciclos), static_cast<double>(total_), separador),
-            colorDeNivel(c.nivel)};
+    for (const TParteCiclos& p : partes) {
+        total_ += p.ciclos;
+        Parte parte{aQt(p.nivel), p.ciclos, aQt(p.porcentaje), QColor::fromRgba(p.color)};
         items << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2: %3 ciclos (%4)")
                      .arg(parte.color.name(), parte.nivel.toHtmlEscaped(),
                           QString::number(parte.ciclos), parte.porcentaje.toHtmlEscaped());
         partes_.push_back(std::move(parte));
     }
-    leyenda_->setText(partes_.empty() ? QString::fromUtf8(kSinPedido)
+    textoLeyenda_ = aQt(textoLeyendaCiclos(partes));
+    leyenda_->setText(partes_.empty() ? textoLeyenda_
                                       : items.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
-    const QString texto = textoLeyenda();
-    leyenda_->setAccessibleName(texto);
-    franja_->setAccessibleDescription(texto);
-    franja_->setToolTip(texto);
+    leyenda_->setAccessibleName(textoLeyenda_);
+    franja_->setAccessibleDescription(textoLeyenda_);
+    franja_->setToolTip(textoLeyenda_);
     franja_->update();
-}
-
-QString TBarraCiclos::textoLeyenda() const {
-    if (partes_.empty()) return QString::fromUtf8(kSinPedido);
-    QStringList items;
-    for (const Parte& p : partes_) {
-        items << QStringLiteral("%1: %2 ciclos (%3)")
-                     .arg(p.nivel, QString::number(p.ciclos), p.porcentaje);
-    }
-    return items.join(QStringLiteral("; "));
 }
 
 }  // namespace piramide

@@ -9,16 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "simulacion/CiclosPorNivel.h"
+#include "sesion/TablasInspeccion.h"
 
 class QLabel;
 
 namespace piramide {
-
-inline constexpr const char* kSinPedido = "Todavía no se procesó ningún pedido.";
-
-// The colour of a level (as the events name it) in the bar and its legend.
-QColor colorDeNivel(const std::string& nivel);
 
 class TBarraCiclos final : public QWidget {
     Q_OBJECT
@@ -38,13 +33,14 @@ class TBarraCiclos final : public QWidget {
     void mostrar(const std::vector<TCiclosNivel>& reparto, char separador);
     const std::vector<Parte>& partes() const { return partes_; }
     // The legend as read aloud: "Cache Datos: 12 ciclos (30,00 %); ...".
-    QString textoLeyenda() const;
+    QString textoLeyenda() const { return textoLeyenda_; }
 
   private:
     class Franja;
 
     std::vector<Parte> partes_;
     int64_t total_ = 0;
+    QString textoLeyenda_;
     Franja* franja_;
     QLabel* leyenda_;
 };

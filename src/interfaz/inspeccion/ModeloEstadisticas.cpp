@@ -1,37 +1,13 @@
 #include "interfaz/inspeccion/ModeloEstadisticas.h"
 
-#include "interfaz/comunes/NombresNiveles.h"
-#include "interfaz/comunes/Porcentaje.h"
+#include "interfaz/comunes/Textos.h"
 #include "sesion/Sesion.h"
+#include "sesion/TablasInspeccion.h"
+#include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
 
-namespace {
-
-struct TituloColumna {
-    const char* titulo;
-    const char* ayuda;
-};
-
-constexpr TituloColumna kColumnas[TModeloEstadisticas::kCantColumnas] = {
-    {"Lecturas", "Lecturas pedidas al nivel"},
-    {"Escrituras", "Escrituras pedidas al nivel"},
-    {"Aciertos", "Accesos que encontraron el bloque o la página"},
-    {"Fallos", "Accesos que no encontraron el bloque o la página"},
-    {"Tasa de aciertos", "Aciertos sobre accesos"},
-    {"Reemplazos", "Bloques o páginas desalojados"},
-    {"Escrituras al inferior",
-     "Bloques o páginas modificados que se escribieron en el nivel inferior"},
-    {"Escrituras directas", "Escrituras pasadas tal cual al nivel inferior"},
-    {"Obligatorios", "Fallos obligatorios: primera referencia al bloque"},
-    {"Capacidad",
-     "Fallos de capacidad: también habría fallado una cache totalmente asociativa del mismo "
-     "tamaño"},
-    {"Conflicto",
-     "Fallos de conflicto: una cache totalmente asociativa del mismo tamaño habría acertado"},
-};
-
-}  // namespace
+static_assert(TModeloEstadisticas::kCantColumnas == kCantColumnasEstadisticas);
 
 TModeloEstadisticas::TModeloEstadisticas(const TSesion& sesion, QObject* padre)
     : QAbstractTableModel(padre), sesion_(sesion) {}
@@ -49,35 +25,7 @@ int TModeloEstadisticas::columnCount(const QModelIndex& padre) const {
 }
 
 QString TModeloEstadisticas::texto(Nivel nivel, Columna columna) const {
-    const EstadisticasNivel& e = sesion_.simulador().estadisticas(nivel);
-    const bool cache = esCache(nivel);
-    switch (columna) {
-        case Lecturas:
-            return QString::number(e.lecturas);
-        case Escrituras:
-            return QString::number(e.escrituras);
-        case Aciertos:
-            return QString::number(e.aciertos);
-        case Fallos:
-            return QString::number(e.fallos);
-        case TasaAciertos:
-            return textoPorcentaje(static_cast<double>(e.aciertos), static_cast<double>(e.accesos),
-                                   sesion_.separador());
-        case Reemplazos:
-            return QString::number(e.reemplazos);
-        case EscriturasAlInferior:
-            return QString::number(e.escriturasAlInferior);
-        case EscriturasDirectas:
-            return QString::number(e.escriturasDirectas);
-        case Obligatorios:
-            return cache ? QString::number(e.fallosObligatorios) : QString();
-        case Capacidad:
-            return cache ? QString::number(e.fallosCapacidad) : QString();
-        case Conflicto:
-            return cache ? QString::number(e.fallosConflicto) : QString();
-        default:
-            return {};
-    }
+    return aQt(textoEstadistica(sesion_, nivel, static_cast<ColumnaEstadistica>(columna)));
 }
 
 QVariant TModeloEstadisticas::data(const QModelIndex& indice, int rol) const {
@@ -95,8 +43,8 @@ QVariant TModeloEstadisticas::headerData(int seccion, Qt::Orientation orientacio
         return QString::fromUtf8(kNivelesVisibles[seccion].nombre);
     }
     if (seccion < 0 || seccion >= kCantColumnas) return {};
-    if (rol == Qt::DisplayRole) return QString::fromUtf8(kColumnas[seccion].titulo);
-    if (rol == Qt::ToolTipRole) return QString::fromUtf8(kColumnas[seccion].ayuda);
+    if (rol == Qt::DisplayRole) return QString::fromUtf8(kColumnasEstadisticas[seccion].titulo);
+    if (rol == Qt::ToolTipRole) return QString::fromUtf8(kColumnasEstadisticas[seccion].ayuda);
     return {};
 }
 

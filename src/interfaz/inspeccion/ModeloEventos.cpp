@@ -5,29 +5,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "interfaz/comunes/NombresNiveles.h"
+#include "interfaz/comunes/Textos.h"
+#include "sesion/TablasInspeccion.h"
 
 namespace piramide {
 
-namespace {
-
-// The current step's row: a pale amber that the selection colour still stands out from.
-constexpr QRgb kFondoPaso = 0xffffe08a;
-
-const char* const kTitulos[TModeloEventos::kCantColumnas] = {
-    "Inicio", "Ciclos", "Solicitante", "Nivel", "Operación", "Descripción",
-};
-
-const char* const kAyudas[TModeloEventos::kCantColumnas] = {
-    "Ciclo en que empieza el evento, contando desde 1",
-    "Ciclos que dura el evento",
-    "Quién envió el pedido al nivel que trabaja",
-    "Nivel que trabaja",
-    "Lectura o escritura",
-    "Lo que muestra el cuadro de descripción durante el evento",
-};
-
-}  // namespace
+static_assert(TModeloEventos::kCantColumnas == kCantColumnasEventos);
 
 TModeloEventos::TModeloEventos(QObject* padre) : QAbstractTableModel(padre) {}
 
@@ -36,7 +19,7 @@ void TModeloEventos::mostrar(std::shared_ptr<const TLineaTiempo> linea) {
     linea_ = std::move(linea);
     resaltado_ = -1;
     eventoGuardado_ = -1;
-    guardado_.reset();
+    guardada_.clear();
     endResetModel();
 }
 
@@ -66,12 +49,12 @@ int TModeloEventos::columnCount(const QModelIndex& padre) const {
     return padre.isValid() ? 0 : kCantColumnas;
 }
 
-const TDescriptor& TModeloEventos::descriptor(int64_t evento) const {
-    if (evento != eventoGuardado_ || !guardado_) {
-        guardado_.emplace(linea_->evento(evento));
+const std::vector<std::string>& TModeloEventos::fila(int64_t evento) const {
+    if (evento != eventoGuardado_ || guardada_.empty()) {
+        guardada_ = filaEvento(*linea_, evento);
         eventoGuardado_ = evento;
     }
-    return *guardado_;
+    return guardada_;
 }
 
 QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
@@ -80,33 +63,19 @@ QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
     const auto columna = static_cast<Columna>(indice.column());
     switch (rol) {
         case Qt::DisplayRole:
-            switch (columna) {
-                case Inicio:
-                    return QString::number(linea_->ciclosAntes(evento) + 1);
-                case Ciclos:
-                    return QString::number(descriptor(evento).ciclos);
-                case Solicitante:
-                    return nombreVisible(descriptor(evento).solicitante);
-                case Nivel:
-                    return nombreVisible(descriptor(evento).nivel);
-                case Operacion:
-                    return QString::fromStdString(descriptor(evento).operacion);
-                case Descripcion:
-                    return QString::fromStdString(descriptor(evento).descripcion);
-                default:
-                    return {};
-            }
+            if (columna < 0 || columna >= kCantColumnas) return {};
+            return aQt(fila(evento)[static_cast<size_t>(columna)]);
         case Qt::ToolTipRole:
             // A long description is cut in its cell; the whole text on hovering.
             if (columna == Descripcion)
-                return QString::fromStdString(descriptor(evento).descripcion);
+                return aQt(fila(evento)[Descripcion]);
             return {};
         case Qt::TextAlignmentRole:
             if (columna == Inicio || columna == Ciclos)
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         case Qt::BackgroundRole:
-            if (evento == resaltado_) return QColor(kFondoPaso);
+            if (evento == resaltado_) return QColor::fromRgba(kFondoEventoPaso);
             return {};
         case Qt::ForegroundRole:
             // Dark on the amber whatever the palette.
@@ -126,8 +95,8 @@ QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
 
 QVariant TModeloEventos::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
     if (orientacion != Qt::Horizontal || seccion < 0 || seccion >= kCantColumnas) return {};
-    if (rol == Qt::DisplayRole) return QString::fromUtf8(kTitulos[seccion]);
-    if (rol == Qt::ToolTipRole) return QString::fromUtf8(kAyudas[seccion]);
+    if (rol == Qt::DisplayRole) return QString::fromUtf8(kColumnasEventos[seccion].titulo);
+    if (rol == Qt::ToolTipRole) return QString::fromUtf8(kColumnasEventos[seccion].ayuda);
     return {};
 }
 

@@ -6,7 +6,8 @@
 #include <QAbstractTableModel>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "simulacion/LineaTiempo.h"
 
@@ -33,14 +34,14 @@ class TModeloEventos final : public QAbstractTableModel {
                         int rol = Qt::DisplayRole) const override;
 
   private:
-    // The view asks for every column of a row in turn: the last event written is kept.
-    const TDescriptor& descriptor(int64_t evento) const;
+    // The view asks for every column of a row in turn: the last row written is kept.
+    const std::vector<std::string>& fila(int64_t evento) const;
     void filaCambiada(int64_t evento);
 
     std::shared_ptr<const TLineaTiempo> linea_;
     int64_t resaltado_ = -1;
     mutable int64_t eventoGuardado_ = -1;
-    mutable std::optional<TDescriptor> guardado_;
+    mutable std::vector<std::string> guardada_;
 };
 
 }  // namespace piramide

@@ -12,10 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "archivos/LecturaNumeros.h"
-#include "interfaz/inspeccion/ModeloCache.h"
-#include "interfaz/inspeccion/ModeloRAM.h"
 #include "interfaz/comunes/NombresNiveles.h"
+#include "interfaz/inspeccion/ModeloContenido.h"
 #include "interfaz/inspeccion/PestanaContenido.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
@@ -29,35 +27,9 @@ namespace {
 constexpr int kAncho = 820;
 constexpr int kAlto = 600;
 
-// The tabs in order, with the code each level's events carry.
-struct TNivelPestana {
-    Nivel nivel;
-    CodigoNombre codigo;
-    const char* sufijo;
-    const char* nombre;
-};
-constexpr std::array<TNivelPestana, 4> kNiveles = {{
-    {Nivel::CacheCodigo, kCodigoCacheCodigo, "Codigo", kCacheCodigoVisible},
-    {Nivel::CacheDatos, kCodigoCacheDatos, "Datos", kCacheDatos},
-    {Nivel::CacheL2, kCodigoCacheL2, "L2", kCacheL2},
-    {Nivel::RAM, kCodigoRAM, "RAM", kRAM},
-}};
-
-std::unique_ptr<TModeloContenido> modeloDe(const TSesion& sesion, Nivel nivel) {
-    if (nivel == Nivel::RAM) return std::make_unique<TModeloRAM>(sesion);
-    return std::make_unique<TModeloCache>(sesion, nivel);
-}
-
 QString muestraColor(QRgb color, const QString& texto) {
     return QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
         .arg(QColor::fromRgba(color).name(), texto);
-}
-
-// The steps' entries belong to the hierarchy the last request ran on: after an assembly every
-// record is empty, and every request leaves steps in a first-level cache.
-bool pedidoSobreEstaJerarquia(const TSimulador& simulador) {
-    return !simulador.cambios().de(Nivel::CacheCodigo).empty() ||
-           !simulador.cambios().de(Nivel::CacheDatos).empty();
 }
 
 }  // namespace
@@ -124,20 +96,21 @@ void TVentanaContenido::crearControles() {
     auto* leyenda = new QLabel(this);
     leyenda->setObjectName(QStringLiteral("LLeyenda"));
     leyenda->setAccessibleName(QStringLiteral("Colores: acierto, ubicación, modificación, paso"));
-    leyenda->setText(muestraColor(kColorAcierto, QStringLiteral("acierto")) + QLatin1Char(' ') +
-                     muestraColor(kColorUbicacion, QStringLiteral("ubicación")) + QLatin1Char(' ') +
-                     muestraColor(kColorModificacion, QStringLiteral("modificación")) +
-                     QLatin1Char(' ') + muestraColor(kColorPaso, QStringLiteral("paso")));
+    QStringList muestras;
+    for (const TMuestraColor& m : kLeyendaContenido) {
+        muestras << muestraColor(m.color, QString::fromUtf8(m.texto));
+    }
+    leyenda->setText(muestras.join(QLatin1Char(' ')));
     opciones->addWidget(leyenda);
     columna->addLayout(opciones);
 
     PaginasContenido = new QTabWidget(this);
     PaginasContenido->setObjectName(QStringLiteral("PaginasContenido"));
     PaginasContenido->setAccessibleName(QStringLiteral("Niveles"));
-    for (size_t k = 0; k < kNiveles.size(); ++k) {
-        const TNivelPestana& n = kNiveles[k];
+    for (size_t k = 0; k < kNivelesContenido.size(); ++k) {
+        const TNivelContenido& n = kNivelesContenido[k];
         pestanas_[k] =
-            new TPestanaContenido(modeloDe(principal_.sesion(), n.nivel),
+            new TPestanaContenido(std::make_unique<TModeloContenido>(principal_.sesion(), n.nivel),
                                   QString::fromUtf8(n.sufijo), QString::fromUtf8(n.nombre));
         PaginasContenido->addTab(pestanas_[k], QString::fromUtf8(n.nombre));
     }
@@ -175,36 +148,24 @@ void TVentanaContenido::pedidoHecho() {
 }
 
 void TVentanaContenido::pasoHecho() {
-    const TRecorrido& recorrido = principal_.recorrido();
-    const TLineaTiempo* linea = recorrido.descriptores();
-    const int64_t evento = recorrido.indiceEvento();
-    std::optional<TSello> sello;
-    if (recorrido.cicloActual() > 0 && linea != nullptr && evento >= 0 &&
-        evento < linea->cantidad() && pedidoSobreEstaJerarquia(principal_.sesion().simulador())) {
-        sello = linea->sello(evento);
+    const std::optional<TEntradaPaso> paso =
+        entradaDelPaso(principal_.sesion().simulador(), principal_.recorrido());
+    for (size_t k = 0; k < kNivelesContenido.size(); ++k) {
+        const bool suyo = paso && paso->nivel == k;
+        pestanas_[k]->resaltar(suyo ? paso->conjunto : 0, suyo ? paso->linea : -1);
     }
-    int actual = -1;
-    for (size_t k = 0; k < kNiveles.size(); ++k) {
-        const bool suyo = sello && sello->nivel == kNiveles[k].codigo;
-        if (suyo) actual = static_cast<int>(k);
-        pestanas_[k]->resaltar(suyo ? sello->lugar.conjunto : 0, suyo ? sello->lugar.linea : -1);
+    if (paso && CSeguirPaso->isChecked()) {
+        PaginasContenido->setCurrentIndex(static_cast<int>(paso->nivel));
     }
-    if (actual >= 0 && CSeguirPaso->isChecked()) PaginasContenido->setCurrentIndex(actual);
 }
 
 void TVentanaContenido::irADireccion() {
-    const std::string texto = deQt(EIrDireccion->text().trimmed());
-    const std::optional<int32_t> direccion = leerEntero(texto);
-    std::optional<std::string> error;
-    if (texto.empty()) {
-        error = "Escriba la dirección de una palabra";
-    } else if (!direccion) {
-        error = mensajeConversion(texto);
-    } else {
-        error = principal_.sesion().revisarDireccion(*direccion);
-    }
-    if (error) {
-        LMensajeDireccion->setText(aQt(*error));
+    std::array<const TContenidoNivel*, kNivelesContenido.size()> niveles{};
+    for (size_t k = 0; k < niveles.size(); ++k) niveles[k] = &pestanas_[k]->modelo().contenido();
+    const TBusquedaDireccion busqueda =
+        buscarDireccion(principal_.sesion(), deQt(EIrDireccion->text()), niveles);
+    if (busqueda.error) {
+        LMensajeDireccion->setText(aQt(*busqueda.error));
         LMensajeDireccion->show();
         EIrDireccion->selectAll();
         EIrDireccion->setFocus();
@@ -212,13 +173,8 @@ void TVentanaContenido::irADireccion() {
     }
     LMensajeDireccion->clear();
     LMensajeDireccion->hide();
-    QStringList lineas{QStringLiteral("Dirección %1:").arg(*direccion)};
-    for (size_t k = 0; k < kNiveles.size(); ++k) {
-        const TUbicacionDireccion u = pestanas_[k]->modelo().ubicar(*direccion);
-        lineas << QString::fromUtf8(kNiveles[k].nombre) + QStringLiteral(": ") + u.texto;
-        pestanas_[k]->seleccionar(u.entrada);
-    }
-    LUbicacionDireccion->setText(lineas.join(QLatin1Char('\n')));
+    for (size_t k = 0; k < niveles.size(); ++k) pestanas_[k]->seleccionar(busqueda.entradas[k]);
+    LUbicacionDireccion->setText(aQt(busqueda.texto));
     LUbicacionDireccion->show();
 }
 

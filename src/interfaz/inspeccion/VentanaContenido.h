@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <array>
 
+#include "sesion/TablasInspeccion.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +24,6 @@ namespace piramide {
 class TPestanaContenido;
 class TVentanaPrincipal;
 
-inline constexpr const char* kTituloContenido = "Contenido de la jerarquía";
 
 class TVentanaContenido final : public QWidget {
     Q_OBJECT

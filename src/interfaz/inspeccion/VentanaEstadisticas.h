@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <array>
 
+#include "sesion/TablasInspeccion.h"
+
 class QLineEdit;
 class QTableView;
 
@@ -16,8 +18,6 @@ namespace piramide {
 class TModeloEstadisticas;
 class TVentanaPrincipal;
 
-inline constexpr const char* kTituloEstadisticas = "Estadísticas";
-inline constexpr const char* kPedidosProcesados = "Pedidos procesados";
 
 class TVentanaEstadisticas final : public QWidget {
     Q_OBJECT

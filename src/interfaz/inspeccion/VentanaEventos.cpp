@@ -100,9 +100,7 @@ void TVentanaEventos::mostrarPedido() {
 
 void TVentanaEventos::seguirPaso() {
     if (pendiente_) return;  // the rows are another request's until the window shows
-    const TRecorrido& recorrido = principal_.recorrido();
-    const int64_t evento = recorrido.cicloActual() == 0 ? -1 : recorrido.indiceEvento();
-    modelo_->resaltar(evento);
+    modelo_->resaltar(eventoDelPaso(principal_.recorrido()));
     if (modelo_->resaltado() < 0) {
         tabla_->clearSelection();
         return;

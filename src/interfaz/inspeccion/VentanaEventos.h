@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "sesion/TablasInspeccion.h"
+
 class QPushButton;
 class QTableView;
 
@@ -16,7 +18,6 @@ class TBarraCiclos;
 class TModeloEventos;
 class TVentanaPrincipal;
 
-inline constexpr const char* kTituloEventos = "Eventos del pedido";
 
 class TVentanaEventos final : public QWidget {
     Q_OBJECT

@@ -66,7 +66,7 @@ bool TAccionesExportacion::exportarEventos(QWidget* padre) {
     }
     const auto ruta = principal_.dialogos().guardarArchivo(
         padre, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"),
-        QStringLiteral("eventos-pedido-%1.csv").arg(principal_.sesion().pedidosProcesados().size()));
+        aQt(nombreArchivoEventos(principal_.sesion().pedidosProcesados().size())));
     if (!ruta) return false;
     const CursorDeEspera espera;
     return informar(padre, escribirArchivoSeguro(rutaLocal(*ruta), [&](std::ostream& salida) {

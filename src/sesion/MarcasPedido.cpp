@@ -1,4 +1,4 @@
-#include "interfaz/inspeccion/MarcasPedido.h"
+#include "sesion/MarcasPedido.h"
 
 #include <algorithm>
 
