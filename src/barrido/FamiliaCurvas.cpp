@@ -112,16 +112,21 @@ TResultadoFamilia correrFamilia(
                 curva.puntos = std::move(r.puntos);
             }
         }
-        // The knees among the sizes that ran, in their order.
-        std::vector<TPuntoTasa> tasas;
+        // The knees among the sizes that ran, from the smallest, whatever order they were given.
         std::vector<size_t> lugares;
         for (size_t i = 0; i < curva.puntos.size(); ++i) {
-            const TPuntoCurva& p = curva.puntos[i];
-            if (!p.corrido || p.medidas.accesos <= 0) continue;
-            tasas.push_back({static_cast<double>(curva.palabras[i]), tasaFallos(p.medidas)});
-            lugares.push_back(i);
+            if (curva.puntos[i].corrido && curva.puntos[i].medidas.accesos > 0)
+                lugares.push_back(i);
+        }
+        std::stable_sort(lugares.begin(), lugares.end(),
+                         [&](size_t a, size_t b) { return curva.palabras[a] < curva.palabras[b]; });
+        std::vector<TPuntoTasa> tasas;
+        for (const size_t i : lugares) {
+            tasas.push_back(
+                {static_cast<double>(curva.palabras[i]), tasaFallos(curva.puntos[i].medidas)});
         }
         for (const size_t i : codosCurva(tasas)) curva.codos.push_back(lugares[i]);
+        std::sort(curva.codos.begin(), curva.codos.end());
         if (control != nullptr && control->cancelar.load()) break;  // a curve cut short
         if (terminada) terminada(familia.curvas.size(), curva);
         familia.curvas.push_back(std::move(curva));

@@ -90,7 +90,8 @@ TEST(FamiliaCurvas, ElCodoDelBucleEstaEnElPrimerTamanioQueLoGuarda) {
     corrida.traza = &traza;
     TArchivoConfiguracion base;
     ASSERT_EQ(escribirCampo(base.configuracion, "EDatosTamBloque", "1"), std::nullopt);
-    const std::vector<std::string> tamanios = {"64", "128", "256", "512", "1024"};
+    // Given out of order: the knee is found from the smallest size all the same.
+    const std::vector<std::string> tamanios = {"1024", "64", "512", "128", "256"};
     std::vector<size_t> avisadas;
     const TResultadoFamilia familia = correrFamilia(
         base, Nivel::CacheDatos, tamanios,
@@ -104,10 +105,10 @@ TEST(FamiliaCurvas, ElCodoDelBucleEstaEnElPrimerTamanioQueLoGuarda) {
     const TCurvaFamilia& total = familia.curvas[0];
     EXPECT_EQ(total.nombre, "Asociativa total");
     ASSERT_EQ(total.puntos.size(), tamanios.size());
-    EXPECT_EQ(total.palabras, (std::vector<int32_t>{64, 128, 256, 512, 1024}));
-    EXPECT_EQ(total.puntos[2].medidas.fallos, 6000);
-    EXPECT_EQ(total.puntos[3].medidas.fallos, 300);
-    EXPECT_EQ(total.codos, (std::vector<size_t>{3}));
+    EXPECT_EQ(total.palabras, (std::vector<int32_t>{1024, 64, 512, 128, 256}));
+    EXPECT_EQ(total.puntos[4].medidas.fallos, 6000);
+    EXPECT_EQ(total.puntos[2].medidas.fallos, 300);
+    EXPECT_EQ(total.codos, (std::vector<size_t>{2}));
 
     // Sets of 3 ways take no size that is a power of two: each point says why, and no knee.
     const TCurvaFamilia& tres = familia.curvas[1];

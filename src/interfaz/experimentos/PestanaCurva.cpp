@@ -275,6 +275,9 @@ void TPestanaCurva::actualizarGrafico() {
                 tamaniosCodo << QString::number(curva.palabras[i]);
             }
         }
+        // Joined from the smallest size, whatever order they were given in.
+        std::stable_sort(serie.puntos.begin(), serie.puntos.end(),
+                         [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
         series.push_back(std::move(serie));
         QString nota = nombre + QStringLiteral(": ");
         nota += tamaniosCodo.isEmpty()
