@@ -10,9 +10,9 @@
 
 #include "barrido/MemoriaBarrido.h"
 #include "modelo/Azar.h"
-#include "piramide/Instalacion.h"
 #include "pedidos/LecturaEnHilo.h"
 #include "pedidos/LecturaLista.h"
+#include "piramide/Instalacion.h"
 #include "sesion/Corrida.h"
 
 namespace piramide {
@@ -357,6 +357,14 @@ TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
         } else if (traza->unaLectura()) {
             return correrUnaLectura(b, lugares, corren.size(), porPunto, deseados, disponible,
                                     std::move(lector));
+        } else if (corren.size() > 1 && disponible &&
+                   porPunto * static_cast<int64_t>(corren.size()) <= *disponible &&
+                   std::all_of(rangos.begin(), rangos.end(),
+                               [&](const TRangoTraza& r) { return r == primero; })) {
+            // Points that reduce the file alike and fit in memory together share one reading of
+            // it: the same requests in the same order, parsed once for all of them.
+            correrALaVez(b, lugares.size(), static_cast<unsigned>(deseados), std::move(lector));
+            return b.resultado();
         }
     }
 

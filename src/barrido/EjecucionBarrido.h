@@ -61,9 +61,10 @@ struct TResultadoBarrido {
 
 // hilos 0: std::thread::hardware_concurrency. A point is always the same, whatever the threads,
 // since each keeps a random sequence of its own. A trace read only once (the standard input) is
-// fanned out to every point at once; when they cannot all be in memory together, its requests
-// are kept in memory, within what is left, for the points to run a few at a time. An exception
-// of a point stops the others and is thrown again here.
+// fanned out to every point at once, and so is a file when its points reduce its addresses alike
+// and all fit in memory together (otherwise each point reads the file on its own); when they cannot
+// all be in memory together, its requests are kept in memory, within what is left, for the points
+// to run a few at a time. An exception of a point stops the others and is thrown again here.
 TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
                                 const TCorridaBarrido& corrida, const TResumirPunto& resumir,
                                 unsigned hilos, TControlBarrido* control = nullptr);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,52 @@ TEST_F(Barrido, CanceladoNoCorreNadaMas) {
         EXPECT_FALSE(p.corrido);
     }
     EXPECT_EQ(control.hechos.load(), 0u);
+}
+
+// A file's points count what each counts alone, whether they share one reading of it (points that
+// reduce its addresses alike: sizes of the L2) or each reads it on its own (the disk's faces
+// change the address range), with generated requests after the file's and a random L2.
+TEST(BarridoDeArchivo, CadaPuntoCuentaLoQueCuentaSolo) {
+    const std::string ruta =
+        (std::filesystem::temp_directory_path() / "piramide-barrido-archivo.txt").string();
+    {
+        std::mt19937 azar(7);
+        std::ofstream archivo(ruta, std::ios::binary);
+        for (int i = 0; i < 3000; ++i) {
+            const auto tipo = 1 + azar() % 3;
+            const auto direccion = azar() % 16 == 0 ? azar() % (1u << 26) : azar() % 600;
+            archivo << tipo << ' ' << direccion << '\n';
+        }
+    }
+    TTrazaCorridas traza(ruta);
+    TArchivoConfiguracion base;
+    base.configuracion.asignar("CL2Tipo", "Asociativa total");
+    base.configuracion.asignar("CL2PolReemplazo", "Aleatoria");
+    TCorridaBarrido corrida;
+    corrida.traza = &traza;
+    corrida.generar = 300;
+    corrida.semilla = 3;
+    const auto resumen = [](const TSesion& s) { return s.resultados().ETiempoAcceso; };
+    for (const TEjeBarrido& eje : {TEjeBarrido{"EL2Tamanio", {"64", "128", "256", "512"}},
+                                   TEjeBarrido{"EDiscoCaras", {"1", "2"}}}) {
+        const auto leidos = puntosBarrido(base, {eje});
+        ASSERT_FALSE(leidos.error);
+        const TResultadoBarrido todos = correrBarrido(leidos.puntos, corrida, resumen, 3);
+        ASSERT_FALSE(todos.error) << *todos.error;
+        ASSERT_EQ(todos.puntos.size(), leidos.puntos.size());
+        for (size_t i = 0; i < leidos.puntos.size(); ++i) {
+            const TResultadoBarrido solo = correrBarrido({leidos.puntos[i]}, corrida, resumen, 1);
+            ASSERT_FALSE(solo.error) << *solo.error;
+            ASSERT_TRUE(todos.puntos[i].corrido) << eje.campo << " " << i;
+            EXPECT_EQ(todos.puntos[i].resumen, solo.puntos[0].resumen) << eje.campo << " " << i;
+            EXPECT_EQ(todos.puntos[i].medidas, solo.puntos[0].medidas) << eje.campo << " " << i;
+        }
+        // The file's requests past the range are left out: with one face, more of them.
+        if (eje.campo == "EDiscoCaras") {
+            EXPECT_LT(todos.puntos[0].medidas.pedidos, todos.puntos[1].medidas.pedidos);
+        }
+    }
+    std::filesystem::remove(ruta);
 }
 
 TEST(PuntosBarrido, RechazaUnCampoDesconocidoYDemasiadosPuntos) {

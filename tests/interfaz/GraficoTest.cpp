@@ -11,8 +11,9 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
-#include <QStackedBarSeries>
 #include <QRegularExpression>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -44,6 +45,8 @@ class GraficoTest : public QObject {
     void nombresAccesibles();
     void ejeDeValoresComoElDeQt_data();
     void ejeDeValoresComoElDeQt();
+    void unTituloVerticalLargoSeParteEnLineas();
+    void marcasSinLinea();
 
   private:
     void dosLineas();
@@ -313,6 +316,39 @@ void GraficoTest::ejeDeValoresComoElDeQt() {
     QCOMPARE(eje.minimo, qt.min());
     QCOMPARE(eje.maximo, qt.max());
     QCOMPARE(eje.marcas, qt.tickCount());
+}
+
+// A plot too low for its vertical title: the title is wrapped onto lines, every word kept, and
+// whole again once there is room; the CSV keeps it as given.
+void GraficoTest::unTituloVerticalLargoSeParteEnLineas() {
+    const QString titulo = QStringLiteral("Tiempo medio de acceso (ciclos)");
+    grafico_->resize(700, 240);
+    grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso según el tamaño"),
+                            {QStringLiteral("Tamaño"), titulo},
+                            {{QStringLiteral("Medio"), {{1, 10}, {2, 7.5}}}});
+    QTRY_VERIFY(eje<QValueAxis>(Qt::Vertical)->titleText().contains(QStringLiteral("<br>")));
+    QCOMPARE(eje<QValueAxis>(Qt::Vertical)
+                 ->titleText()
+                 .replace(QStringLiteral("<br>"), QStringLiteral(" ")),
+             titulo);
+    QVERIFY(grafico_->textoCsv().starts_with("serie,Tamaño,Tiempo medio de acceso (ciclos)\n"));
+    grafico_->resize(800, 700);
+    QTRY_COMPARE(eje<QValueAxis>(Qt::Vertical)->titleText(), titulo);
+}
+
+void GraficoTest::marcasSinLinea() {
+    SerieGrafico codos{QStringLiteral("Codos"), {{128, 40}}};
+    codos.soloPuntos = true;
+    grafico_->mostrarLineas(
+        QStringLiteral("Tasa de fallos"),
+        {QStringLiteral("Tamaño"), QStringLiteral("Tasa de fallos (%)"), EscalaX::Log2},
+        {{QStringLiteral("Mapeo directo"), {{64, 90}, {128, 40}, {256, 38}}}, codos});
+    const auto series = grafico_->grafico().series();
+    QCOMPARE(series.size(), 2);
+    QVERIFY(qobject_cast<QLineSeries*>(series[0]));
+    auto* marcas = qobject_cast<QScatterSeries*>(series[1]);
+    QVERIFY(marcas);
+    QCOMPARE(marcas->points(), (QList<QPointF>{{128, 40}}));
 }
 
 QTEST_MAIN(GraficoTest)

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLineSeries>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -107,6 +109,45 @@ void TGrafico::reemplazar(QChart* nuevo, const QString& titulo) {
     delete anterior;
     grafico_ = nuevo;
     vista_->setAccessibleName(titulo);
+    vista_->setToolTip(QString());
+    puntosTituloY_ = 0.0;
+    connect(nuevo, &QChart::plotAreaChanged, this, &TGrafico::ajustarTituloY);
+}
+
+void TGrafico::ajustarTituloY() {
+    constexpr qreal kPuntosMinimos = 8.0;
+    const QString titulo = ejes_.y;
+    const qreal largo = grafico_->plotArea().height();
+    if (titulo.isEmpty() || !(largo > 0.0)) return;
+    for (QAbstractAxis* eje : grafico_->axes(Qt::Vertical)) {
+        QFont fuente = eje->titleFont();
+        if (!(puntosTituloY_ > 0.0)) puntosTituloY_ = fuente.pointSizeF();  // the theme's own
+        fuente.setPointSizeF(std::max(puntosTituloY_, kPuntosMinimos));
+        while (fuente.pointSizeF() > kPuntosMinimos &&
+               QFontMetricsF(fuente).horizontalAdvance(titulo) > largo) {
+            fuente.setPointSizeF(std::max(kPuntosMinimos, fuente.pointSizeF() - 0.5));
+        }
+        // Still too long: one line per run of words that fits, as many as it takes.
+        const QFontMetricsF medidas(fuente);
+        QStringList lineas;
+        for (const QString& palabra : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!lineas.isEmpty() &&
+                medidas.horizontalAdvance(lineas.back() + QLatin1Char(' ') + palabra) <= largo) {
+                lineas.back() += QLatin1Char(' ') + palabra;
+            } else {
+                lineas << palabra;
+            }
+        }
+        bool cabe = true;
+        for (QString& linea : lineas) {
+            cabe = cabe && medidas.horizontalAdvance(linea) <= largo;
+            linea = linea.toHtmlEscaped();
+        }
+        const QString texto = lineas.size() <= 1 ? titulo : lineas.join(QStringLiteral("<br>"));
+        if (eje->titleFont() != fuente) eje->setTitleFont(fuente);
+        if (eje->titleText() != texto) eje->setTitleText(texto);
+        vista_->setToolTip(cabe ? QString() : titulo);
+    }
 }
 
 void TGrafico::vaciar(const QString& aviso) {
@@ -138,16 +179,24 @@ void TGrafico::mostrarLineas(const QString& titulo, const EjesGrafico& ejes,
     nuevo->addAxis(ejeX, Qt::AlignBottom);
     nuevo->addAxis(ejeY, Qt::AlignLeft);
     for (const SerieGrafico& serie : series) {
-        auto* linea = new QLineSeries;
+        QXYSeries* linea = nullptr;
+        if (serie.soloPuntos) {
+            auto* marcas = new QScatterSeries;
+            marcas->setMarkerSize(11.0);
+            linea = marcas;
+        } else {
+            linea = new QLineSeries;
+            if (log2) linea->setPointsVisible(true);
+        }
         linea->setName(serie.nombre);
         linea->replace(QList<QPointF>(serie.puntos.begin(), serie.puntos.end()));
-        if (log2) linea->setPointsVisible(true);
         nuevo->addSeries(linea);
         linea->attachAxis(ejeX);
         linea->attachAxis(ejeY);
     }
     reemplazar(nuevo, titulo);
     ejes_ = ejes;
+    ajustarTituloY();
     series_ = std::move(series);
     categorias_.clear();
     partes_.clear();
@@ -187,6 +236,7 @@ void TGrafico::mostrarBarrasApiladas(const QString& titulo, const QStringList& c
     barras->attachAxis(ejeY);
     reemplazar(nuevo, titulo);
     ejes_ = ejes;
+    ajustarTituloY();
     series_.clear();
     categorias_ = categorias;
     partes_ = std::move(partes);

@@ -21,10 +21,12 @@ namespace piramide {
 
 class TDialogos;
 
-// One line: its name in the legend and its points in the order they are joined.
+// One line: its name in the legend and its points in the order they are joined; or, with
+// soloPuntos, marks at its points that nothing joins (the knees of curves, say).
 struct SerieGrafico {
     QString nombre;
     std::vector<QPointF> puntos;
+    bool soloPuntos = false;
 };
 
 // One part of every stacked bar: its name in the legend and its value in each category, in the
@@ -92,6 +94,10 @@ class TGrafico final : public QWidget {
     // The file to write to, once the plot is known to have something to export.
     std::optional<QString> pedirArchivo(QWidget* padre, const char* filtro, const char* sufijo);
     bool informar(QWidget* padre, const std::optional<std::string>& error);
+    // The vertical axis' title at the default font or smaller, down to a size still read, so that
+    // it fits along the plot's height; the whole title is the view's tooltip when even that is
+    // too long (the chart then cuts it).
+    void ajustarTituloY();
     // The size pictures are drawn at: the view's own when shown, otherwise a page-like size.
     QSize tamanoImagen() const;
 
@@ -102,6 +108,7 @@ class TGrafico final : public QWidget {
     std::vector<SerieGrafico> series_;
     QStringList categorias_;
     std::vector<BarrasGrafico> partes_;
+    qreal puntosTituloY_ = 0.0;  // the vertical title's size before ajustarTituloY; 0: not read
 };
 
 }  // namespace piramide

@@ -21,25 +21,27 @@
 #include <string>
 #include <vector>
 
-#include "barrido/EjecucionBarrido.h"
-#include "barrido/PuntosBarrido.h"
-#include "configuracion/CatalogoCampos.h"
-#include "barrido/ValoresBarrido.h"
 #include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
 #include "archivos/LecturaNumeros.h"
 #include "barrido/CurvasBarrido.h"
+#include "barrido/EjecucionBarrido.h"
+#include "barrido/PuntosBarrido.h"
+#include "barrido/ValoresBarrido.h"
+#include "configuracion/CatalogoCampos.h"
+#include "interfaz/comunes/Avance.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
 #include "interfaz/experimentos/GraficosCorrida.h"
-#include "interfaz/experimentos/ModeloBarrido.h"
 #include "interfaz/comunes/TablaDeFilas.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/TiposArchivo.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
+#include "interfaz/experimentos/ControlesExperimento.h"
+#include "interfaz/experimentos/ModeloBarrido.h"
 #include "sesion/Sesion.h"
-#include "simulacion/NivelesVisibles.h"
 #include "sesion/TextoMedida.h"
+#include "simulacion/NivelesVisibles.h"
 
 namespace piramide {
 
@@ -52,25 +54,8 @@ struct TTrabajoBarrido {
 
 namespace {
 
-// More generated requests than this per point would keep a sweep running for hours.
-constexpr int32_t kPedidosMaximos = 100000000;
 constexpr int kIntervaloProgreso = 100;  // ms
 const QString kFormatoPuntos = QStringLiteral("%v de %m puntos");
-
-QLabel* rotuloDe(const QString& texto, const QString& nombre, QWidget* control) {
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nombre);
-    rotulo->setBuddy(control);
-    return rotulo;
-}
-
-std::optional<uint32_t> leerSemilla(const std::string& texto) {
-    if (texto.empty() || !soloCifras(texto)) return std::nullopt;
-    uint32_t valor = 0;
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
-    return valor;
-}
 
 }  // namespace
 
@@ -222,66 +207,20 @@ void TPestanaBarrido::construirCampos(QWidget* padre) {
     connect(conSegundo_, &QCheckBox::toggled, this, &TPestanaBarrido::ajustarControles);
     marco->addWidget(grupo);
 
-    auto* pedidos = new QGroupBox(QStringLiteral("Pedidos de cada punto"));
-    pedidos->setObjectName(QStringLiteral("GPedidosBarrido"));
-    auto* fila = new QHBoxLayout(pedidos);
-    delArchivo_ = new QRadioButton(QStringLiteral("Los del archivo &cargado"));
-    delArchivo_->setObjectName(QStringLiteral("RBBarridoArchivo"));
-    delArchivo_->setAccessibleName(QStringLiteral("Los del archivo cargado"));
-    generados_ = new QRadioButton(QStringLiteral("&Generados"));
-    generados_->setObjectName(QStringLiteral("RBBarridoGenerados"));
-    generados_->setAccessibleName(QStringLiteral("Generados"));
-    generados_->setChecked(true);
-    auto* grupoPedidos = new QButtonGroup(pedidos);
-    grupoPedidos->addButton(delArchivo_);
-    grupoPedidos->addButton(generados_);
-    cantidad_ = new QLineEdit(QStringLiteral("10000"));
-    cantidad_->setObjectName(QStringLiteral("ECantidadBarrido"));
-    cantidad_->setAccessibleName(QStringLiteral("Cantidad de pedidos generados"));
-    semilla_ = new QLineEdit(QStringLiteral("1"));
-    semilla_->setObjectName(QStringLiteral("ESemillaBarrido"));
-    semilla_->setAccessibleName(QStringLiteral("Semilla"));
-    semilla_->setToolTip(
-        QStringLiteral("Cada punto empieza con esta semilla: los generadores y el reemplazo "
-                       "aleatorio repiten sus valores"));
-    fila->addWidget(delArchivo_);
-    fila->addWidget(generados_);
-    fila->addWidget(cantidad_);
-    auto* unidad = new QLabel(QStringLiteral("pedidos"));
-    unidad->setObjectName(QStringLiteral("UCantidadBarrido"));
-    fila->addWidget(unidad);
-    fila->addSpacing(24);
-    fila->addWidget(
-        rotuloDe(QStringLiteral("Se&milla"), QStringLiteral("LSemillaBarrido"), semilla_));
-    fila->addWidget(semilla_);
-    fila->addStretch(1);
-    connect(generados_, &QRadioButton::toggled, this, &TPestanaBarrido::ajustarControles);
-    marco->addWidget(pedidos);
+    pedidos_ = TPedidosExperimento::crear(QStringLiteral("Barrido"));
+    connect(pedidos_.generados, &QRadioButton::toggled, this, &TPestanaBarrido::ajustarControles);
+    marco->addWidget(pedidos_.grupo);
 
-    auto* marcha = new QHBoxLayout;
-    iniciar_ = new QPushButton(QStringLiteral("&Iniciar"));
-    iniciar_->setObjectName(QStringLiteral("BIniciarBarrido"));
-    iniciar_->setAccessibleName(QStringLiteral("Iniciar"));
-    iniciar_->setDefault(true);
-    cancelar_ = new QPushButton(QStringLiteral("Cance&lar"));
-    cancelar_->setObjectName(QStringLiteral("BCancelarBarrido"));
-    cancelar_->setAccessibleName(QStringLiteral("Cancelar"));
-    progreso_ = new QProgressBar;
-    progreso_->setObjectName(QStringLiteral("PBBarrido"));
-    progreso_->setAccessibleName(QStringLiteral("Puntos terminados"));
-    progreso_->setFormat(kFormatoPuntos);
-    progreso_->setRange(0, 1);
-    progreso_->setValue(0);
-    tiempos_ = new QLabel;
-    tiempos_->setObjectName(QStringLiteral("LTiemposBarrido"));
-    marcha->addWidget(iniciar_);
-    marcha->addWidget(cancelar_);
-    marcha->addWidget(progreso_, 1);
-    marcha->addWidget(tiempos_);
-    marco->addLayout(marcha);
+    const TMarchaExperimento marcha = TMarchaExperimento::crear(
+        QStringLiteral("Barrido"), QStringLiteral("Puntos terminados"), kFormatoPuntos);
+    iniciar_ = marcha.iniciar;
+    cancelar_ = marcha.cancelar;
+    progreso_ = marcha.progreso;
+    tiempos_ = marcha.tiempos;
+    marco->addLayout(marcha.fila);
     connect(iniciar_, &QPushButton::clicked, this, &TPestanaBarrido::iniciar);
     connect(cancelar_, &QPushButton::clicked, this, &TPestanaBarrido::cancelar);
-    for (QLineEdit* caja : {valores1_, valores2_, cantidad_, semilla_})
+    for (QLineEdit* caja : {valores1_, valores2_, pedidos_.cantidad, pedidos_.semilla})
         connect(caja, &QLineEdit::returnPressed, this, &TPestanaBarrido::iniciar);
     for (QLineEdit* caja : {valores1_, valores2_})
         connect(caja, &QLineEdit::textChanged, this, &TPestanaBarrido::contarPuntos);
@@ -318,13 +257,11 @@ void TPestanaBarrido::contarPuntos() {
 
 void TPestanaBarrido::ajustarControles() {
     const bool libre = !corriendo();
-    for (QWidget* w : std::initializer_list<QWidget*>{campo1_, valores1_, conSegundo_, delArchivo_,
-                                                      generados_, iniciar_})
+    for (QWidget* w : std::initializer_list<QWidget*>{campo1_, valores1_, conSegundo_, iniciar_})
         w->setEnabled(libre);
+    pedidos_.habilitar(libre);
     campo2_->setEnabled(libre && conSegundo_->isChecked());
     valores2_->setEnabled(libre && conSegundo_->isChecked());
-    cantidad_->setEnabled(libre && generados_->isChecked());
-    semilla_->setEnabled(libre);
     cancelar_->setEnabled(!libre);
     nivel_->setEnabled(kMedidasBarrido[std::max(0, medida_->currentIndex())].porNivel);
 }
@@ -355,34 +292,12 @@ bool TPestanaBarrido::iniciar() {
 
     auto trabajo = std::make_unique<TTrabajoBarrido>();
     const TSesion& sesion = principal_.sesion();
-    const std::optional<uint32_t> semilla = leerSemilla(deQt(semilla_->text()));
-    if (!semilla) {
-        return rechazar("Semilla inválida: \"" + textoVisible(deQt(semilla_->text())) +
-                        "\" (escriba un número entero de 0 a 4294967295)");
-    }
-    trabajo->corrida.semilla = *semilla;
     TArchivoConfiguracion base;
     base.configuracion = principal_.configuracion();
     base.tamPalabra = sesion.tamPalabra();
     base.frecuencia = sesion.frecuencia();
-    if (generados_->isChecked()) {
-        const std::optional<int32_t> cantidad = leerNatural(deQt(cantidad_->text()));
-        if (!cantidad || *cantidad < 1 || *cantidad > kPedidosMaximos) {
-            return rechazar(
-                "Cantidad de pedidos inválida: \"" + textoVisible(deQt(cantidad_->text())) +
-                "\" (escriba un número entero de 1 a " + std::to_string(kPedidosMaximos) + ")");
-        }
-        trabajo->corrida.generar = *cantidad;
-    } else {
-        const std::string& archivo = base.configuracion["EGArchivo"];
-        if (archivo.empty()) {
-            return rechazar(
-                "No hay archivo de pedidos cargado: ábralo con \"Abrir\" en la página "
-                "\"Generador de pedidos\", o elija pedidos generados");
-        }
-        trabajo->traza = std::make_unique<TTrazaCorridas>(archivo);
-        trabajo->corrida.traza = trabajo->traza.get();
-    }
+    if (auto error = pedidos_.leer(base.configuracion, trabajo->corrida, trabajo->traza))
+        return rechazar(*error);
     TPuntosBarrido puntos = puntosBarrido(base, ejes);
     if (puntos.error) return rechazar(*puntos.error);
 
@@ -439,19 +354,8 @@ void TPestanaBarrido::alTerminarBarrido(const QString& error) {
 }
 
 void TPestanaBarrido::actualizarProgreso() {
-    const size_t total = trabajo_->puntos.size();
-    const size_t hechos = trabajo_->control.hechos.load();
-    progreso_->setValue(static_cast<int>(hechos));
-    if (total == 0) {
-        tiempos_->clear();
-        return;
-    }
-    const qint64 ms = transcurrido_.elapsed();
-    const QString texto = QString::fromStdString(textoProgresoBarrido(
-        static_cast<int64_t>(hechos), static_cast<int64_t>(total), ms, corriendo(),
-        trabajo_->control.cancelar.load()));
-    tiempos_->setText(texto);
-    tiempos_->setAccessibleName(texto);
+    mostrarAvance(*progreso_, *tiempos_, trabajo_->control.hechos.load(), trabajo_->puntos.size(),
+                  transcurrido_.elapsed(), corriendo(), trabajo_->control.cancelar.load());
     if (graficoPendiente_) actualizarGrafico();
 }
 
@@ -475,9 +379,8 @@ bool TPestanaBarrido::exportarTabla() {
                                               "ningún barrido"));
         return false;
     }
-    const auto ruta =
-        dialogos.guardarArchivo(this, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"),
-                                QStringLiteral("barrido.csv"));
+    const auto ruta = dialogos.guardarArchivo(this, QString::fromUtf8(kFiltroCsv),
+                                              QStringLiteral("csv"), QStringLiteral("barrido.csv"));
     if (!ruta) return false;
     if (auto error = escribirArchivoSeguro(rutaLocal(*ruta), modelo_->textoCsv())) {
         dialogos.mensaje(this, aQt(*error));

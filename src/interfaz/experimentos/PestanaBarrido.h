@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "barrido/EjecucionBarrido.h"
+#include "interfaz/experimentos/ControlesExperimento.h"
 
 class QCheckBox;
 class QComboBox;
@@ -80,10 +81,7 @@ class TPestanaBarrido final : public QWidget {
     QCheckBox* conSegundo_;
     QComboBox* campo2_;
     QLineEdit* valores2_;
-    QRadioButton* delArchivo_;
-    QRadioButton* generados_;
-    QLineEdit* cantidad_;
-    QLineEdit* semilla_;
+    TPedidosExperimento pedidos_;
     QPushButton* iniciar_;
     QPushButton* cancelar_;
     QProgressBar* progreso_;

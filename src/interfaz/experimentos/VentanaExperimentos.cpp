@@ -9,6 +9,7 @@
 #include "interfaz/experimentos/PestanaBarrido.h"
 #include "interfaz/experimentos/PestanaComparacion.h"
 #include "interfaz/experimentos/PestanaCorrida.h"
+#include "interfaz/experimentos/PestanaCurva.h"
 
 namespace piramide {
 
@@ -32,6 +33,7 @@ TVentanaExperimentos::TVentanaExperimentos(TVentanaPrincipal& principal)
     pestanas_->addTab(corrida_, QStringLiteral("Corrida"));
     pestanas_->addTab(new TPestanaBarrido(principal), QString::fromUtf8(kTituloBarrido));
     pestanas_->addTab(new TPestanaComparacion(principal), QStringLiteral("Comparación"));
+    pestanas_->addTab(new TPestanaCurva(principal), QString::fromUtf8(kTituloCurva));
 
     // On a small screen the tabs scroll rather than push the window past the screen's edge.
     auto* marco = new QVBoxLayout(this);
