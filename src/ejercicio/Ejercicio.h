@@ -10,7 +10,8 @@
 //       or "generador": {"semilla": 7, "cantidad": 10},
 //    "semilla": 7,
 //    "preguntas": ["acierto", "ubicacion", "victima", "escritura", "ciclos"],
-//    "verContenido": false}
+//    "verContenido": false,
+//    "variantes": {"semilla": 5, "cantidad": 30}}
 #pragma once
 
 #include <cstdint>
@@ -68,6 +69,16 @@ struct TGeneradorEjercicio {
     bool operator==(const TGeneradorEjercicio&) const = default;
 };
 
+// Variants for each student (see Variantes.h): their seed and how many (1 to kVariantesMaximas;
+// 0 where there are none).
+inline constexpr int32_t kVariantesMaximas = 100;
+struct TVariantes {
+    uint32_t semilla = 0;
+    int32_t cantidad = 0;
+
+    bool operator==(const TVariantes&) const = default;
+};
+
 struct TEjercicio {
     std::string titulo;
     std::string instrucciones;
@@ -79,6 +90,7 @@ struct TEjercicio {
     uint32_t semilla = 0;
     TTiposPregunta preguntas;
     bool verContenido = true;  // whether the contents views may be opened while playing
+    std::optional<TVariantes> variantes;  // the file's "variantes", when it has them
 
     // The requests the exercise plays: the list, or as many as the generator draws.
     int32_t cantidadPedidos() const;

@@ -264,6 +264,12 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
         pulsar(QStringLiteral("BComprobar"));
         if (i + 1 < clave.size()) pulsar(QStringLiteral("BSiguiente"));
     }
+    // Without a name the sheet is not written: the window asks for it.
+    pulsar(QStringLiteral("BExportarRespuestas"));
+    QCOMPARE(dialogos_->mensajes.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), e(QStringLiteral("EAlumno")));
+    dialogos_->mensajes.clear();
+    qobject_cast<QLineEdit*>(e(QStringLiteral("EAlumno")))->setText(QStringLiteral(" Ana Pérez "));
     dialogos_->guardados << ruta(QStringLiteral("hoja.csv"));
     pulsar(QStringLiteral("BExportarRespuestas"));
     QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join('\n')));
@@ -271,6 +277,9 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
 
     const auto hoja = leerHojaRespuestas(rutaLocal(ruta(QStringLiteral("hoja.csv"))));
     QVERIFY(std::holds_alternative<std::vector<TFilaHoja>>(hoja));
+    const TAutorHoja autor = autorHoja(std::get<std::vector<TFilaHoja>>(hoja), "hoja.csv");
+    QCOMPARE(autor.alumno, std::string("Ana Pérez"));
+    QCOMPARE(autor.variante, 0);
     const auto corregida = corregirHoja(esperado, std::get<std::vector<TFilaHoja>>(hoja));
     QVERIFY(std::holds_alternative<TCorreccionHoja>(corregida));
     const TPuntaje& puntaje = std::get<TCorreccionHoja>(corregida).puntaje;
