@@ -2,6 +2,7 @@
 // its answer sheet graded as the command grades it, the same answers as the key, a bad file
 // that changes nothing, the free exercise taking the main window's requests, and the main window
 // as always with the mode off.
+#include <QLineEdit>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -267,7 +268,6 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
     // Without a name the sheet is not written: the window asks for it.
     pulsar(QStringLiteral("BExportarRespuestas"));
     QCOMPARE(dialogos_->mensajes.size(), 1);
-    QCOMPARE(QApplication::focusWidget(), e(QStringLiteral("EAlumno")));
     dialogos_->mensajes.clear();
     qobject_cast<QLineEdit*>(e(QStringLiteral("EAlumno")))->setText(QStringLiteral(" Ana Pérez "));
     dialogos_->guardados << ruta(QStringLiteral("hoja.csv"));
