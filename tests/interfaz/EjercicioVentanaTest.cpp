@@ -3,6 +3,7 @@
 // that changes nothing, the free exercise taking the main window's requests, and the main window
 // as always with the mode off.
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,7 @@
 #include "ejercicio/Clave.h"
 #include "ejercicio/EjemplosEjercicio.h"
 #include "ejercicio/HojaRespuestas.h"
+#include "ejercicio/Variantes.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/inspeccion/VentanaContenido.h"
 #include "interfaz/ejercicios/VentanaEjercicio.h"
@@ -79,6 +81,7 @@ class EjercicioVentanaTest : public PruebaVentana {
     void unEjercicioConRespuestasBienYMal_data();
     void unEjercicioConRespuestasBienYMal();
     void laHojaExportadaSeCorrigeIgual();
+    void seJuegaLaVarianteElegida();
     void lasRespuestasSonLasDeLaClave_data();
     void lasRespuestasSonLasDeLaClave();
     void unArchivoMaloNoCambiaNada_data();
@@ -293,6 +296,30 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
     QCOMPARE(dialogos_->mensajes.size(), 1);
     QVERIFY2(dialogos_->mensajes[0].contains(ruta(QStringLiteral("no/hoja.csv"))),
              qPrintable(dialogos_->mensajes[0]));
+}
+
+// An exercise with variants plays the one chosen, from its first request, and the sheet says
+// which; one without them shows no choice.
+void EjercicioVentanaTest::seJuegaLaVarianteElegida() {
+    const std::string texto = std::string(kEjercicioConjuntos).insert(
+        std::string(kEjercicioConjuntos).rfind('}'), R"(, "variantes": {"semilla": 3, "cantidad": 5})");
+    const TEjercicio base = leido(texto.c_str());
+    abrir(texto.c_str());
+    auto* variante = qobject_cast<QSpinBox*>(e(QStringLiteral("SBVariante")));
+    QVERIFY(variante->isVisibleTo(ejercicio()));
+    QCOMPARE(variante->value(), 1);
+    QCOMPARE(variante->maximum(), 5);
+    variante->setValue(3);
+    const TEjercicio tercera = std::get<TEjercicio>(varianteEjercicio(base, *base.variantes, 3));
+    QVERIFY(tercera.pedidos != base.pedidos);
+    QCOMPARE(textoDeEjercicio("LPedidoEjercicio"),
+             QStringLiteral("Pedido 1 de 6: %1, dirección %2")
+                 .arg(aQt(textoTipoPedido(tercera.pedidos[0].tipo)))
+                 .arg(tercera.pedidos[0].direccion));
+    pulsar(QStringLiteral("BComprobar"));
+    QCOMPARE(ejercicio()->hoja().front().variante, 3);
+    abrir(kEjercicioConjuntos);
+    QVERIFY(!variante->isVisibleTo(ejercicio()));
 }
 
 void EjercicioVentanaTest::lasRespuestasSonLasDeLaClave_data() {
