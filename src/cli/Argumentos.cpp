@@ -409,7 +409,10 @@ const std::vector<TOpcionCli>& opcionesCli() {
         opcion("--ejercicio", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::ejercicio, true>,
                "escribe la clave de un archivo de ejercicio: por cada\n"
                "pedido sus preguntas, las respuestas correctas y por\n"
-               "qué (con jsonl, una línea por pedido)"),
+               "qué (con jsonl, una línea por pedido). Las calcula el\n"
+               "simulador, y cualquiera con el archivo puede hacerlo:\n"
+               "para calificar, exporte variantes al aula virtual\n"
+               "(--variantes y --exportar-moodle)"),
         opcion("--respuestas", "HOJA.csv [HOJA.csv...]", V::Archivos, respuestas,
                "con --ejercicio, corrige hojas de respuestas (CSV con\n"
                "las columnas pedido, pregunta y respuesta dada; alumno\n"
@@ -429,7 +432,8 @@ const std::vector<TOpcionCli>& opcionesCli() {
         opcion("--semilla-variantes", "S", V::Obligatorio, semillaVariantes,
                "la semilla de las variantes (en lugar de la del\n"
                "archivo; 0 si no hay): la variante K sale siempre igual\n"
-               "del archivo, S y K. Guárdela y no la reparta"),
+               "del archivo, S y K. Guárdela y no la reparta",
+               true),
         opcion("--exportar-moodle", "ARCHIVO", V::Obligatorio,
                archivo<&TOpcionesCli::exportarMoodle, true>,
                "con --ejercicio, escribe un banco de preguntas en XML\n"
@@ -619,7 +623,8 @@ const std::string& textoAyuda() {
                "\n"
                "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
                "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"
-               "escribir la salida; 3 si la hoja de --respuestas está mal formada.\n";
+               "escribir la salida; 3 si una hoja de --respuestas está mal formada o es\n"
+               "de una variante que el ejercicio no tiene.\n";
     }();
     return texto;
 }
