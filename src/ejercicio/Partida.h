@@ -39,7 +39,7 @@ struct TFilaHoja {
     std::string correcta;
     bool bien = false;
     int64_t linea = 0;  // of the sheet it was read from; 0 for one played
-    std::string alumno;    // the student's name or identifier, as typed; empty when none
+    std::string alumno{};  // the student's name or identifier, as typed; empty when none
     int32_t variante = 0;  // the variant played (see Variantes.h); 0: the exercise as written
 };
 
