@@ -36,7 +36,7 @@ bool vale(const TOpcionesCli& o) {
     if (o.generar > kMaximoGenerados) return false;
     if (o.pedidos && *o.pedidos != "-") return false;
     if (o.config || o.guardarConfig || o.estadisticasCsv) return false;
-    if (o.ejercicio || o.respuestas) return false;
+    if (o.ejercicio || !o.respuestas.empty()) return false;
     if (!o.comparar.empty()) return false;  // configuration files to read
     if (!o.barrido.empty()) return false;
     if (o.curva && o.curva->tamanios.size() > kMaximoTamanios) return false;

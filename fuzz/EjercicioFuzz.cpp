@@ -1,6 +1,7 @@
 // Exercise files from any bytes: reading never throws nor crashes, whatever it accepts is written
-// back as a file that reads as the same exercise, and its key can be computed. Its requests are
-// at most a thousand, so even the key stays fast.
+// back as a file that reads as the same exercise, and its key can be computed; so can its first
+// variant's, which is again an exercise the reader takes, and within a quiz's size its Moodle
+// question bank. Its requests are at most a thousand, so even the key stays fast.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <variant>
 
 #include "ejercicio/Clave.h"
+#include "ejercicio/Cuestionario.h"
 #include "ejercicio/Ejercicio.h"
+#include "ejercicio/Variantes.h"
 
 namespace {
 
@@ -44,6 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanio) {
     if (pedidos == nullptr) falla("un ejercicio leído sin clave");
     if (static_cast<int32_t>(pedidos->size()) != ejercicio.cantidadPedidos()) {
         falla("la clave no tiene un pedido por pedido");
+    }
+    const TVariantes variantes{ejercicio.variantes.value_or(TVariantes{7, 1}).semilla, 1};
+    const auto variante = varianteEjercicio(ejercicio, variantes, 1);
+    const auto* otra = std::get_if<TEjercicio>(&variante);
+    if (otra == nullptr) falla("un ejercicio leído sin variante");
+    if (!std::holds_alternative<TEjercicio>(
+            leerEjercicioTexto(escribirEjercicio(*otra), "el archivo \"variante.json\""))) {
+        falla("una variante que no es un ejercicio");
+    }
+    if (!revisarCuestionario(ejercicio) && otra->cantidadPedidos() <= 20) {
+        const auto claves = clavesVariantes(ejercicio, variantes);
+        const auto* v = std::get_if<std::vector<TVarianteClave>>(&claves);
+        if (v == nullptr) falla("un ejercicio leído sin la clave de su variante");
+        if (escribirMoodleXml(ejercicio, *v).find("</quiz>") == std::string::npos) {
+            falla("un banco de preguntas sin terminar");
+        }
     }
     return 0;
 }

@@ -141,8 +141,9 @@ void TJuego::preguntarPor(const TPedido& pedido) {
         return;
     }
     pendiente_ = pedido;
-    // The free exercise asks every kind the configuration allows.
-    preguntas_ = preguntasDelPedido(sesion_.simulador(), pedido, TTiposPregunta{});
+    // The free exercise asks every kind the configuration allows, as the levels show it now.
+    preguntas_ = preguntasDelPedido(sesion_.simulador(), pedido, TFiltroPreguntas{},
+                                    desenlacePrevisto(sesion_.simulador(), pedido));
     pedido_ = textoPedidoEjercicio(indiceLibre_ + 1, 0, pedido);
 }
 

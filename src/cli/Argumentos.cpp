@@ -11,6 +11,7 @@
 #include "cli/Curva.h"
 #include "cli/Ejecucion.h"
 #include "cli/Ejercicio.h"
+#include "ejercicio/Ejercicio.h"
 #include "pedidos/EscrituraPedidos.h"
 #include "sesion/Comparacion.h"
 
@@ -208,6 +209,33 @@ std::optional<std::string> comparar(TOpcionesCli& o, std::string_view, TValor va
     return std::nullopt;
 }
 
+std::optional<std::string> respuestas(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    o.corrigiendo = true;
+    if (!valor) return std::nullopt;
+    if (valor->empty()) return std::string(opcion) + " espera el nombre de un archivo";
+    o.respuestas.emplace_back(*valor);
+    return std::nullopt;
+}
+
+std::optional<std::string> variantesCli(TOpcionesCli& o, std::string_view opcion, TValor valor) {
+    uint64_t n = 0;
+    auto error = leerNumero(opcion, *valor, kVariantesMaximas, n);
+    if (!error && n == 0) {
+        error = std::string(opcion) + ": \"0\" no es un número de variantes de 1 a " +
+                std::to_string(kVariantesMaximas);
+    }
+    if (!error) o.variantes = static_cast<int32_t>(n);
+    return error;
+}
+
+std::optional<std::string> semillaVariantes(TOpcionesCli& o, std::string_view opcion,
+                                            TValor valor) {
+    uint32_t semilla = 0;
+    auto error = leerNumero(opcion, *valor, semilla);
+    if (!error) o.semillaVariantes = semilla;
+    return error;
+}
+
 // The options a sweep has no use for: it writes one summary per point and nothing else.
 std::optional<std::string> revisarBarrido(const TOpcionesCli& o) {
     if (o.barrido.empty()) {
@@ -381,12 +409,43 @@ const std::vector<TOpcionCli>& opcionesCli() {
         opcion("--ejercicio", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::ejercicio, true>,
                "escribe la clave de un archivo de ejercicio: por cada\n"
                "pedido sus preguntas, las respuestas correctas y por\n"
-               "qué (con jsonl, una línea por pedido)"),
-        opcion("--respuestas", "ARCHIVO", V::Obligatorio, archivo<&TOpcionesCli::respuestas, true>,
-               "con --ejercicio, corrige la hoja de respuestas de un\n"
-               "alumno (CSV con las columnas pedido, pregunta y\n"
-               "respuesta dada) y escribe el puntaje por pedido y el\n"
-               "total"),
+               "qué (con jsonl, una línea por pedido). Las calcula el\n"
+               "simulador, y cualquiera con el archivo puede hacerlo:\n"
+               "para calificar, exporte variantes al aula virtual\n"
+               "(--variantes y --exportar-moodle)"),
+        opcion("--respuestas", "HOJA.csv [HOJA.csv...]", V::Archivos, respuestas,
+               "con --ejercicio, corrige hojas de respuestas (CSV con\n"
+               "las columnas pedido, pregunta y respuesta dada; alumno\n"
+               "y variante si las tiene). Una hoja: el puntaje por\n"
+               "pedido y el total. Varias (o --salida csv): una planilla\n"
+               "de notas, una fila por hoja con alumno, variante,\n"
+               "puntos, total, porcentaje y archivo; con jsonl, un\n"
+               "objeto por hoja. Las respuestas correctas se calculan\n"
+               "de nuevo: una columna de la hoja con ellas no cuenta",
+               true),
+        opcion("--variantes", "N", V::Obligatorio, variantesCli,
+               "con --ejercicio, N variantes del ejercicio (de 1 a " +
+                   std::to_string(kVariantesMaximas) +
+                   ",\n"
+                   "en lugar de las del archivo): otros pedidos con lo mismo\n"
+                   "que practicar. La clave da la de cada una"),
+        opcion("--semilla-variantes", "S", V::Obligatorio, semillaVariantes,
+               "la semilla de las variantes (en lugar de la del\n"
+               "archivo; 0 si no hay): la variante K sale siempre igual\n"
+               "del archivo, S y K. Guárdela y no la reparta",
+               true),
+        opcion("--exportar-moodle", "ARCHIVO", V::Obligatorio,
+               archivo<&TOpcionesCli::exportarMoodle, true>,
+               "con --ejercicio, escribe un banco de preguntas en XML\n"
+               "de Moodle: una categoría por ejercicio y otra por\n"
+               "pedido, y en ella una pregunta de respuestas anidadas\n"
+               "por variante, con las explicaciones como\n"
+               "retroalimentación",
+               true),
+        opcion("--exportar-gift", "ARCHIVO", V::Obligatorio,
+               archivo<&TOpcionesCli::exportarGift, true>,
+               "lo mismo en formato GIFT, una pregunta por pregunta",
+               true),
         opcion("--comparar", "A.json B.json [C.json D.json]", V::Archivos, comparar,
                "corre de 2 a 4 archivos de configuración (con los\n"
                "--campo, --tam-palabra y --frecuencia sobre cada uno)\n"
@@ -482,7 +541,10 @@ TAnalisisArgumentos analizarArgumentos(const std::vector<std::string>& argumento
         if (definida->valor == ValorOpcion::Archivos) {
             // Every argument up to the next option is one of its files.
             while (i + 1 < argumentos.size() && !argumentos[i + 1].starts_with("--")) {
-                analisis.opciones.comparar.push_back(argumentos[++i]);
+                if (auto error = definida->aplicar(analisis.opciones, opcion, argumentos[++i])) {
+                    analisis.error = std::move(error);
+                    return analisis;
+                }
             }
         }
     }
@@ -561,7 +623,8 @@ const std::string& textoAyuda() {
                "\n"
                "Estado de salida: 0 si todo se procesó, 2 si se rechazó una opción, la\n"
                "configuración o el archivo de pedidos, o si no se pudo leer la entrada o\n"
-               "escribir la salida; 3 si la hoja de --respuestas está mal formada.\n";
+               "escribir la salida; 3 si una hoja de --respuestas está mal formada o es\n"
+               "de una variante que el ejercicio no tiene.\n";
     }();
     return texto;
 }

@@ -52,7 +52,13 @@ struct TOpcionesCli {
     };
     std::optional<Reparto> punto;
     std::optional<std::string> ejercicio;   // an exercise file: its key, or with respuestas
-    std::optional<std::string> respuestas;  // a student's answer sheet (CSV) to grade
+    // Students' answer sheets (CSV) to grade: one gives its grading, several a gradebook.
+    std::vector<std::string> respuestas;
+    bool corrigiendo = false;  // --respuestas was given, even with no files after it
+    std::optional<int32_t> variantes;         // variants of the exercise, over the file's
+    std::optional<uint32_t> semillaVariantes;  // their seed, over the file's
+    std::optional<std::string> exportarMoodle;  // where the Moodle XML question bank goes
+    std::optional<std::string> exportarGift;    // where the GIFT questions go
     // Configuration files run side by side over the same requests, each a column of one table.
     std::vector<std::string> comparar;
     bool comparando = false;  // --comparar was given, even with no files after it

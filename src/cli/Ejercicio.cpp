@@ -1,5 +1,6 @@
 #include "cli/Ejercicio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -9,8 +10,12 @@
 #include "archivos/CausaSistema.h"
 #include "archivos/NombreArchivo.h"
 #include "pedidos/Pedidos.h"
+#include "archivos/EscrituraSegura.h"
 #include "ejercicio/Clave.h"
+#include "ejercicio/Cuestionario.h"
 #include "ejercicio/HojaRespuestas.h"
+#include "ejercicio/Planilla.h"
+#include "ejercicio/Variantes.h"
 
 namespace piramide {
 
@@ -23,7 +28,8 @@ std::string linea(const Json& objeto) {
     return objeto.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void escribirClaveJsonl(std::ostream& salida, const std::vector<TPedidoClave>& clave) {
+void escribirClaveJsonl(std::ostream& salida, const std::vector<TPedidoClave>& clave,
+                        std::optional<int32_t> variante) {
     for (size_t i = 0; i < clave.size(); ++i) {
         const TPedidoClave& p = clave[i];
         Json preguntas = Json::array();
@@ -36,12 +42,14 @@ void escribirClaveJsonl(std::ostream& salida, const std::vector<TPedidoClave>& c
                                  {"respuesta", p.respuestas[j].correcta},
                                  {"explicacion", p.respuestas[j].explicacion}});
         }
-        salida << linea({{"pedido", i + 1},
-                         {"tipo", claveDeTipoPedido(p.pedido.tipo)},
-                         {"direccion", p.pedido.direccion},
-                         {"ciclos", p.ciclos},
-                         {"preguntas", std::move(preguntas)}})
-               << '\n';
+        Json objeto;
+        if (variante) objeto["variante"] = *variante;
+        objeto["pedido"] = i + 1;
+        objeto["tipo"] = claveDeTipoPedido(p.pedido.tipo);
+        objeto["direccion"] = p.pedido.direccion;
+        objeto["ciclos"] = p.ciclos;
+        objeto["preguntas"] = std::move(preguntas);
+        salida << linea(objeto) << '\n';
     }
 }
 
@@ -108,7 +116,11 @@ int rechazo(std::ostream& errores, const std::string& mensaje, int estado = kSal
 
 std::optional<std::string> revisarEjercicio(const TOpcionesCli& o) {
     if (!o.ejercicio) {
-        if (o.respuestas) return std::string("--respuestas solo se usa con --ejercicio");
+        if (o.corrigiendo) return std::string("--respuestas solo se usa con --ejercicio");
+        if (o.variantes) return std::string("--variantes solo se usa con --ejercicio");
+        if (o.semillaVariantes) return std::string("--semilla-variantes solo se usa con --ejercicio");
+        if (o.exportarMoodle) return std::string("--exportar-moodle solo se usa con --ejercicio");
+        if (o.exportarGift) return std::string("--exportar-gift solo se usa con --ejercicio");
         return std::nullopt;
     }
     const auto noSeUsa = [](const char* opcion) {
@@ -123,43 +135,150 @@ std::optional<std::string> revisarEjercicio(const TOpcionesCli& o) {
     if (o.generar > 0) return noSeUsa("--generar");
     if (o.semilla) return noSeUsa("--semilla");
     if (!o.barrido.empty()) return noSeUsa("--barrido");
-    if (o.salida == FormatoSalida::Csv) return noSeUsa("--salida csv");
+    if (o.salida == FormatoSalida::Csv && !o.corrigiendo) {
+        return std::string("--salida csv solo se usa con --respuestas: es la planilla de notas");
+    }
     if (o.tramos) return noSeUsa("--tramos");
     if (o.exportar) return noSeUsa("--exportar-pedidos");
     if (o.guardarConfig) return noSeUsa("--guardar-config");
     if (o.estadisticasCsv) return noSeUsa("--estadisticas-csv");
     if (o.clasificarFallos) return noSeUsa("--clasificar-fallos");
     if (o.progreso != ModoProgreso::No) return noSeUsa("--progreso");
+    if (o.corrigiendo && o.respuestas.empty()) {
+        return std::string("--respuestas espera una o más hojas de respuestas");
+    }
+    if (o.corrigiendo && (o.exportarMoodle || o.exportarGift)) {
+        return std::string(
+            "--respuestas no se usa con --exportar-moodle ni --exportar-gift: se corrige o se "
+            "exporta");
+    }
     return std::nullopt;
 }
+
+namespace {
+
+// The variants of the command line over the file's. Grading with a seed and no count takes any
+// variant a sheet names.
+TVariantes variantesPedidas(const TOpcionesCli& o, const TEjercicio& ejercicio) {
+    TVariantes v = variantesDe(ejercicio);
+    if (o.variantes) v.cantidad = *o.variantes;
+    if (o.semillaVariantes) {
+        v.semilla = *o.semillaVariantes;
+        if (v.cantidad == 0 && o.corrigiendo) v.cantidad = kVariantesMaximas;
+    }
+    return v;
+}
+
+void escribirNotasJsonl(std::ostream& salida, const std::vector<TNotaHoja>& notas) {
+    for (const TNotaHoja& n : notas) {
+        Json objeto = {{"alumno", n.alumno}};
+        objeto["variante"] = n.variante ? Json(*n.variante) : Json(nullptr);
+        if (n.correccion) {
+            const TPuntaje& p = n.correccion->puntaje;
+            objeto["puntos"] = p.puntos;
+            objeto["total"] = p.total;
+            objeto["porcentaje"] = p.porcentaje();
+        } else {
+            objeto["error"] = n.error;
+        }
+        objeto["archivo"] = n.archivo;
+        salida << linea(objeto) << '\n';
+    }
+}
+
+int corregir(const TOpcionesCli& opciones, const TEjercicio& ejercicio, std::ostream& salida,
+             std::ostream& errores) {
+    const TVariantes variantes = variantesPedidas(opciones, ejercicio);
+    const bool planilla = opciones.respuestas.size() > 1 || opciones.salida == FormatoSalida::Csv;
+    if (!planilla) {
+        const TNotaHoja nota = corregirArchivoHoja(ejercicio, variantes, opciones.respuestas[0]);
+        if (!nota.correccion) {
+            return rechazo(errores, nota.error, nota.hojaMala ? kSalidaHojaMala : kSalidaRechazo);
+        }
+        for (const std::string& aviso : nota.correccion->avisos) errores << aviso << '\n';
+        opciones.salida == FormatoSalida::Jsonl ? escribirNotaJsonl(salida, *nota.correccion)
+                                                : escribirNotaResumen(salida, *nota.correccion);
+        return kSalidaCorrecta;
+    }
+    std::vector<TNotaHoja> notas;
+    int estado = kSalidaCorrecta;
+    for (const std::string& ruta : opciones.respuestas) {
+        notas.push_back(corregirArchivoHoja(ejercicio, variantes, ruta));
+        const TNotaHoja& n = notas.back();
+        if (n.correccion) {
+            for (const std::string& aviso : n.correccion->avisos) errores << aviso << '\n';
+        } else {
+            errores << n.error << '\n';
+            estado = std::max(estado, n.hojaMala ? kSalidaHojaMala : kSalidaRechazo);
+        }
+    }
+    if (opciones.salida == FormatoSalida::Jsonl) {
+        escribirNotasJsonl(salida, notas);
+    } else {
+        salida << escribirPlanilla(notas);
+    }
+    return estado;
+}
+
+int exportar(const TOpcionesCli& opciones, const TEjercicio& ejercicio, std::ostream& errores) {
+    if (auto error = revisarCuestionario(ejercicio)) return rechazo(errores, *error);
+    auto claves = clavesVariantes(ejercicio, variantesPedidas(opciones, ejercicio));
+    if (auto* error = std::get_if<std::string>(&claves)) return rechazo(errores, *error);
+    const auto& variantes = std::get<std::vector<TVarianteClave>>(claves);
+    if (opciones.exportarMoodle) {
+        if (auto error = escribirArchivoSeguro(*opciones.exportarMoodle,
+                                               escribirMoodleXml(ejercicio, variantes))) {
+            return rechazo(errores, *error);
+        }
+    }
+    if (opciones.exportarGift) {
+        if (auto error =
+                escribirArchivoSeguro(*opciones.exportarGift, escribirGift(ejercicio, variantes))) {
+            return rechazo(errores, *error);
+        }
+    }
+    return kSalidaCorrecta;
+}
+
+int escribirClave(const TOpcionesCli& opciones, const TEjercicio& ejercicio,
+                  std::ostream& salida, std::ostream& errores) {
+    const TVariantes variantes = variantesPedidas(opciones, ejercicio);
+    auto claves = clavesVariantes(ejercicio, variantes);
+    if (auto* error = std::get_if<std::string>(&claves)) return rechazo(errores, *error);
+    const bool jsonl = opciones.salida == FormatoSalida::Jsonl;
+    for (const TVarianteClave& v : std::get<std::vector<TVarianteClave>>(claves)) {
+        const std::optional<int32_t> numero =
+            variantes.cantidad > 0 ? std::optional<int32_t>(v.variante) : std::nullopt;
+        if (jsonl) {
+            escribirClaveJsonl(salida, v.clave, numero);
+        } else {
+            if (numero) salida << (v.variante > 1 ? "\n" : "") << "Variante " << *numero << '\n';
+            escribirClaveResumen(salida, ejercicio, v.clave);
+        }
+    }
+    return kSalidaCorrecta;
+}
+
+}  // namespace
 
 int EjecutarEjercicio(const TOpcionesCli& opciones, std::ostream& salida, std::ostream& errores) {
     auto leido = leerEjercicio(*opciones.ejercicio);
     if (auto* error = std::get_if<std::string>(&leido)) return rechazo(errores, *error);
     const TEjercicio& ejercicio = std::get<TEjercicio>(leido);
-    const bool jsonl = opciones.salida == FormatoSalida::Jsonl;
-    errno = 0;
-    if (opciones.respuestas) {
-        auto hoja = leerHojaRespuestas(*opciones.respuestas);
-        if (auto* error = std::get_if<std::string>(&hoja)) {
-            return rechazo(errores, *error, kSalidaHojaMala);
-        }
-        auto correccion = corregirHoja(ejercicio, std::get<std::vector<TFilaHoja>>(hoja),
-                                       NombreArchivo(*opciones.respuestas));
-        if (auto* error = std::get_if<std::string>(&correccion)) return rechazo(errores, *error);
-        const auto& nota = std::get<TCorreccionHoja>(correccion);
-        for (const std::string& aviso : nota.avisos) errores << aviso << '\n';
-        jsonl ? escribirNotaJsonl(salida, nota) : escribirNotaResumen(salida, nota);
-    } else {
-        auto clave = claveEjercicio(ejercicio);
-        if (auto* error = std::get_if<std::string>(&clave)) return rechazo(errores, *error);
-        const auto& pedidos = std::get<std::vector<TPedidoClave>>(clave);
-        jsonl ? escribirClaveJsonl(salida, pedidos)
-              : escribirClaveResumen(salida, ejercicio, pedidos);
+    if (opciones.semillaVariantes && !opciones.variantes && !ejercicio.variantes &&
+        !opciones.corrigiendo) {
+        return rechazo(errores,
+                       "--semilla-variantes necesita variantes: --variantes N o \"variantes\" en "
+                       "el ejercicio");
     }
+    errno = 0;
+    const int estado = opciones.corrigiendo ? corregir(opciones, ejercicio, salida, errores)
+                       : (opciones.exportarMoodle || opciones.exportarGift)
+                           ? exportar(opciones, ejercicio, errores)
+                           : escribirClave(opciones, ejercicio, salida, errores);
     salida.flush();
     if (!salida) return rechazo(errores, mensajeSalidaFallida(errno));
-    return kSalidaCorrecta;
+    return estado;
 }
 
 }  // namespace piramide

@@ -1,5 +1,6 @@
 #include "ejercicio/Correccion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -269,25 +270,26 @@ class TRespuesta {
 };
 
 // The words a student may type for each fixed answer.
+constexpr std::pair<std::string_view, std::string_view> kSinonimos[] = {
+    {"a", "acierto"},
+    {"hit", "acierto"},
+    {"acierta", "acierto"},
+    {"f", "fallo"},
+    {"miss", "fallo"},
+    {"falla", "fallo"},
+    {"fallo de pagina", "fallo"},
+    {"nollega", "no llega"},
+    {"no llego", "no llega"},
+    {"s", "si"},
+    {"yes", "si"},
+    {"n", "no"},
+    {"ninguna", "ninguno"},
+    {"-", "ninguno"},
+    {"nada", "ninguno"},
+    {"ningun", "ninguno"},
+};
+
 std::string canonica(std::string texto) {
-    static const std::pair<std::string_view, std::string_view> kSinonimos[] = {
-        {"a", "acierto"},
-        {"hit", "acierto"},
-        {"acierta", "acierto"},
-        {"f", "fallo"},
-        {"miss", "fallo"},
-        {"falla", "fallo"},
-        {"fallo de pagina", "fallo"},
-        {"nollega", "no llega"},
-        {"no llego", "no llega"},
-        {"s", "si"},
-        {"yes", "si"},
-        {"n", "no"},
-        {"ninguna", "ninguno"},
-        {"-", "ninguno"},
-        {"nada", "ninguno"},
-        {"ningun", "ninguno"},
-    };
     for (const auto& [dicho, quiere] : kSinonimos) {
         if (texto == dicho) return std::string(quiere);
     }
@@ -349,6 +351,23 @@ bool mismaRespuesta(const TPregunta& pregunta, const std::string& dada,
         return x && y && *x == *y;
     }
     return false;
+}
+
+std::vector<std::string> formasDeRespuesta(const std::string& correcta) {
+    std::vector<std::string> formas{correcta};
+    const auto agregar = [&formas](std::string forma) {
+        if (std::find(formas.begin(), formas.end(), forma) == formas.end()) {
+            formas.push_back(std::move(forma));
+        }
+    };
+    const std::string normal = normalizarTexto(correcta);
+    const std::string quiere = canonica(normal);
+    agregar(normal);
+    agregar(quiere);
+    for (const auto& [dicho, significa] : kSinonimos) {
+        if (significa == quiere) agregar(std::string(dicho));
+    }
+    return formas;
 }
 
 TCorreccion corregir(const std::vector<TPregunta>& preguntas, const TSimulador& despues,

@@ -32,6 +32,10 @@ std::vector<TRespuestaCorrecta> respuestasCorrectas(const std::vector<TPregunta>
 bool mismaRespuesta(const TPregunta& pregunta, const std::string& dada,
                     const std::string& correcta);
 
+// The correct answer as written first, then every other text mismaRespuesta takes for it without
+// regard to case ("ninguno", "ninguna", "-", "nada" ...), for a grader that compares texts alone.
+std::vector<std::string> formasDeRespuesta(const std::string& correcta);
+
 struct TRespuestaCorregida {
     std::string clave;
     std::string texto;

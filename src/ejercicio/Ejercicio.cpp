@@ -48,7 +48,8 @@ constexpr const char* kNivelesConPreguntas =
 
 constexpr std::string_view kClaves[] = {
     "formato", "version",   "titulo",  "instrucciones", "configuracion",
-    "pedidos", "generador", "semilla", "preguntas",     "verContenido"};
+    "pedidos", "generador", "semilla", "preguntas",     "verContenido",
+    "variantes"};
 
 class TLectorEjercicio : TObjetoJson {
   public:
@@ -71,6 +72,7 @@ class TLectorEjercicio : TObjetoJson {
             if (!ver->is_boolean()) return tipo("verContenido", "true o false");
             ejercicio.verContenido = ver->get<bool>();
         }
+        if (auto e = leerVariantes(ejercicio)) return *e;
         return ejercicio;
     }
 
@@ -196,6 +198,35 @@ class TLectorEjercicio : TObjetoJson {
         g.cantidad = static_cast<int32_t>(*c);
         ejercicio.generador = g;
         ejercicio.semilla = g.semilla;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> leerVariantes(TEjercicio& ejercicio) const {
+        const auto valor = raiz_.find("variantes");
+        if (valor == raiz_.end()) return std::nullopt;
+        if (!valor->is_object()) {
+            return tipo("variantes", "un objeto {\"semilla\": ..., \"cantidad\": ...}");
+        }
+        for (const auto& [clave, v] : valor->items()) {
+            if (clave != "semilla" && clave != "cantidad") {
+                return error("tiene en \"variantes\" una clave desconocida: " + comillas(clave));
+            }
+        }
+        TVariantes variantes;
+        if (const auto s = valor->find("semilla"); s != valor->end()) {
+            const auto n = naturalJson(*s, std::numeric_limits<uint32_t>::max());
+            if (!n) return tipo("variantes.semilla", "un número entero entre 0 y 4294967295");
+            variantes.semilla = static_cast<uint32_t>(*n);
+        }
+        const auto cantidad = valor->find("cantidad");
+        if (cantidad == valor->end()) return "En " + nombre_ + " falta \"variantes.cantidad\"";
+        const auto c = naturalJson(*cantidad, kVariantesMaximas);
+        if (!c || *c < 1) {
+            return tipo("variantes.cantidad",
+                        "un número entero de 1 a " + std::to_string(kVariantesMaximas));
+        }
+        variantes.cantidad = static_cast<int32_t>(*c);
+        ejercicio.variantes = variantes;
         return std::nullopt;
     }
 
@@ -487,6 +518,10 @@ std::string escribirEjercicio(const TEjercicio& ejercicio) {
         raiz["preguntas"] = std::move(objeto);
     }
     raiz["verContenido"] = ejercicio.verContenido;
+    if (ejercicio.variantes) {
+        raiz["variantes"] = {{"semilla", ejercicio.variantes->semilla},
+                             {"cantidad", ejercicio.variantes->cantidad}};
+    }
     return raiz.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -12,7 +12,8 @@
 //    "preguntas": ["acierto", "ubicacion", "victima", "escritura", "ciclos"],
 //       or "preguntas": {"tipos": [...], "niveles": ["Cache Datos"],
 //                        "pedidos": {"3": {"tipos": [...], "niveles": [...]}}},
-//    "verContenido": false}
+//    "verContenido": false,
+//    "variantes": {"semilla": 5, "cantidad": 30}}
 #pragma once
 
 #include <array>
@@ -114,6 +115,16 @@ struct TGeneradorEjercicio {
     bool operator==(const TGeneradorEjercicio&) const = default;
 };
 
+// Variants for each student (see Variantes.h): their seed and how many (1 to kVariantesMaximas;
+// 0 where there are none).
+inline constexpr int32_t kVariantesMaximas = 100;
+struct TVariantes {
+    uint32_t semilla = 0;
+    int32_t cantidad = 0;
+
+    bool operator==(const TVariantes&) const = default;
+};
+
 struct TEjercicio {
     std::string titulo;
     std::string instrucciones;
@@ -125,6 +136,7 @@ struct TEjercicio {
     uint32_t semilla = 0;
     TPreguntasEjercicio preguntas;
     bool verContenido = true;  // whether the contents views may be opened while playing
+    std::optional<TVariantes> variantes;  // the file's "variantes", when it has them
 
     // The requests the exercise plays: the list, or as many as the generator draws.
     int32_t cantidadPedidos() const;

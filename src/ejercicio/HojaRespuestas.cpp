@@ -1,6 +1,7 @@
 #include "ejercicio/HojaRespuestas.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,8 +18,8 @@ namespace piramide {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kColumnas = {
-    "pedido", "pregunta", "texto", "respuesta dada", "respuesta correcta", "resultado"};
+constexpr std::array<std::string_view, 7> kColumnas = {
+    "pedido", "pregunta", "texto", "respuesta dada", "resultado", "alumno", "variante"};
 
 // A sheet saved by a spreadsheet in a Spanish locale separates with ';': the header says which.
 char separadorDe(std::string_view texto) {
@@ -36,15 +37,21 @@ std::string sinEspacios(std::string_view texto) {
     return std::string(texto.substr(desde, hasta - desde + 1));
 }
 
+std::string quien(const TFilaHoja& fila) {
+    return (fila.alumno.empty() ? std::string("un alumno sin nombre")
+                                : "\"" + textoVisible(fila.alumno) + "\"") +
+           ", variante " + std::to_string(fila.variante);
+}
+
 }  // namespace
 
 std::string escribirHojaRespuestas(const std::vector<TFilaHoja>& filas) {
     std::string texto;
-    agregarFilaCsv(texto, {kColumnas[0], kColumnas[1], kColumnas[2], kColumnas[3], kColumnas[4],
-                           kColumnas[5]});
+    agregarFilaCsv(texto, {kColumnas[5], kColumnas[6], kColumnas[0], kColumnas[1], kColumnas[2],
+                           kColumnas[3], kColumnas[4]});
     for (const TFilaHoja& f : filas) {
-        agregarFilaCsv(texto, {std::to_string(f.pedido), f.clave, f.texto, f.dada, f.correcta,
-                               f.bien ? "bien" : "mal"});
+        agregarFilaCsv(texto, {f.alumno, std::to_string(f.variante), std::to_string(f.pedido),
+                               f.clave, f.texto, f.dada, f.bien ? "bien" : "mal"});
     }
     return texto;
 }
@@ -77,8 +84,9 @@ std::variant<std::vector<TFilaHoja>, std::string> leerHojaRespuestasTexto(
         }
         posicion[i] = columna->second;
     }
-    const auto resultado = columnas.find(kColumnas[5]);
-    const auto correcta = columnas.find(kColumnas[4]);
+    const auto resultado = columnas.find(kColumnas[4]);
+    const auto alumno = columnas.find(kColumnas[5]);
+    const auto variante = columnas.find(kColumnas[6]);
     const auto textoPregunta = columnas.find(kColumnas[2]);
 
     std::vector<TFilaHoja> filas;
@@ -103,9 +111,23 @@ std::variant<std::vector<TFilaHoja>, std::string> leerHojaRespuestasTexto(
         if (fila.clave.empty()) return donde + ": falta la pregunta";
         fila.dada = registro.campos[posicion[2]];
         if (textoPregunta != columnas.end()) fila.texto = registro.campos[textoPregunta->second];
-        if (correcta != columnas.end()) fila.correcta = registro.campos[correcta->second];
         if (resultado != columnas.end()) {
             fila.bien = normalizarTexto(registro.campos[resultado->second]) == "bien";
+        }
+        if (alumno != columnas.end()) fila.alumno = sinEspacios(registro.campos[alumno->second]);
+        if (variante != columnas.end()) {
+            const std::string v = normalizarTexto(registro.campos[variante->second]);
+            const auto k = v.empty() ? std::optional<int32_t>(0) : leerNatural(v);
+            if (!k || *k > kVariantesMaximas) {
+                return donde + ": la variante \"" + textoVisible(v) +
+                       "\" no es un número entero de 0 a " + std::to_string(kVariantesMaximas);
+            }
+            fila.variante = *k;
+        }
+        if (!filas.empty() &&
+            (fila.alumno != filas.front().alumno || fila.variante != filas.front().variante)) {
+            return donde + ": la fila es de " + quien(fila) + " y la primera de " +
+                   quien(filas.front()) + " (una hoja es de un alumno y una variante)";
         }
         if (!vistas.emplace(fila.pedido, normalizarTexto(fila.clave)).second) {
             return donde + ": la pregunta \"" + textoVisible(fila.clave) + "\" del pedido " +
@@ -123,6 +145,22 @@ std::variant<std::vector<TFilaHoja>, std::string> leerHojaRespuestas(const std::
         return *error;
     }
     return leerHojaRespuestasTexto(texto, NombreArchivo(ruta));
+}
+
+}  // namespace piramide
+
+namespace piramide {
+
+TAutorHoja autorHoja(const std::vector<TFilaHoja>& filas, const std::string& nombreArchivo) {
+    TAutorHoja autor;
+    if (!filas.empty()) {
+        autor.alumno = filas.front().alumno;
+        autor.variante = filas.front().variante;
+    }
+    if (autor.alumno.empty()) {
+        autor.alumno = std::filesystem::path(nombreArchivo).stem().string();
+    }
+    return autor;
 }
 
 }  // namespace piramide

@@ -16,9 +16,11 @@ void TPuntaje::sumar(const TCorreccion& correccion) {
 
 std::string TPuntaje::texto() const {
     std::string t = std::to_string(puntos) + " de " + std::to_string(total);
-    if (total > 0) t += " (" + std::to_string((puntos * 100 + total / 2) / total) + " %)";
+    if (total > 0) t += " (" + std::to_string(porcentaje()) + " %)";
     return t;
 }
+
+int64_t TPuntaje::porcentaje() const { return total > 0 ? (puntos * 100 + total / 2) / total : 0; }
 
 TInicioEjercicio iniciarEjercicio(TSesion& sesion, const TEjercicio& ejercicio) {
     const TArchivoConfiguracion& c = ejercicio.configuracion;

@@ -26,6 +26,8 @@ struct TPuntaje {
     void sumar(const TCorreccion& correccion);
     // "7 de 9 (78 %)"; "0 de 0" before any question.
     std::string texto() const;
+    // The right answers per hundred questions, rounded to the nearest (78); 0 with none.
+    int64_t porcentaje() const;
 };
 
 // One row of the answer sheet: one question of one request.
@@ -37,6 +39,8 @@ struct TFilaHoja {
     std::string correcta;
     bool bien = false;
     int64_t linea = 0;  // of the sheet it was read from; 0 for one played
+    std::string alumno{};  // the student's name or identifier, as typed; empty when none
+    int32_t variante = 0;  // the variant played (see Variantes.h); 0: the exercise as written
 };
 
 // What starting an exercise on a session did: the requests it will play, or the messages of a

@@ -197,6 +197,70 @@ TEST_F(EjercicioCli, LasFilasQueNoSeCorrigenSeAvisan) {
                              noSeCorrige);
 }
 
+// Three sheets, one of them with a copied key column and another of a variant: one gradebook,
+// each sheet graded on its own answers against its own variant's key.
+TEST_F(EjercicioCli, VariasHojasDanUnaPlanillaDeNotas) {
+    const auto clave = correr({"--ejercicio", ruta("clase.json"), "--variantes", "2",
+                               "--semilla-variantes", "77", "--salida", "jsonl"});
+    ASSERT_EQ(clave.estado, kSalidaCorrecta) << clave.errores;
+    const auto objetos = clave.objetos();
+    ASSERT_EQ(objetos.size(), 4u);  // two requests of each of two variants
+    EXPECT_EQ(objetos[2]["variante"], 2);
+    EXPECT_NE(objetos[0]["direccion"], objetos[2]["direccion"]);
+    // Ana answers variant 2 from its key: all right.
+    std::string ana = "alumno,variante,pedido,pregunta,respuesta dada\n";
+    for (size_t i = 2; i < 4; ++i) {
+        for (const auto& p : objetos[i]["preguntas"]) {
+            ana += "Ana,2," + std::to_string(objetos[i]["pedido"].get<int>()) + "," +
+                   p["clave"].get<std::string>() + "," + p["respuesta"].get<std::string>() + "\n";
+        }
+    }
+    escribir("ana.csv", ana);
+    // Juan copied the key into the old sheet's "respuesta correcta" column, and answered nothing.
+    escribir("juan.csv",
+             "pedido,pregunta,respuesta dada,respuesta correcta\n"
+             "1,CacheDatos.acierto,,fallo\n");
+    escribir("rota.csv", "pedido,pregunta\n");
+    const auto c = correr({"--ejercicio", ruta("clase.json"), "--semilla-variantes", "77",
+                           "--respuestas", ruta("ana.csv"), ruta("juan.csv"), ruta("rota.csv")});
+    EXPECT_EQ(c.estado, kSalidaHojaMala);
+    EXPECT_EQ(c.salida, "alumno,variante,puntos,total,porcentaje,archivo\n"
+                        "Ana,2,8,8,100," + ruta("ana.csv") + "\n"
+                        "juan,0,0,8,0," + ruta("juan.csv") + "\n"
+                        "rota,,,,," + ruta("rota.csv") + "\n");
+    EXPECT_THAT(c.errores, HasSubstr("falta la columna \"respuesta dada\""));
+    const auto j = correr({"--ejercicio", ruta("clase.json"), "--semilla-variantes", "77",
+                           "--respuestas", ruta("ana.csv"), ruta("juan.csv"), "--salida", "jsonl"});
+    ASSERT_EQ(j.estado, kSalidaCorrecta) << j.errores;
+    const auto notas = j.objetos();
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_EQ(notas[0]["alumno"], "Ana");
+    EXPECT_EQ(notas[0]["porcentaje"], 100);
+    EXPECT_EQ(notas[1]["puntos"], 0);
+    // A sheet of a variant the exercise cannot give.
+    const auto sinSemilla = correr({"--ejercicio", ruta("clase.json"), "--respuestas", ruta("ana.csv")});
+    EXPECT_EQ(sinSemilla.estado, kSalidaHojaMala);
+    EXPECT_THAT(sinSemilla.errores, HasSubstr("es de la variante 2. El ejercicio no tiene variantes"));
+}
+
+TEST_F(EjercicioCli, ExportaUnBancoDeMoodleYUnoGift) {
+    const auto c = correr({"--ejercicio", ruta("clase.json"), "--variantes", "3",
+                           "--exportar-moodle", ruta("banco.xml"), "--exportar-gift",
+                           ruta("banco.gift")});
+    ASSERT_EQ(c.estado, kSalidaCorrecta) << c.errores;
+    EXPECT_EQ(c.salida, "");
+    std::ifstream xml(ruta("banco.xml"));
+    std::string inicio;
+    std::getline(xml, inicio);
+    EXPECT_EQ(inicio, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_TRUE(fs::file_size(ruta("banco.gift")) > 0);
+    // A folder in the way is refused, and nothing is written.
+    fs::create_directories(ruta("carpeta.xml"));
+    const auto mal = correr({"--ejercicio", ruta("clase.json"), "--exportar-moodle", ruta("carpeta.xml")});
+    EXPECT_EQ(mal.estado, kSalidaRechazo);
+    EXPECT_TRUE(fs::is_directory(ruta("carpeta.xml")));
+}
+
 struct CasoOpciones {
     std::vector<std::string> argumentos;
     std::string mensaje;
@@ -223,7 +287,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpciones{{"--ejercicio", "a.json", "--generar", "5"}, "--generar" + kTrae},
         CasoOpciones{{"--ejercicio", "a.json", "--pedidos", "-"}, "--pedidos" + kTrae},
         CasoOpciones{{"--ejercicio", "a.json", "--semilla", "3"}, "--semilla" + kTrae},
-        CasoOpciones{{"--ejercicio", "a.json", "--salida", "csv"}, "--salida csv" + kTrae},
+        CasoOpciones{{"--ejercicio", "a.json", "--salida", "csv"},
+                     "--salida csv solo se usa con --respuestas: es la planilla de notas"},
+        CasoOpciones{{"--ejercicio", "a.json", "--respuestas"},
+                     "--respuestas espera una o más hojas de respuestas"},
+        CasoOpciones{{"--ejercicio", "a.json", "--respuestas", "h.csv", "--exportar-moodle", "b.xml"},
+                     "--respuestas no se usa con --exportar-moodle ni --exportar-gift: se corrige "
+                     "o se exporta"},
+        CasoOpciones{{"--ejercicio", "a.json", "--variantes", "0"},
+                     "--variantes: \"0\" no es un número de variantes de 1 a 100"},
+        CasoOpciones{{"--ejercicio", "a.json", "--variantes", "101"},
+                     "--variantes: \"101\" no es un número natural de 0 a 100"},
+        CasoOpciones{{"--exportar-moodle", "b.xml"},
+                     "--exportar-moodle solo se usa con --ejercicio"},
         CasoOpciones{{"--ejercicio", "a.json", "--ejercicio", "b.json"},
                      "--ejercicio se da una sola vez"},
         CasoOpciones{{"--ejercicio"}, "Falta el valor de --ejercicio"}));

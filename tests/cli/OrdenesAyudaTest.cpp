@@ -67,7 +67,9 @@ TEST(OrdenesAyuda, CadaOrdenDeLaAyudaTerminaBienFueraDelArbolDeFuentes) {
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     // The one file a page cannot ship: a student's answer sheet, here with no answers.
-    std::ofstream(carpeta / "hoja.csv") << "pedido,pregunta,respuesta dada\n";
+    for (const char* hoja : {"hoja.csv", "hoja1.csv", "hoja2.csv", "hoja3.csv"}) {
+        std::ofstream(carpeta / hoja) << "pedido,pregunta,respuesta dada\n";
+    }
     for (const OrdenAyuda& o : ordenes) {
         const prueba::Resultado r = prueba::correrOrden(
             "cd '" + carpeta.string() + "' && '" + PIRAMIDE_CLI + "'" + o.orden + " 2>&1");

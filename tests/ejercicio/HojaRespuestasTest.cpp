@@ -32,7 +32,7 @@ TEST(HojaRespuestas, LaQueSeExportaSeLeeIgual) {
     };
     const std::string texto = escribirHojaRespuestas(filas);
     EXPECT_EQ(texto.substr(0, texto.find('\n')),
-              "pedido,pregunta,texto,respuesta dada,respuesta correcta,resultado");
+              "alumno,variante,pedido,pregunta,texto,respuesta dada,resultado");
     const auto leidas = leida(texto);
     ASSERT_EQ(leidas.size(), filas.size());
     for (size_t i = 0; i < filas.size(); ++i) {
@@ -40,7 +40,7 @@ TEST(HojaRespuestas, LaQueSeExportaSeLeeIgual) {
         EXPECT_EQ(leidas[i].clave, filas[i].clave);
         EXPECT_EQ(leidas[i].texto, filas[i].texto);
         EXPECT_EQ(leidas[i].dada, filas[i].dada);
-        EXPECT_EQ(leidas[i].correcta, filas[i].correcta);
+        EXPECT_EQ(leidas[i].correcta, "");  // the sheet holds no key
         EXPECT_EQ(leidas[i].bien, filas[i].bien);
     }
 }

@@ -2,6 +2,8 @@
 // its answer sheet graded as the command grades it, the same answers as the key, a bad file
 // that changes nothing, the free exercise taking the main window's requests, and the main window
 // as always with the mode off.
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,6 +21,7 @@
 #include "ejercicio/Clave.h"
 #include "ejercicio/EjemplosEjercicio.h"
 #include "ejercicio/HojaRespuestas.h"
+#include "ejercicio/Variantes.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/inspeccion/VentanaContenido.h"
 #include "interfaz/ejercicios/VentanaEjercicio.h"
@@ -78,6 +81,7 @@ class EjercicioVentanaTest : public PruebaVentana {
     void unEjercicioConRespuestasBienYMal_data();
     void unEjercicioConRespuestasBienYMal();
     void laHojaExportadaSeCorrigeIgual();
+    void seJuegaLaVarianteElegida();
     void lasRespuestasSonLasDeLaClave_data();
     void lasRespuestasSonLasDeLaClave();
     void unArchivoMaloNoCambiaNada_data();
@@ -264,6 +268,11 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
         pulsar(QStringLiteral("BComprobar"));
         if (i + 1 < clave.size()) pulsar(QStringLiteral("BSiguiente"));
     }
+    // Without a name the sheet is not written: the window asks for it.
+    pulsar(QStringLiteral("BExportarRespuestas"));
+    QCOMPARE(dialogos_->mensajes.size(), 1);
+    dialogos_->mensajes.clear();
+    qobject_cast<QLineEdit*>(e(QStringLiteral("EAlumno")))->setText(QStringLiteral(" Ana Pérez "));
     dialogos_->guardados << ruta(QStringLiteral("hoja.csv"));
     pulsar(QStringLiteral("BExportarRespuestas"));
     QVERIFY2(dialogos_->mensajes.isEmpty(), qPrintable(dialogos_->mensajes.join('\n')));
@@ -271,6 +280,9 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
 
     const auto hoja = leerHojaRespuestas(rutaLocal(ruta(QStringLiteral("hoja.csv"))));
     QVERIFY(std::holds_alternative<std::vector<TFilaHoja>>(hoja));
+    const TAutorHoja autor = autorHoja(std::get<std::vector<TFilaHoja>>(hoja), "hoja.csv");
+    QCOMPARE(autor.alumno, std::string("Ana Pérez"));
+    QCOMPARE(autor.variante, 0);
     const auto corregida = corregirHoja(esperado, std::get<std::vector<TFilaHoja>>(hoja));
     QVERIFY(std::holds_alternative<TCorreccionHoja>(corregida));
     const TPuntaje& puntaje = std::get<TCorreccionHoja>(corregida).puntaje;
@@ -284,6 +296,30 @@ void EjercicioVentanaTest::laHojaExportadaSeCorrigeIgual() {
     QCOMPARE(dialogos_->mensajes.size(), 1);
     QVERIFY2(dialogos_->mensajes[0].contains(ruta(QStringLiteral("no/hoja.csv"))),
              qPrintable(dialogos_->mensajes[0]));
+}
+
+// An exercise with variants plays the one chosen, from its first request, and the sheet says
+// which; one without them shows no choice.
+void EjercicioVentanaTest::seJuegaLaVarianteElegida() {
+    const std::string texto = std::string(kEjercicioConjuntos).insert(
+        std::string(kEjercicioConjuntos).rfind('}'), R"(, "variantes": {"semilla": 3, "cantidad": 5})");
+    const TEjercicio base = leido(texto.c_str());
+    abrir(texto.c_str());
+    auto* variante = qobject_cast<QSpinBox*>(e(QStringLiteral("SBVariante")));
+    QVERIFY(variante->isVisibleTo(ejercicio()));
+    QCOMPARE(variante->value(), 1);
+    QCOMPARE(variante->maximum(), 5);
+    variante->setValue(3);
+    const TEjercicio tercera = std::get<TEjercicio>(varianteEjercicio(base, *base.variantes, 3));
+    QVERIFY(tercera.pedidos != base.pedidos);
+    QCOMPARE(textoDeEjercicio("LPedidoEjercicio"),
+             QStringLiteral("Pedido 1 de 6: %1, dirección %2")
+                 .arg(aQt(textoTipoPedido(tercera.pedidos[0].tipo)))
+                 .arg(tercera.pedidos[0].direccion));
+    pulsar(QStringLiteral("BComprobar"));
+    QCOMPARE(ejercicio()->hoja().front().variante, 3);
+    abrir(kEjercicioConjuntos);
+    QVERIFY(!variante->isVisibleTo(ejercicio()));
 }
 
 void EjercicioVentanaTest::lasRespuestasSonLasDeLaClave_data() {

@@ -1,15 +1,20 @@
 #include "interfaz/ejercicios/VentanaEjercicio.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "ejercicio/HojaRespuestas.h"
 #include "ejercicio/TextosPartida.h"
+#include "ejercicio/Variantes.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/ejercicios/FormularioPreguntas.h"
 #include "interfaz/comunes/Textos.h"
@@ -58,6 +63,31 @@ void TVentanaEjercicio::crearControles() {
     marco->addWidget(titulo_);
     instrucciones_ = rotulo("LInstrucciones");
     marco->addWidget(instrucciones_);
+    auto* quien = new QHBoxLayout;
+    auto* rotuloAlumno = new QLabel(QStringLiteral("&Nombre o identificador:"));
+    alumno_ = new QLineEdit;
+    alumno_->setObjectName(QStringLiteral("EAlumno"));
+    alumno_->setAccessibleName(QStringLiteral("Nombre o identificador"));
+    rotuloAlumno->setBuddy(alumno_);
+    rotuloVariante_ = new QLabel(QStringLiteral("&Variante:"));
+    variante_ = new QSpinBox;
+    variante_->setObjectName(QStringLiteral("SBVariante"));
+    variante_->setAccessibleName(QStringLiteral("Variante"));
+    rotuloVariante_->setBuddy(variante_);
+    quien->addWidget(rotuloAlumno);
+    quien->addWidget(alumno_, 1);
+    quien->addWidget(rotuloVariante_);
+    quien->addWidget(variante_);
+    marco->addLayout(quien);
+    rotuloVariante_->hide();
+    variante_->hide();
+    connect(variante_, &QSpinBox::valueChanged, this, [this](int k) {
+        if (base_ && k != numeroVariante_) {
+            const TEjercicio base = *base_;
+            empezar(base, k);
+        }
+    });
+
     pedido_ = rotulo("LPedidoEjercicio");
     QFont negrita = pedido_->font();
     negrita.setBold(true);
@@ -116,6 +146,10 @@ void TVentanaEjercicio::activar(bool activo) {
 
 void TVentanaEjercicio::empezarLibre() {
     ejercicio_.reset();
+    base_.reset();
+    numeroVariante_ = 0;
+    rotuloVariante_->hide();
+    variante_->hide();
     pedidos_.clear();
     desenlaces_.clear();
     principal_.permitirContenido(true);
@@ -127,6 +161,18 @@ void TVentanaEjercicio::empezarLibre() {
 }
 
 bool TVentanaEjercicio::empezar(const TEjercicio& ejercicio) {
+    // An exercise with variants starts on the one chosen last, or the first.
+    const int32_t cantidad = variantesDe(ejercicio).cantidad;
+    return empezar(ejercicio, cantidad == 0 ? 0 : std::clamp(variante_->value(), 1, cantidad));
+}
+
+bool TVentanaEjercicio::empezar(const TEjercicio& base, int32_t numero) {
+    auto elegida = varianteEjercicio(base, variantesDe(base), numero);
+    if (auto* error = std::get_if<std::string>(&elegida)) {
+        principal_.dialogos().mensaje(this, aQt(*error));
+        return false;
+    }
+    const TEjercicio& ejercicio = std::get<TEjercicio>(elegida);
     const TArchivoConfiguracion& c = ejercicio.configuracion;
     cargando_ = true;
     const bool cargada =
@@ -139,6 +185,15 @@ bool TVentanaEjercicio::empezar(const TEjercicio& ejercicio) {
     for (const std::string& m : inicio.mensajes) principal_.dialogos().mensaje(this, aQt(m));
     if (!inicio.hecho) return false;
     ejercicio_ = ejercicio;
+    base_ = base;
+    numeroVariante_ = numero;
+    {
+        const QSignalBlocker sinAviso(variante_);
+        variante_->setRange(numero == 0 ? 0 : 1, variantesDe(base).cantidad);
+        variante_->setValue(numero);
+    }
+    rotuloVariante_->setVisible(numero > 0);
+    variante_->setVisible(numero > 0);
     pedidos_ = std::move(inicio.pedidos);
     desenlaces_ = desenlacesEjercicio(ejercicio, pedidos_);
     principal_.permitirContenido(ejercicio_->verContenido);
@@ -240,6 +295,8 @@ void TVentanaEjercicio::preguntarPor(const TPedido& pedido) {
                             : preguntasDelPedido(*simulador_, pedido, TFiltroPreguntas{},
                                                  desenlacePrevisto(*simulador_, pedido));
     formulario_->preguntar(preguntas_);
+    // From the last question, Tab goes on to "Comprobar".
+    if (!formulario_->controles().empty()) setTabOrder(formulario_->controles().back(), comprobar_);
     pedido_->setText(
         aQt(textoPedidoEjercicio(indice_ + 1, ejercicio_ ? pedidos_.size() : 0, pedido)));
     aviso_->clear();
@@ -266,8 +323,9 @@ void TVentanaEjercicio::comprobar() {
     puntaje_.sumar(correccion);
     ++indice_;
     for (const TRespuestaCorregida& r : correccion.respuestas) {
-        hoja_.push_back(
-            TFilaHoja{static_cast<int32_t>(indice_), r.clave, r.texto, r.dada, r.correcta, r.bien});
+        TFilaHoja fila{static_cast<int32_t>(indice_), r.clave, r.texto, r.dada, r.correcta, r.bien};
+        fila.variante = numeroVariante_;
+        hoja_.push_back(std::move(fila));
     }
     pendiente_.reset();
     mostrarPuntajes(&correccion);
@@ -291,10 +349,20 @@ void TVentanaEjercicio::siguiente() {
 
 void TVentanaEjercicio::exportar() {
     if (hoja_.empty()) return;
+    const std::string alumno = alumno_->text().trimmed().toStdString();
+    if (alumno.empty()) {
+        principal_.dialogos().mensaje(
+            this, QStringLiteral("Escriba su nombre o identificador: la hoja de respuestas lo "
+                                 "lleva para que el docente sepa de quién es."));
+        alumno_->setFocus();
+        return;
+    }
+    std::vector<TFilaHoja> hoja = hoja_;
+    for (TFilaHoja& fila : hoja) fila.alumno = alumno;
     const auto ruta = principal_.dialogos().guardarArchivo(
         this, QString::fromUtf8(kFiltroCsv), QStringLiteral("csv"), QStringLiteral("respuestas.csv"));
     if (!ruta) return;
-    if (auto error = guardarHojaRespuestas(rutaLocal(*ruta), hoja_)) {
+    if (auto error = guardarHojaRespuestas(rutaLocal(*ruta), hoja)) {
         principal_.dialogos().mensaje(this, aQt(*error));
     }
 }
@@ -307,8 +375,8 @@ void TVentanaEjercicio::sesionCambiada() {
     if (ejercicio_) {
         // The answers so far were for the exercise's own hierarchy: it starts over on it.
         principal_.dialogos().mensaje(this, QString::fromUtf8(kEjercicioReiniciado));
-        const TEjercicio ejercicio = *ejercicio_;
-        if (!empezar(ejercicio)) empezarLibre();
+        const TEjercicio base = *base_;
+        if (!empezar(base, numeroVariante_)) empezarLibre();
         return;
     }
     seguirSesion();

@@ -28,7 +28,9 @@
 #include "ejercicio/Preguntas.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QScrollArea;
 
 namespace piramide {
@@ -54,6 +56,9 @@ class TVentanaEjercicio final : public QWidget {
     // the main window refuses (its messages are shown) leaves everything as it was. Whether it
     // started.
     bool empezar(const TEjercicio& ejercicio);
+    // The same with variant k of it (0: as written; see Variantes.h), for an exercise with
+    // variants.
+    bool empezar(const TEjercicio& ejercicio, int32_t variante);
     // The mode off: the main window's buttons and the contents window as always, the window
     // hidden. The session's answers stay until the mode starts again.
     void terminar();
@@ -98,6 +103,10 @@ class TVentanaEjercicio final : public QWidget {
     QLabel* titulo_;
     QLabel* instrucciones_;
     QLabel* pedido_;
+    // The student's name, asked once and kept for every exercise, and the variant played.
+    QLineEdit* alumno_;
+    QLabel* rotuloVariante_;
+    QSpinBox* variante_;
     QScrollArea* desplazable_;
     TFormularioPreguntas* formulario_;
     QLabel* aviso_;
@@ -108,7 +117,9 @@ class TVentanaEjercicio final : public QWidget {
     QPushButton* exportar_;
 
     bool activo_ = false;
-    std::optional<TEjercicio> ejercicio_;
+    std::optional<TEjercicio> ejercicio_;  // the variant played
+    std::optional<TEjercicio> base_;       // the exercise as opened
+    int32_t numeroVariante_ = 0;
     // The hierarchy the questions were asked on: another one means an assembly came between.
     const TSimulador* simulador_ = nullptr;
     int64_t pedidosVistos_ = 0;
