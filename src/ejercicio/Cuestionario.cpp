@@ -1,7 +1,9 @@
 #include "ejercicio/Cuestionario.h"
 
-#include <charconv>
+#include <cctype>
 #include <cstdint>
+#include <locale>
+#include <sstream>
 
 #include "ejercicio/TextoRespuesta.h"
 #include "ejercicio/Variantes.h"
@@ -90,11 +92,15 @@ std::string segmento(std::string texto) {
     return escrito;
 }
 
+// The whole text a real in the classic locale (read by a stream, which every standard library
+// offers for doubles).
 bool esNumero(const std::string& texto) {
-    if (texto.empty()) return false;
+    if (texto.empty() || std::isspace(static_cast<unsigned char>(texto.front()))) return false;
+    std::istringstream flujo(texto);
+    flujo.imbue(std::locale::classic());
     double valor = 0;
-    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return r.ec == std::errc() && r.ptr == texto.data() + texto.size();
+    flujo >> std::noskipws >> valor;
+    return !flujo.fail() && flujo.peek() == std::char_traits<char>::eof();
 }
 
 // How a question's answer is asked, from its form and its answer.
