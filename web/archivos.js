@@ -48,13 +48,7 @@ async function guardarArchivo(texto, nombre, tipos) {
     await escritura.close();
     return;
   }
-  const enlace = document.createElement('a');
-  enlace.href = URL.createObjectURL(new Blob([texto], { type: 'application/json' }));
-  enlace.download = nombre;
-  document.body.append(enlace);
-  enlace.click();
-  enlace.remove();
-  setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
+  descargar(nombre, texto, 'application/json');
 }
 
 function armarArchivos(enlace, principal, configuracion) {

@@ -22,3 +22,16 @@ const mostrarMensajes = (() => {
     return cola;
   };
 })();
+
+// A file offered as a download: contenido a Blob, a text, or a list of parts (texts or bytes).
+function descargar(nombre, contenido, tipo = 'text/csv') {
+  const blob = contenido instanceof Blob ? contenido
+             : new Blob(Array.isArray(contenido) ? contenido : [contenido], { type: tipo });
+  const url = URL.createObjectURL(blob);
+  const enlace = document.createElement('a');
+  Object.assign(enlace, { href: url, download: nombre });
+  document.body.append(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}

@@ -265,18 +265,6 @@ function dibujarGrafico(lienzo, d) {
   lienzo.setAttribute('aria-label', d.titulo);
 }
 
-// A file offered as a download.
-function descargar(nombre, contenido, tipo) {
-  const blob = contenido instanceof Blob ? contenido : new Blob([contenido], { type: tipo });
-  const enlace = document.createElement('a');
-  enlace.href = URL.createObjectURL(blob);
-  enlace.download = nombre;
-  document.body.append(enlace);
-  enlace.click();
-  enlace.remove();
-  setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
-}
-
 // The plot's picture as SVG text, at ancho × alto.
 function svgDeGrafico(d, ancho, alto) {
   const svg = new LienzoSvg(ancho, alto);

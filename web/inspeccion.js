@@ -164,17 +164,6 @@ function crearTablaVirtual({ id, etiqueta, alElegir }) {
   };
 }
 
-// A file for the user to keep, made of its parts (strings or byte arrays).
-function descargar(nombre, partes, tipo = 'text/csv') {
-  const url = URL.createObjectURL(new Blob(partes, { type: tipo }));
-  const enlace = document.createElement('a');
-  Object.assign(enlace, { href: url, download: nombre });
-  document.body.append(enlace);
-  enlace.click();
-  enlace.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
-}
-
 // An element with its id, class and text.
 function elemento(etiqueta, propiedades = {}, ...hijos) {
   const e = document.createElement(etiqueta);
