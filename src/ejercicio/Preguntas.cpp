@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modelo/Organize.h"
+#include "simulacion/CamposDireccion.h"
 
 namespace piramide {
 
@@ -82,7 +83,7 @@ class TArmado {
         const TMapeo mapeo = org.Mapear(pedido_.direccion);
         TAntesPregunta antes;
         antes.bloque = mapeo.bloque;
-        antes.etiqueta = mapeo.etiqueta;
+        antes.etiqueta = static_cast<int32_t>(etiquetaDeLibro(org, mapeo.bloque));
         antes.conjunto = mapeo.conjunto;
         antes.linea = mapeo.linea;
         antes.cantConjuntos = org.cantConjuntos();

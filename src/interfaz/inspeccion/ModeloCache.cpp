@@ -2,6 +2,7 @@
 
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
+#include "simulacion/CamposDireccion.h"
 
 namespace piramide {
 
@@ -86,7 +87,7 @@ QString TModeloCache::textoCelda(int columna, int32_t conjunto, int32_t linea,
     if (!bloque) return {};
     switch (columna) {
         case kEtiqueta:
-            return QString::number(bloque->etiqueta);
+            return QString::number(etiquetaDeLibro(organizacion(), numeroBloque(*bloque)));
         case kBloque:
             return QString::number(numeroBloque(*bloque));
         case kPalabras: {
@@ -119,6 +120,11 @@ QString TModeloCache::textoBloque(const TBloque& bloque) const {
         .arg(textoSiNo(bloque.modificado != 0).toLower());
 }
 
+QString TModeloCache::textoCampos() const {
+    return QString::fromStdString(
+        textoCamposDireccion(organizacion(), simulador().rangoDirecciones()));
+}
+
 QString TModeloCache::nombreOcupadas() const { return QStringLiteral("Líneas ocupadas"); }
 
 TUbicacionDireccion TModeloCache::ubicar(int32_t direccion) const {
@@ -130,21 +136,25 @@ TUbicacionDireccion TModeloCache::ubicar(int32_t direccion) const {
     if (geometria().porConjuntos) {
         u.texto = QStringLiteral("bloque %1 (etiqueta %2), conjunto %3, vías %4: ")
                       .arg(m.bloque)
-                      .arg(m.etiqueta)
+                      .arg(etiquetaDeLibro(o, m.bloque))
                       .arg(m.conjunto)
                       .arg(textoIntervalo(m.linea, m.candidatas));
         u.texto += residente ? QStringLiteral("está en la vía %1").arg(residente->linea)
                              : QStringLiteral("no está");
     } else if (m.candidatas > 1) {
-        u.texto = QStringLiteral("bloque %1, líneas %2: ")
+        u.texto = QStringLiteral("bloque %1 (etiqueta %2), líneas %3: ")
                       .arg(m.bloque)
+                      .arg(etiquetaDeLibro(o, m.bloque))
                       .arg(textoIntervalo(m.linea, m.candidatas));
         u.texto += residente ? QStringLiteral("está en la línea %1").arg(residente->linea)
                              : QStringLiteral("no está");
         // Any line could take it: there is no one row to point at.
         if (!residente) u.entrada = -1;
     } else {
-        u.texto = QStringLiteral("bloque %1, línea %2: ").arg(m.bloque).arg(m.linea);
+        u.texto = QStringLiteral("bloque %1 (etiqueta %2), línea %3: ")
+                      .arg(m.bloque)
+                      .arg(etiquetaDeLibro(o, m.bloque))
+                      .arg(m.linea);
         if (residente) {
             u.texto += QStringLiteral("está");
         } else if (const std::optional<TBloque> otro = o.Residente(m.conjunto, m.linea)) {

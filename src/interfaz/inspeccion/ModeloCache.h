@@ -17,6 +17,7 @@ class TModeloCache final : public TModeloContenido {
     TModeloCache(const TSesion& sesion, Nivel nivel, QObject* padre = nullptr);
 
     TUbicacionDireccion ubicar(int32_t direccion) const override;
+    QString textoCampos() const override;
 
   protected:
     TGeometria leerGeometria() const override;
@@ -28,6 +29,7 @@ class TModeloCache final : public TModeloContenido {
     QString nombreEntrada(int32_t conjunto, int32_t linea) const override;
     QString textoBloque(const TBloque& bloque) const override;
     QString nombreOcupadas() const override;
+    int64_t numeroDe(const TBloque& bloque) const override { return numeroBloque(bloque); }
 
   private:
     const TStrategyOrganize& organizacion() const;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "sesion/Sesion.h"
+#include "simulacion/CausasFallo.h"
 
 namespace piramide {
 
@@ -107,6 +108,7 @@ int TModeloContenido::resaltar(int32_t conjunto, int32_t linea) {
 void TModeloContenido::leerPedido() {
     const TCambios& cambios = simulador().cambios().de(nivel_);
     marcas_ = TMarcasPedido(cambios);
+    pedido_ = simulador().cantPedidos();
     estadoAnterior_ = TEstadoAnterior(cambios);
     ubicadasEnVacias_ = 0;
     for (const TEntradaMarcada& e : marcas_.marcadas()) {
@@ -237,10 +239,28 @@ QString TModeloContenido::textoCambios() const {
 QString TModeloContenido::textoDesalojados() const {
     if (marcas_.desalojados().empty()) return QStringLiteral("Desalojados: ninguno");
     QStringList lineas;
-    for (const TBloque& b : marcas_.desalojados()) {
-        lineas << nombreEntrada(b.conjunto, b.linea) + QStringLiteral(": ") + textoBloque(b);
+    const std::vector<TBloque>& desalojados = marcas_.desalojados();
+    for (size_t i = 0; i < desalojados.size(); ++i) {
+        const TBloque& b = desalojados[i];
+        QString linea = nombreEntrada(b.conjunto, b.linea) + QStringLiteral(": ") + textoBloque(b);
+        if (i < marcas_.entraron().size()) {
+            linea += QStringLiteral("; ") +
+                     QString::fromStdString(textoDesalojadoPor(
+                         pedido_, numeroDe(marcas_.entraron()[i]), nivel_ == Nivel::RAM));
+        }
+        lineas << linea;
     }
     return QStringLiteral("Desalojados:\n") + lineas.join(QLatin1Char('\n'));
+}
+
+QString TModeloContenido::textoFallos() const {
+    if (!esCache(nivel_) || !simulador().anotaCausas()) return {};
+    QStringList lineas;
+    for (const TCausaFallo& c : sesion_.causasPedido()) {
+        if (c.nivel == nivel_) lineas << QString::fromStdString(textoCausa(c));
+    }
+    if (lineas.isEmpty()) return QStringLiteral("Fallos del pedido: ninguno en este nivel");
+    return QStringLiteral("Fallos del pedido:\n") + lineas.join(QLatin1Char('\n'));
 }
 
 }  // namespace piramide

@@ -90,6 +90,11 @@ class TModeloContenido : public QAbstractTableModel {
     QString textoOcupacion() const;
     QString textoCambios() const;
     QString textoDesalojados() const;
+    // The causes of the request's misses in a cache, one a line ("Fallos del pedido: ninguno en
+    // este nivel" when it had none), and how an address divides into fields there; empty for
+    // the page table.
+    QString textoFallos() const;
+    virtual QString textoCampos() const { return {}; }
 
     virtual TUbicacionDireccion ubicar(int32_t direccion) const = 0;
 
@@ -119,6 +124,8 @@ class TModeloContenido : public QAbstractTableModel {
     // A displaced block's data: "bloque 18, palabras 144 – 151, dirección 150, modificado: sí".
     virtual QString textoBloque(const TBloque& bloque) const = 0;
     virtual QString nombreOcupadas() const = 0;  // "Líneas ocupadas", "Marcos ocupados"
+    // The number an entry's block or page goes by: its block number, its page number.
+    virtual int64_t numeroDe(const TBloque& bloque) const = 0;
 
   private:
     void leerPedido();
@@ -136,6 +143,8 @@ class TModeloContenido : public QAbstractTableModel {
     int columnas_ = 0;
     TMarcasPedido marcas_;
     TEstadoAnterior estadoAnterior_{TCambios{}};
+    // The request the marks are of, as the causes number it (the requests since the assembly).
+    int64_t pedido_ = 0;
     // Occupied entries that were empty before the request.
     int32_t ubicadasEnVacias_ = 0;
     bool anterior_ = false;

@@ -15,7 +15,7 @@ namespace {
 constexpr QRgb kFondoPaso = 0xffffe08a;
 
 const char* const kTitulos[TModeloEventos::kCantColumnas] = {
-    "Inicio", "Ciclos", "Solicitante", "Nivel", "Operación", "Descripción",
+    "Inicio", "Ciclos", "Solicitante", "Nivel", "Operación", "Descripción", "Causa",
 };
 
 const char* const kAyudas[TModeloEventos::kCantColumnas] = {
@@ -25,15 +25,24 @@ const char* const kAyudas[TModeloEventos::kCantColumnas] = {
     "Nivel que trabaja",
     "Lectura o escritura",
     "Lo que muestra el cuadro de descripción durante el evento",
+    "Por qué falló el pedido en ese nivel: obligatorio, de capacidad o de conflicto, y quién "
+    "desalojó el bloque",
 };
 
 }  // namespace
 
 TModeloEventos::TModeloEventos(QObject* padre) : QAbstractTableModel(padre) {}
 
-void TModeloEventos::mostrar(std::shared_ptr<const TLineaTiempo> linea) {
+void TModeloEventos::mostrar(std::shared_ptr<const TLineaTiempo> linea,
+                             const std::vector<TCausaFallo>& causas) {
     beginResetModel();
     linea_ = std::move(linea);
+    causas_.clear();
+    if (linea_ != nullptr) {
+        for (const TEventoCausa& e : eventosDeCausas(*linea_, causas)) {
+            causas_.emplace_back(e.evento, QString::fromStdString(textoCausa(causas[e.causa])));
+        }
+    }
     resaltado_ = -1;
     eventoGuardado_ = -1;
     guardado_.reset();
@@ -66,6 +75,13 @@ int TModeloEventos::columnCount(const QModelIndex& padre) const {
     return padre.isValid() ? 0 : kCantColumnas;
 }
 
+QString TModeloEventos::causa(int64_t evento) const {
+    const auto it = std::lower_bound(
+        causas_.begin(), causas_.end(), evento,
+        [](const std::pair<int64_t, QString>& c, int64_t e) { return c.first < e; });
+    return it != causas_.end() && it->first == evento ? it->second : QString();
+}
+
 const TDescriptor& TModeloEventos::descriptor(int64_t evento) const {
     if (evento != eventoGuardado_ || !guardado_) {
         guardado_.emplace(linea_->evento(evento));
@@ -93,13 +109,19 @@ QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
                     return QString::fromStdString(descriptor(evento).operacion);
                 case Descripcion:
                     return QString::fromStdString(descriptor(evento).descripcion);
+                case Causa:
+                    return causa(evento);
                 default:
                     return {};
             }
         case Qt::ToolTipRole:
-            // A long description is cut in its cell; the whole text on hovering.
+            // A long text is cut in its cell; the whole text on hovering.
             if (columna == Descripcion)
                 return QString::fromStdString(descriptor(evento).descripcion);
+            if (columna == Causa) {
+                const QString texto = causa(evento);
+                if (!texto.isEmpty()) return texto;
+            }
             return {};
         case Qt::TextAlignmentRole:
             if (columna == Inicio || columna == Ciclos)

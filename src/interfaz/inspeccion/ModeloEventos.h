@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "simulacion/CausasFallo.h"
 #include "simulacion/LineaTiempo.h"
 
 namespace piramide {
@@ -16,12 +19,23 @@ class TModeloEventos final : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Columna { Inicio, Ciclos, Solicitante, Nivel, Operacion, Descripcion, kCantColumnas };
+    enum Columna {
+        Inicio,
+        Ciclos,
+        Solicitante,
+        Nivel,
+        Operacion,
+        Descripcion,
+        Causa,
+        kCantColumnas
+    };
 
     explicit TModeloEventos(QObject* padre = nullptr);
 
     // Shows another request's timeline (null: none), with no row marked; the model shares it.
-    void mostrar(std::shared_ptr<const TLineaTiempo> linea);
+    // causas: the causes of that request's misses, each beside its miss's event.
+    void mostrar(std::shared_ptr<const TLineaTiempo> linea,
+                 const std::vector<TCausaFallo>& causas = {});
     // Marks the row of event evento as the current step; -1 marks none.
     void resaltar(int64_t evento);
     int64_t resaltado() const { return resaltado_; }
@@ -37,7 +51,10 @@ class TModeloEventos final : public QAbstractTableModel {
     const TDescriptor& descriptor(int64_t evento) const;
     void filaCambiada(int64_t evento);
 
+    QString causa(int64_t evento) const;  // empty for an event that shows no miss
+
     std::shared_ptr<const TLineaTiempo> linea_;
+    std::vector<std::pair<int64_t, QString>> causas_;  // by event, in order
     int64_t resaltado_ = -1;
     mutable int64_t eventoGuardado_ = -1;
     mutable std::optional<TDescriptor> guardado_;

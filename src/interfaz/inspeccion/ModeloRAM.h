@@ -24,6 +24,7 @@ class TModeloRAM final : public TModeloContenido {
     QString nombreEntrada(int32_t conjunto, int32_t linea) const override;
     QString textoBloque(const TBloque& pagina) const override;
     QString nombreOcupadas() const override;
+    int64_t numeroDe(const TBloque& pagina) const override { return pagina.etiqueta; }
 
   private:
     QString palabras(int32_t pagina) const;
