@@ -69,8 +69,12 @@ std::vector<TEventoCausa> eventosDeCausas(const TLineaTiempo& linea,
     return eventos;
 }
 
+// Block numbers below TIndice::kMaximoPlano take the flat table, which grows with the largest
+// one evicted: 16 MiB at most.
 TRegistroCausas::TRegistroCausas(const TStrategyOrganize& organizacion)
-    : organizacion_(organizacion), lineasPorConjunto_(organizacion.lineasPorConjunto()) {}
+    : organizacion_(organizacion),
+      lineasPorConjunto_(organizacion.lineasPorConjunto()),
+      porBloque_(TIndice::kMaximoPlano) {}
 
 std::optional<TCausaFallo> TRegistroCausas::Anotar(Nivel nivel, int32_t direccion, bool acierto,
                                                 bool reemplazo, TipoFallo tipo, int64_t pedido) {
@@ -78,21 +82,38 @@ std::optional<TCausaFallo> TRegistroCausas::Anotar(Nivel nivel, int32_t direccio
     TCausaFallo causa{nivel};
     causa.bloque = organizacion_.Mapear(direccion).bloque;
     causa.tipo = tipo == TipoFallo::Ninguno ? TipoFallo::Obligatorio : tipo;
-    const auto antes = desalojados_.find(causa.bloque);
-    if (antes != desalojados_.end() && causa.tipo != TipoFallo::Obligatorio) {
-        causa.desalojadoPor = antes->second.pedido;
-        causa.bloqueQueEntro = antes->second.entro;
+    const int32_t antes = porBloque_.Buscar(causa.bloque);
+    if (antes >= 0 && causa.tipo != TipoFallo::Obligatorio) {
+        causa.desalojadoPor = desalojos_[static_cast<size_t>(antes)].pedido;
+        causa.bloqueQueEntro = desalojos_[static_cast<size_t>(antes)].entro;
     }
     // The miss placed its block exactly when the block is resident now; its slot held the block
     // that left, if any did.
     const std::optional<TBloque> residente = organizacion_.BuscarResidente(direccion);
     if (!residente) return causa;
     causa.ubicado = true;
-    if (antes != desalojados_.end()) desalojados_.erase(antes);
+    if (antes >= 0) {
+        porBloque_.Quitar(causa.bloque);
+        libres_.push_back(antes);
+    }
     const auto entrada =
         static_cast<size_t>(int64_t{residente->conjunto} * lineasPorConjunto_ + residente->linea);
     if (entrada >= enEntrada_.size()) enEntrada_.resize(entrada + 1, 0);
-    if (reemplazo) desalojados_[enEntrada_[entrada]] = TDesalojo{pedido, causa.bloque};
+    if (reemplazo) {
+        const int32_t salio = enEntrada_[entrada];
+        int32_t registro = porBloque_.Buscar(salio);
+        if (registro < 0) {
+            if (libres_.empty()) {
+                registro = static_cast<int32_t>(desalojos_.size());
+                desalojos_.emplace_back();
+            } else {
+                registro = libres_.back();
+                libres_.pop_back();
+            }
+            porBloque_.Poner(salio, registro);
+        }
+        desalojos_[static_cast<size_t>(registro)] = TDesalojo{pedido, causa.bloque};
+    }
     enEntrada_[entrada] = causa.bloque;
     return causa;
 }

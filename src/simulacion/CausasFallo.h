@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "modelo/Indice.h"
 #include "simulacion/ClasificacionFallos.h"
 #include "simulacion/LineaTiempo.h"
 
@@ -85,8 +85,11 @@ class TRegistroCausas {
     // The block each slot held after the last placement there, by entry (set x lines per set +
     // slot); grown as far as the slots placed so far reach.
     std::vector<int32_t> enEntrada_;
-    // The blocks evicted and not placed again since, with who evicted them.
-    std::unordered_map<int32_t, TDesalojo> desalojados_;
+    // The blocks evicted and not placed again since, with who evicted them: by block number, the
+    // place of its record; a record freed when its block comes back is used again.
+    TIndice porBloque_;
+    std::vector<TDesalojo> desalojos_;
+    std::vector<int32_t> libres_;
 };
 
 }  // namespace piramide

@@ -242,8 +242,10 @@ void ContenidoTest::causasYCamposDeLaDireccion() {
                             "pedido 2 al traer el bloque 33"));
     QCOMPARE(texto("LFallosL2"), QStringLiteral("Fallos del pedido: ninguno en este nivel"));
 
+    // A new hierarchy starts with no request: the causes go with the last one's steps.
     aplicar(QStringLiteral("CDatosTipo=Asociativa por conjuntos;EDatosVias=2"),
             QStringLiteral("BDatosAplicar"));
+    QCOMPARE(texto("LFallosDatos"), QStringLiteral("Fallos del pedido: ninguno en este nivel"));
     QCOMPARE(texto("LCamposDatos"),
              QStringLiteral("Campos de la dirección (25 bits): etiqueta 18 bits (bloque div 16 "
                             "conjuntos), conjunto 4 bits (bloque mod 16), palabra 3 bits "

@@ -109,6 +109,14 @@ void TModeloContenido::leerPedido() {
     const TCambios& cambios = simulador().cambios().de(nivel_);
     marcas_ = TMarcasPedido(cambios);
     pedido_ = simulador().cantPedidos();
+    // The causes go with the steps: a request only counted, or a new hierarchy, leaves none.
+    const auto& porNivel = simulador().cambios().porNivel;
+    const bool conPasos =
+        std::any_of(porNivel.begin(), porNivel.end(), [](const TCambios& c) { return !c.empty(); });
+    causas_.clear();
+    for (const TCausaFallo& c : simulador().causas()) {
+        if (conPasos && c.nivel == nivel_) causas_.push_back(c);
+    }
     estadoAnterior_ = TEstadoAnterior(cambios);
     ubicadasEnVacias_ = 0;
     for (const TEntradaMarcada& e : marcas_.marcadas()) {
@@ -256,9 +264,7 @@ QString TModeloContenido::textoDesalojados() const {
 QString TModeloContenido::textoFallos() const {
     if (!esCache(nivel_) || !simulador().anotaCausas()) return {};
     QStringList lineas;
-    for (const TCausaFallo& c : sesion_.causasPedido()) {
-        if (c.nivel == nivel_) lineas << QString::fromStdString(textoCausa(c));
-    }
+    for (const TCausaFallo& c : causas_) lineas << QString::fromStdString(textoCausa(c));
     if (lineas.isEmpty()) return QStringLiteral("Fallos del pedido: ninguno en este nivel");
     return QStringLiteral("Fallos del pedido:\n") + lineas.join(QLatin1Char('\n'));
 }

@@ -143,8 +143,10 @@ class TModeloContenido : public QAbstractTableModel {
     int columnas_ = 0;
     TMarcasPedido marcas_;
     TEstadoAnterior estadoAnterior_{TCambios{}};
-    // The request the marks are of, as the causes number it (the requests since the assembly).
+    // The request the marks are of, as the causes number it (the requests since the assembly),
+    // and the causes of its misses at this level.
     int64_t pedido_ = 0;
+    std::vector<TCausaFallo> causas_;
     // Occupied entries that were empty before the request.
     int32_t ubicadasEnVacias_ = 0;
     bool anterior_ = false;

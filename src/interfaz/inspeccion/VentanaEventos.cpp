@@ -20,7 +20,7 @@ namespace piramide {
 
 namespace {
 
-constexpr int kAncho = 1240;
+constexpr int kAncho = 1300;
 constexpr int kAlto = 520;
 
 }  // namespace
@@ -50,7 +50,7 @@ TVentanaEventos::TVentanaEventos(TVentanaPrincipal& principal)
     columnas->resizeSection(TModeloEventos::Solicitante, 100);
     columnas->resizeSection(TModeloEventos::Nivel, 100);
     columnas->resizeSection(TModeloEventos::Operacion, 80);
-    columnas->resizeSection(TModeloEventos::Descripcion, 380);
+    columnas->resizeSection(TModeloEventos::Descripcion, 360);
     rotuloTabla->setBuddy(tabla_);
     tabla_->installEventFilter(this);
     marco->addWidget(tabla_, 1);
