@@ -134,12 +134,13 @@ void LecturaDeLaTraza(benchmark::State& estado) {
 BENCHMARK(LecturaDeLaTraza)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // Only the engine's counting path and the running mean, over the requests in memory; the second
-// argument 1 classifies the misses.
+// argument 1 classifies the misses, 2 also keeps each miss's cause, as the window does.
 void MotorSobreLaTraza(benchmark::State& estado) {
     if (!hayTraza(estado)) return;
     const std::vector<TPedido> pedidos = leerTraza(rutaTraza());
     for (auto _ : estado) {
-        TSimulador sim(configuracionDeMedida(estado.range(0)), estado.range(1) == 1);
+        TSimulador sim(configuracionDeMedida(estado.range(0)), estado.range(1) >= 1,
+                       estado.range(1) == 2);
         for (const TPedido& p : pedidos)
             sim.tiempoAcceso(sim.SimularPedidoCiclos(p.tipo, p.direccion));
         benchmark::DoNotOptimize(sim.tiempoMedio());
@@ -147,7 +148,7 @@ void MotorSobreLaTraza(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(pedidos.size()));
 }
 BENCHMARK(MotorSobreLaTraza)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"asociativa", "clasificar"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

@@ -127,6 +127,8 @@ val TInspeccion::contenido(int32_t indice) {
     v.set("ocupacion", n.textoOcupacion());
     v.set("cambios", n.textoCambios());
     v.set("desalojados", n.textoDesalojados());
+    v.set("fallos", n.textoFallos());
+    v.set("campos", n.textoCampos());
     return v;
 }
 
@@ -241,10 +243,11 @@ val TInspeccion::filasEventos(double desde, double hasta) const {
     if (!linea) return filas;
     const auto primera = static_cast<int64_t>(std::max(desde, 0.0));
     const auto ultima = std::min(static_cast<int64_t>(std::max(hasta, 0.0)), linea->cantidad());
+    const TCausasEventos causas(*linea, sesion_.causasPedido());
     for (int64_t e = primera; e < ultima; ++e) {
         val fila = val::object();
         fila.set("evento", static_cast<double>(e));
-        fila.set("celdas", arregloDe(filaEvento(*linea, e)));
+        fila.set("celdas", arregloDe(filaEvento(*linea, e, causas)));
         filas.call<void>("push", fila);
     }
     return filas;

@@ -260,8 +260,10 @@ function armarInspeccion(enlace, principal, paneles) {
     const tabla = crearTablaVirtual({ id: 'Tabla' + n.sufijo, etiqueta: 'Contenido de ' + n.nombre });
     const seccion = elemento('div', { id: 'Pestana' + n.sufijo, role: 'tabpanel', hidden: k !== 0,
                                       'aria-labelledby': pestania.id, clase: 'nivel' },
-                             elemento('p', { id: 'LOcupacion' + n.sufijo }), tabla.raiz,
+                             elemento('p', { id: 'LOcupacion' + n.sufijo }),
+                             elemento('p', { id: 'LCampos' + n.sufijo }), tabla.raiz,
                              elemento('p', { id: 'LCambios' + n.sufijo }),
+                             elemento('pre', { id: 'LFallos' + n.sufijo, clase: 'desalojados' }),
                              elemento('pre', { id: 'LDesalojados' + n.sufijo, clase: 'desalojados' }));
     contenido.append(seccion);
     return { n, pestania, seccion, tabla };
@@ -296,6 +298,11 @@ function armarInspeccion(enlace, principal, paneles) {
       $('LOcupacion' + p.n.sufijo).textContent = c.ocupacion;
       $('LCambios' + p.n.sufijo).textContent = c.cambios;
       $('LDesalojados' + p.n.sufijo).textContent = c.desalojados;
+      // The page table has no address fields and no classified misses.
+      for (const [id, texto] of [['LCampos', c.campos], ['LFallos', c.fallos]]) {
+        $(id + p.n.sufijo).textContent = texto;
+        $(id + p.n.sufijo).hidden = texto === '';
+      }
       p.tabla.poner(c.encabezados.map((titulo) => ({ titulo })), anchos(c.encabezados), c.filas,
                     (desde, hasta) => inspeccion.filasContenido(k, desde, hasta));
       // The stepper's entry in sight when it moved.

@@ -363,7 +363,9 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "cuenta en el resumen los fallos de cada cache según su\n"
                "causa: obligatorios (el bloque nunca se había pedido),\n"
                "de capacidad (tampoco estaría en una cache asociativa\n"
-               "total LRU del mismo tamaño) y de conflicto (el resto)"),
+               "total LRU del mismo tamaño) y de conflicto (el resto);\n"
+               "con --salida jsonl, cada pedido da la causa de cada\n"
+               "uno de sus fallos y quién desalojó el bloque"),
         opcion("--estadisticas-csv", "ARCHIVO", V::Obligatorio,
                archivo<&TOpcionesCli::estadisticasCsv, true>,
                "al terminar, escribe en ARCHIVO (sin destruir el que\n"

@@ -398,7 +398,10 @@ int ejecutar(const std::vector<std::string>& argumentos, std::istream& entrada,
 
     const TDefinicionCorrida definicion{archivo, opciones.separador.value_or(separadorDelEntorno()),
                                         opciones.clasificarFallos, opciones.semilla,
-                                        opciones.generar > 0};
+                                        opciones.generar > 0,
+                                        // Only the request objects of jsonl tell the causes.
+                                        opciones.clasificarFallos &&
+                                            opciones.salida == FormatoSalida::Jsonl};
     TSesionCorrida creada = crearSesion(definicion);
     if (creada.sesion == nullptr) return rechazar(errores, creada.errores);
     TSesion& sesion = *creada.sesion;

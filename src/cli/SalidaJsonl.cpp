@@ -64,6 +64,23 @@ std::optional<Json> grupoRegular(const TLineaTiempo& linea, const TTramoEventos&
     return eventos;
 }
 
+// One object per cache miss of the request, in order; who evicted the block only when someone did.
+Json causas(const std::vector<TCausaFallo>& causasPedido) {
+    Json lista = Json::array();
+    for (const TCausaFallo& c : causasPedido) {
+        Json causa;
+        causa["nivel"] = kNivelesSalida[static_cast<size_t>(c.nivel)].nombre;
+        causa["bloque"] = c.bloque;
+        causa["causa"] = claveCausa(c.tipo);
+        if (c.desalojado()) {
+            causa["desalojadoPor"] = c.desalojadoPor;
+            causa["bloqueQueEntro"] = c.bloqueQueEntro;
+        }
+        lista.push_back(std::move(causa));
+    }
+    return lista;
+}
+
 class TSalidaJsonl final : public TSalida {
   public:
     TSalidaJsonl(std::ostream& salida, bool tramos) : salida_(salida), tramos_(tramos) {}
@@ -128,6 +145,7 @@ class TSalidaJsonl final : public TSalida {
         }
         const TResultados& r = sesion.resultados();
         Json cola;
+        if (sesion.simulador().anotaCausas()) cola["causas"] = causas(sesion.causasPedido());
         cola["ETiempoAcceso"] = r.ETiempoAcceso;
         cola["EFrecuenciaL2"] = r.EFrecuenciaL2;
         cola["EFrecuenciaRAM"] = r.EFrecuenciaRAM;

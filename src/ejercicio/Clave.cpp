@@ -27,7 +27,7 @@ std::variant<std::vector<TPedido>, std::string> iniciar(TSesion& sesion,
 }  // namespace
 
 std::variant<std::vector<TPedidoClave>, std::string> claveEjercicio(const TEjercicio& ejercicio) {
-    TSesion sesion('.');
+    TSesion sesion('.', TConfiguracion(), /*clasificarFallos=*/true, /*causasFallos=*/true);
     auto pedidos = iniciar(sesion, ejercicio);
     if (auto* mensaje = std::get_if<std::string>(&pedidos)) return *mensaje;
     TPartida partida(sesion, ejercicio, std::get<std::vector<TPedido>>(std::move(pedidos)));
@@ -53,7 +53,7 @@ std::variant<TCorreccionHoja, std::string> corregirHoja(const TEjercicio& ejerci
         porPregunta[{fila.pedido, normalizarTexto(fila.clave)}] = &fila;
     }
 
-    TSesion sesion('.');
+    TSesion sesion('.', TConfiguracion(), /*clasificarFallos=*/true, /*causasFallos=*/true);
     auto pedidos = iniciar(sesion, ejercicio);
     if (auto* mensaje = std::get_if<std::string>(&pedidos)) return *mensaje;
     TPartida partida(sesion, ejercicio, std::get<std::vector<TPedido>>(std::move(pedidos)));

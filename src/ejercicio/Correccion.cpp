@@ -12,6 +12,7 @@
 #include "ejercicio/PasoPedido.h"
 #include "ejercicio/TextoRespuesta.h"
 #include "modelo/Organize.h"
+#include "simulacion/CausasFallo.h"
 #include "simulacion/CiclosPorNivel.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -67,12 +68,14 @@ class TRespuesta {
             lugar += ", conjunto " + std::to_string(p_.antes.conjunto) + " de " +
                      std::to_string(p_.antes.cantConjuntos) + " (" + bloque + " mod " +
                      std::to_string(p_.antes.cantConjuntos) + "), etiqueta " +
-                     std::to_string(p_.antes.etiqueta);
+                     std::to_string(p_.antes.etiqueta) + " (" + bloque + " div " +
+                     std::to_string(p_.antes.cantConjuntos) + ")";
         } else if (tipoOrg == Organizacion::MapeoDirecto) {
             lugar += ", línea " + std::to_string(p_.antes.linea) + " de " +
                      std::to_string(p_.antes.cantLineas) + " (" + bloque + " mod " +
                      std::to_string(p_.antes.cantLineas) + "), etiqueta " +
-                     std::to_string(p_.antes.etiqueta);
+                     std::to_string(p_.antes.etiqueta) + " (" + bloque + " div " +
+                     std::to_string(p_.antes.cantLineas) + ")";
         }
         const std::string donde = tipoOrg == Organizacion::AsociativaConjuntos ? "el conjunto"
                                   : tipoOrg == Organizacion::MapeoDirecto      ? "la línea"
@@ -86,7 +89,8 @@ class TRespuesta {
                 if (paso.paso->tipo == TipoCambio::Acierto) {
                     return {"acierto", lugar + " en " + nombre + ": su etiqueta está en " + donde};
                 }
-                return {"fallo", lugar + " en " + nombre + ": su etiqueta no está en " + donde};
+                return {"fallo", lugar + " en " + nombre + ": su etiqueta no está en " + donde +
+                                     causaDelFallo(nivel)};
             case AspectoPregunta::Conjunto:
                 return {std::to_string(p_.antes.conjunto), lugar + " en " + nombre};
             case AspectoPregunta::Linea:
@@ -118,6 +122,16 @@ class TRespuesta {
             default:
                 return {};
         }
+    }
+
+    // ". Fallo de conflicto: el bloque 0 lo desalojó el pedido 3 al traer el bloque 8": the
+    // cause of the request's first miss of the block at that level, when the simulator keeps
+    // causes.
+    std::string causaDelFallo(Nivel nivel) const {
+        for (const TCausaFallo& c : sim_.causas()) {
+            if (c.nivel == nivel && c.bloque == p_.antes.bloque) return ". " + textoCausa(c);
+        }
+        return {};
     }
 
     TRespuestaCorrecta victimaCache(const TPasoPedido& paso, const TStrategyOrganize& org,

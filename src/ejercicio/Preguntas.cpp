@@ -4,6 +4,7 @@
 
 #include "ejercicio/PasoPedido.h"
 #include "modelo/Organize.h"
+#include "simulacion/CamposDireccion.h"
 
 namespace piramide {
 
@@ -30,7 +31,7 @@ TAntesPregunta antesEnCache(const TSimulador& simulador, Nivel nivel, int32_t di
     const TMapeo mapeo = org.Mapear(direccion);
     TAntesPregunta antes;
     antes.bloque = mapeo.bloque;
-    antes.etiqueta = mapeo.etiqueta;
+    antes.etiqueta = static_cast<int32_t>(etiquetaDeLibro(org, mapeo.bloque));
     antes.conjunto = mapeo.conjunto;
     antes.linea = mapeo.linea;
     antes.cantConjuntos = org.cantConjuntos();

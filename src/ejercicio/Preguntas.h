@@ -38,7 +38,7 @@ enum class AspectoPregunta {
 struct TAntesPregunta {
     TPedido pedido;
     int32_t bloque = 0;    // block number (cache) or page number (RAM) of the address
-    int32_t etiqueta = 0;  // its tag (caches)
+    int32_t etiqueta = 0;  // its textbook tag (caches): block div lines or sets, or the block
     int32_t conjunto = 0;  // its set (set-associative), else 0
     int32_t linea = 0;     // its line (direct mapping), else 0
     int32_t cantConjuntos = 1;

@@ -7,6 +7,8 @@
 #include "modelo/Memorias.h"
 #include "modelo/Organize.h"
 #include "sesion/Sesion.h"
+#include "simulacion/CamposDireccion.h"
+#include "simulacion/CausasFallo.h"
 
 namespace piramide {
 
@@ -44,18 +46,21 @@ class TContenidoCache final : public TContenidoNivel {
         TUbicacionDireccion u;
         u.entrada = entrada(m.conjunto, residente ? residente->linea : m.linea);
         if (geometria().porConjuntos) {
-            u.texto = "bloque " + to_string(m.bloque) + " (etiqueta " + to_string(m.etiqueta) +
-                      "), conjunto " + to_string(m.conjunto) + ", vías " +
+            u.texto = "bloque " + to_string(m.bloque) + " (etiqueta " +
+                      to_string(etiquetaDeLibro(o, m.bloque)) + "), conjunto " + to_string(m.conjunto) + ", vías " +
                       textoIntervalo(m.linea, m.candidatas) + ": ";
             u.texto += residente ? "está en la vía " + to_string(residente->linea) : "no está";
         } else if (m.candidatas > 1) {
-            u.texto = "bloque " + to_string(m.bloque) + ", líneas " +
+            u.texto = "bloque " + to_string(m.bloque) + " (etiqueta " +
+                      to_string(etiquetaDeLibro(o, m.bloque)) + "), líneas " +
                       textoIntervalo(m.linea, m.candidatas) + ": ";
             u.texto += residente ? "está en la línea " + to_string(residente->linea) : "no está";
             // Any line could take it: there is no one row to point at.
             if (!residente) u.entrada = -1;
         } else {
-            u.texto = "bloque " + to_string(m.bloque) + ", línea " + to_string(m.linea) + ": ";
+            u.texto = "bloque " + to_string(m.bloque) + " (etiqueta " +
+                      to_string(etiquetaDeLibro(o, m.bloque)) + "), línea " + to_string(m.linea) +
+                      ": ";
             if (residente) {
                 u.texto += "está";
             } else if (const std::optional<TBloque> otro = o.Residente(m.conjunto, m.linea)) {
@@ -65,6 +70,10 @@ class TContenidoCache final : public TContenidoNivel {
             }
         }
         return u;
+    }
+
+    std::string textoCampos() const override {
+        return textoCamposDireccion(organizacion(), simulador().rangoDirecciones());
     }
 
   protected:
@@ -101,7 +110,7 @@ class TContenidoCache final : public TContenidoNivel {
         if (!bloque) return {};
         switch (columna) {
             case kEtiqueta:
-                return to_string(bloque->etiqueta);
+                return to_string(etiquetaDeLibro(organizacion(), numeroBloque(*bloque)));
             case kBloque:
                 return to_string(numeroBloque(*bloque));
             case kPalabras: {
@@ -134,6 +143,7 @@ class TContenidoCache final : public TContenidoNivel {
     }
 
     std::string nombreOcupadas() const override { return "Líneas ocupadas"; }
+    int64_t numeroDe(const TBloque& bloque) const override { return numeroBloque(bloque); }
 
   private:
     enum Columna {
@@ -236,6 +246,7 @@ class TContenidoRAM final : public TContenidoNivel {
     }
 
     std::string nombreOcupadas() const override { return "Marcos ocupados"; }
+    int64_t numeroDe(const TBloque& pagina) const override { return pagina.etiqueta; }
 
   private:
     enum Columna { kMarco, kPagina, kPalabras, kDireccion, kModificada, kEdad };
@@ -345,6 +356,15 @@ void TContenidoNivel::resaltar(int32_t conjunto, int32_t linea) {
 void TContenidoNivel::leerPedido() {
     const TCambios& cambios = simulador().cambios().de(nivel_);
     marcas_ = TMarcasPedido(cambios);
+    pedido_ = simulador().cantPedidos();
+    // The causes go with the steps: a request only counted, or a new hierarchy, leaves none.
+    const auto& porNivel = simulador().cambios().porNivel;
+    const bool conPasos =
+        std::any_of(porNivel.begin(), porNivel.end(), [](const TCambios& c) { return !c.empty(); });
+    causas_.clear();
+    for (const TCausaFallo& c : simulador().causas()) {
+        if (conPasos && c.nivel == nivel_) causas_.push_back(c);
+    }
     estadoAnterior_ = TEstadoAnterior(cambios);
     ubicadasEnVacias_ = 0;
     for (const TEntradaMarcada& e : marcas_.marcadas()) {
@@ -443,10 +463,25 @@ std::string TContenidoNivel::textoCambios() const {
 std::string TContenidoNivel::textoDesalojados() const {
     if (marcas_.desalojados().empty()) return "Desalojados: ninguno";
     std::vector<std::string> lineas;
-    for (const TBloque& b : marcas_.desalojados()) {
-        lineas.push_back(nombreEntrada(b.conjunto, b.linea) + ": " + textoBloque(b));
+    const std::vector<TBloque>& desalojados = marcas_.desalojados();
+    for (size_t i = 0; i < desalojados.size(); ++i) {
+        const TBloque& b = desalojados[i];
+        std::string linea = nombreEntrada(b.conjunto, b.linea) + ": " + textoBloque(b);
+        if (i < marcas_.entraron().size()) {
+            linea += "; " + textoDesalojadoPor(pedido_, numeroDe(marcas_.entraron()[i]),
+                                               nivel_ == Nivel::RAM);
+        }
+        lineas.push_back(std::move(linea));
     }
     return "Desalojados:\n" + unir(lineas, "\n");
+}
+
+std::string TContenidoNivel::textoFallos() const {
+    if (!esCache(nivel_) || !simulador().anotaCausas()) return {};
+    std::vector<std::string> lineas;
+    for (const TCausaFallo& c : causas_) lineas.push_back(textoCausa(c));
+    if (lineas.empty()) return "Fallos del pedido: ninguno en este nivel";
+    return "Fallos del pedido:\n" + unir(lineas, "\n");
 }
 
 TBusquedaDireccion buscarDireccion(

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "modelo/Bloque.h"
+#include "simulacion/CausasFallo.h"
 #include "simulacion/Descripciones.h"
 #include "simulacion/NivelesVisibles.h"
 #include "simulacion/Recorrido.h"
@@ -141,6 +142,11 @@ class TContenidoNivel {
     std::string textoOcupacion() const;
     std::string textoCambios() const;
     std::string textoDesalojados() const;
+    // The causes of the request's misses in a cache, one a line ("Fallos del pedido: ninguno en
+    // este nivel" when it had none), and how an address divides into fields there; empty for
+    // the page table.
+    std::string textoFallos() const;
+    virtual std::string textoCampos() const { return {}; }
 
     virtual TUbicacionDireccion ubicar(int32_t direccion) const = 0;
 
@@ -169,6 +175,8 @@ class TContenidoNivel {
     // A displaced block's data: "bloque 18, palabras 144 – 151, dirección 150, modificado: sí".
     virtual std::string textoBloque(const TBloque& bloque) const = 0;
     virtual std::string nombreOcupadas() const = 0;  // "Líneas ocupadas", "Marcos ocupados"
+    // The number an entry's block or page goes by: its block number, its page number.
+    virtual int64_t numeroDe(const TBloque& bloque) const = 0;
 
   private:
     void leerPedido();
@@ -182,6 +190,10 @@ class TContenidoNivel {
     int columnas_ = 0;
     TMarcasPedido marcas_;
     TEstadoAnterior estadoAnterior_{TCambios{}};
+    // The request the marks are of, as the causes number it (the requests since the assembly),
+    // and the causes of its misses at this level.
+    int64_t pedido_ = 0;
+    std::vector<TCausaFallo> causas_;
     // Occupied entries that were empty before the request.
     int32_t ubicadasEnVacias_ = 0;
     bool anterior_ = false;

@@ -10,7 +10,8 @@ namespace piramide {
 
 TSesionCorrida crearSesion(const TDefinicionCorrida& definicion) {
     auto sesion = std::make_unique<TSesion>(definicion.separador, TConfiguracion(),
-                                            definicion.clasificarFallos);
+                                            definicion.clasificarFallos,
+                                            definicion.causasFallos);
     sesion->fijarTamPalabra(definicion.archivo.tamPalabra);
     sesion->fijarFrecuencia(definicion.archivo.frecuencia);
     if (auto mensajes = sesion->VerificarValores(definicion.archivo.configuracion);

@@ -30,6 +30,7 @@ struct TDefinicionCorrida {
     // Whether the generator runs: a file generator's file is then loaded before the assembly, as
     // "Abrir" would, its byte addresses reduced into the configuration's range.
     bool conGenerador = false;
+    bool causasFallos = false;  // with clasificarFallos: every miss keeps its cause as well
 };
 
 struct TSesionCorrida {

@@ -27,6 +27,10 @@ TMarcasPedido::TMarcasPedido(const TCambios& cambios) {
     for (const TCambio& c : cambios) {
         if (c.tipo == TipoCambio::SinUbicar) sinUbicar_ = true;
         if (c.tipo == TipoCambio::Desalojo) desalojados_.push_back(c.bloque);
+        // A displaced block's slot is taken at once: the placement follows its step.
+        if (c.tipo == TipoCambio::Ubicacion && entraron_.size() < desalojados_.size()) {
+            entraron_.push_back(c.bloque);
+        }
         const uint8_t marca = marcaDe(c.tipo);
         if (marca == kSinMarca || c.linea < 0) continue;
         const auto entrada =

@@ -35,13 +35,16 @@ class TMarcasPedido {
     uint8_t de(int32_t conjunto, int32_t linea) const;
     // The entries marked, in the order the request first touched them.
     const std::vector<TEntradaMarcada>& marcadas() const { return marcadas_; }
-    // The blocks that left, as they were when they left.
+    // The blocks that left, as they were when they left, and the block placed in each one's
+    // slot (the same position in both lists).
     const std::vector<TBloque>& desalojados() const { return desalojados_; }
+    const std::vector<TBloque>& entraron() const { return entraron_; }
     bool sinUbicar() const { return sinUbicar_; }
 
   private:
     std::vector<TEntradaMarcada> marcadas_;
     std::vector<TBloque> desalojados_;
+    std::vector<TBloque> entraron_;
     bool sinUbicar_ = false;
 };
 

@@ -25,9 +25,11 @@ char separadorDelEntorno() {
     }
 }
 
-TSesion::TSesion(char separador, const TConfiguracion& inicial, bool clasificarFallos)
+TSesion::TSesion(char separador, const TConfiguracion& inicial, bool clasificarFallos,
+                 bool causasFallos)
     : separador_(separador == ',' ? ',' : '.'),
       clasificarFallos_(clasificarFallos),
+      causasFallos_(clasificarFallos && causasFallos),
       // No placeholder hierarchy: the first assembly below builds the only one, or throws.
       generador_(std::make_unique<TPedidosAlAzar>(34, 0.5, 0.5)),
       pedidosArchivo_(std::make_shared<std::vector<TPedido>>()) {
@@ -51,7 +53,7 @@ TRespuesta TSesion::InstanciarObjetos(const TConfiguracion& configuracion) {
         // Everything is built before anything is replaced. The simulator seeds the shared random
         // source only once it is whole, and the generator, built last, reseeds it from the clock
         // after the caches' replacement policies.
-        auto simulador = std::make_unique<TSimulador>(definicion, clasificarFallos_);
+        auto simulador = std::make_unique<TSimulador>(definicion, clasificarFallos_, causasFallos_);
         for (size_t i = 0; i < kCantCaches; ++i) {
             simulador->observar(static_cast<Nivel>(i), observadores_[i]);
         }
@@ -245,6 +247,7 @@ TRespuestaPedido TSesion::simular(const TPedido& pedido, Camino camino) {
         auto linea = std::make_shared<TLineaTiempo>(
             simulador_->SimularPedido(pedido.tipo, pedido.direccion));
         lineaTiempo_ = linea;
+        causasPedido_ = simulador_->causas();
         procesados_.push_back(pedido);
         ciclos = linea->totalCiclos();
         simulador_->tiempoAcceso(ciclos);

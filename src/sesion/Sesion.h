@@ -71,10 +71,11 @@ class TSesion {
     // first assembly from `inicial` without validation. No timeline yet. A record that cannot
     // be assembled leaves no hierarchy to work on: the constructor throws std::invalid_argument
     // with the assembly's message. clasificarFallos: every hierarchy the session builds
-    // classifies its caches' misses by cause (the window always asks for it).
+    // classifies its caches' misses by cause (the window always asks for it); causasFallos, with
+    // it: every miss keeps its cause too (causasPedido()).
     explicit TSesion(char separador = separadorDelEntorno(),
                      const TConfiguracion& inicial = TConfiguracion(),
-                     bool clasificarFallos = false);
+                     bool clasificarFallos = false, bool causasFallos = false);
     ~TSesion();
     TSesion(const TSesion&) = delete;
     TSesion& operator=(const TSesion&) = delete;
@@ -223,6 +224,13 @@ class TSesion {
         revisarUso();
         return lineaTiempo_;
     }
+    // The cause of every cache miss of the request of lineaTiempo(), in the order they happened,
+    // while the session keeps causes; empty otherwise. Kept with the timeline: an assembly
+    // touches neither.
+    const std::vector<TCausaFallo>& causasPedido() const {
+        revisarUso();
+        return causasPedido_;
+    }
     const TResultados& resultados() const {
         revisarUso();
         return resultados_;
@@ -277,12 +285,14 @@ class TSesion {
 
     char separador_;
     bool clasificarFallos_;
+    bool causasFallos_;
     std::unique_ptr<TSimulador> simulador_;
     int32_t tamPalabra_ = kTamPalabraInicial;
     int32_t frecuencia_ = kFrecuenciaInicial;
     std::unique_ptr<TGeneradorPedidos> generador_;
     std::shared_ptr<std::vector<TPedido>> pedidosArchivo_;
     std::shared_ptr<const TLineaTiempo> lineaTiempo_;
+    std::vector<TCausaFallo> causasPedido_;
     std::vector<TPedido> procesados_;
     TResultados resultados_;
     std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel

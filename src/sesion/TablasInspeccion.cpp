@@ -1,5 +1,6 @@
 #include "sesion/TablasInspeccion.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "sesion/Sesion.h"
@@ -32,6 +33,8 @@ const TColumnaTabla kColumnasEventos[kCantColumnasEventos] = {
     {"Nivel", "Nivel que trabaja"},
     {"Operación", "Lectura o escritura"},
     {"Descripción", "Lo que muestra el cuadro de descripción durante el evento"},
+    {"Causa", "Por qué falló el pedido en ese nivel: obligatorio, de capacidad o de conflicto, y "
+              "quién desalojó el bloque"},
 };
 
 namespace {
@@ -93,14 +96,29 @@ std::string textoEstadistica(const TSesion& sesion, Nivel nivel, ColumnaEstadist
     return {};
 }
 
-std::vector<std::string> filaEvento(const TLineaTiempo& linea, int64_t evento) {
+TCausasEventos::TCausasEventos(const TLineaTiempo& linea, const std::vector<TCausaFallo>& causas) {
+    for (const TEventoCausa& e : eventosDeCausas(linea, causas)) {
+        porEvento_.emplace_back(e.evento, textoCausa(causas[e.causa]));
+    }
+}
+
+std::string TCausasEventos::de(int64_t evento) const {
+    const auto it = std::lower_bound(
+        porEvento_.begin(), porEvento_.end(), evento,
+        [](const std::pair<int64_t, std::string>& c, int64_t e) { return c.first < e; });
+    return it != porEvento_.end() && it->first == evento ? it->second : std::string();
+}
+
+std::vector<std::string> filaEvento(const TLineaTiempo& linea, int64_t evento,
+                                    const TCausasEventos& causas) {
     const TDescriptor d = linea.evento(evento);
     return {std::to_string(linea.ciclosAntes(evento) + 1),
             std::to_string(d.ciclos),
             std::string(nombreVisibleNivel(d.solicitante)),
             std::string(nombreVisibleNivel(d.nivel)),
             d.operacion,
-            d.descripcion};
+            d.descripcion,
+            causas.de(evento)};
 }
 
 uint32_t colorDeNivel(const std::string& nivel) {

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "simulacion/CausasFallo.h"
 #include "simulacion/CiclosPorNivel.h"
 #include "simulacion/LineaTiempo.h"
 #include "simulacion/Recorrido.h"
@@ -60,8 +62,8 @@ std::string textoEstadistica(const TSesion& sesion, Nivel nivel, ColumnaEstadist
 
 // --- Events: one row per event of the request's timeline --------------------------------------
 
-enum class ColumnaEvento { Inicio, Ciclos, Solicitante, Nivel, Operacion, Descripcion };
-inline constexpr int kCantColumnasEventos = 6;
+enum class ColumnaEvento { Inicio, Ciclos, Solicitante, Nivel, Operacion, Descripcion, Causa };
+inline constexpr int kCantColumnasEventos = 7;
 extern const TColumnaTabla kColumnasEventos[kCantColumnasEventos];
 // The stepper's current event's row: a pale amber that a selection colour still stands out from,
 // under dark bold text.
@@ -71,9 +73,24 @@ inline int64_t eventoDelPaso(const TRecorrido& recorrido) {
     return recorrido.cicloActual() == 0 ? -1 : recorrido.indiceEvento();
 }
 
+// The causes of a request's misses, each beside the event of its miss.
+class TCausasEventos {
+  public:
+    TCausasEventos() = default;
+    TCausasEventos(const TLineaTiempo& linea, const std::vector<TCausaFallo>& causas);
+    // "Fallo de conflicto: el bloque 0 lo desalojó el pedido 4 al traer el bloque 8"; empty for
+    // an event that shows no miss.
+    std::string de(int64_t evento) const;
+
+  private:
+    std::vector<std::pair<int64_t, std::string>> porEvento_;  // in the events' order
+};
+
 // The cells of event evento (0 .. cantidad - 1): the cycle it starts at (from 1), its cycles,
-// who asked and the level that works (as people read them), the operation, the description.
-std::vector<std::string> filaEvento(const TLineaTiempo& linea, int64_t evento);
+// who asked and the level that works (as people read them), the operation, the description, and
+// the cause of the miss it shows.
+std::vector<std::string> filaEvento(const TLineaTiempo& linea, int64_t evento,
+                                    const TCausasEventos& causas);
 
 // --- Cycles per level -------------------------------------------------------------------------
 

@@ -25,8 +25,9 @@ std::unique_ptr<TClasificacionFallos> clasificacionDe(const TCache& cache) {
 
 }  // namespace
 
-TSimulador::TSimulador(const DefinicionJerarquia& definicion, bool clasificarFallos)
-    : clasificarFallos_(clasificarFallos) {
+TSimulador::TSimulador(const DefinicionJerarquia& definicion, bool clasificarFallos,
+                       bool causasFallos)
+    : clasificarFallos_(clasificarFallos), causasFallos_(clasificarFallos && causasFallos) {
     Ensamblar(definicion);
 }
 
@@ -52,6 +53,12 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
         clasificaciones = {clasificacionDe(*cacheCodigo), clasificacionDe(*cacheDatos),
                            clasificacionDe(*cacheL2)};
     }
+    std::array<std::unique_ptr<TRegistroCausas>, kCantCaches> causasNivel;
+    if (causasFallos_) {
+        causasNivel = {std::make_unique<TRegistroCausas>(cacheCodigo->organizacion()),
+                       std::make_unique<TRegistroCausas>(cacheDatos->organizacion()),
+                       std::make_unique<TRegistroCausas>(cacheL2->organizacion())};
+    }
 
     cacheCodigo_ = std::move(cacheCodigo);
     cacheDatos_ = std::move(cacheDatos);
@@ -59,6 +66,8 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     ram_ = std::move(ram);
     disco_ = std::move(disco);
     clasificaciones_ = std::move(clasificaciones);
+    causasNivel_ = std::move(causasNivel);
+    causas_.clear();
     tamPalabra_ = definicion.tamPalabra;
     frecuencia_ = definicion.frecuencia;
 
@@ -111,6 +120,7 @@ TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
 TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
     TCuentaCiclos cuenta;
     olvidarCambios();
+    if (!causas_.empty()) causas_.clear();
     pedido(cuenta, tipo, direccion);
     return cuenta;
 }
@@ -129,9 +139,18 @@ int64_t TSimulador::SimularPedidoCiclos(int32_t tipo, int32_t direccion) {
     return SimularPedidoCuenta(tipo, direccion).ciclos();
 }
 
-void TSimulador::clasificar(EstadisticasNivel& e, TClasificacionFallos& clasificacion,
-                            int32_t direccion, bool escritura, bool acierto) {
-    switch (clasificacion.Clasificar(direccion, escritura, acierto)) {
+void TSimulador::clasificar(Nivel nivel, EstadisticasNivel& e,
+                            TClasificacionFallos& clasificacion, const TInforme& informe,
+                            int32_t direccion, bool escritura) {
+    const bool acierto = informe.acierto == 1;
+    const TipoFallo tipo = clasificacion.Clasificar(direccion, escritura, acierto);
+    if (TRegistroCausas* c = causasNivel_[static_cast<size_t>(nivel)].get()) {
+        if (auto causa = c->Anotar(nivel, direccion, acierto, informe.reemplazo == 1, tipo,
+                                   cantPedidos_ + 1)) {
+            causas_.push_back(*causa);
+        }
+    }
+    switch (tipo) {
         case TipoFallo::Ninguno:
             break;
         case TipoFallo::Obligatorio:

@@ -9,11 +9,13 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "modelo/Definiciones.h"
 #include "modelo/Informes.h"
 #include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
+#include "simulacion/CausasFallo.h"
 #include "simulacion/ClasificacionFallos.h"
 #include "simulacion/CuentaCiclos.h"
 #include "simulacion/Descripciones.h"
@@ -73,8 +75,12 @@ class Fases;
 class TSimulador {
   public:
     // clasificarFallos: whether each cache's misses are classified by cause, into the three
-    // fallos* counts of its statistics. The setting is the simulator's: every assembly keeps it.
-    explicit TSimulador(const DefinicionJerarquia& definicion, bool clasificarFallos = false);
+    // fallos* counts of its statistics; causasFallos, with it: whether each miss also keeps its
+    // cause, for causas() (it costs a look at the cache per miss, and memory for the blocks
+    // evicted, so runs that only count leave it off). The settings are the simulator's: every
+    // assembly keeps them.
+    explicit TSimulador(const DefinicionJerarquia& definicion, bool clasificarFallos = false,
+                        bool causasFallos = false);
 
     // Replaces the five levels and clears the statistics. Builds everything first, so a throw
     // (an unknown choice text) leaves the previous hierarchy and the shared random source in
@@ -84,6 +90,7 @@ class TSimulador {
     // nothing from the random source.
     void Ensamblar(const DefinicionJerarquia& definicion);
     bool clasificaFallos() const { return clasificarFallos_; }
+    bool anotaCausas() const { return causasFallos_; }
     // From now on, through every assembly, observador is told each access of that cache, right
     // after the cache answered it (nullptr: nobody). It must outlive the simulator or be replaced.
     void observar(Nivel cache, TObservadorAccesos* observador);
@@ -134,6 +141,10 @@ class TSimulador {
     // The steps of the last simulation into a timeline (SimularPedido, or one of the Simular*
     // of a single level); empty after an assembly and after a request that was only counted.
     const TCambiosPedido& cambios() const { return cambios_; }
+    // With the causes on: the cause of every cache miss of the last request (SimularPedido or
+    // SimularPedidoCuenta), in the order they happened; a request is numbered cantPedidos() + 1
+    // while it is simulated, as tiempoAcceso counts it afterwards. Empty otherwise.
+    const std::vector<TCausaFallo>& causas() const { return causas_; }
 
     // Disk capacity in words: sector x sectors x tracks x faces (32-bit) div word size.
     int32_t rangoDirecciones() const { return rangoDirecciones_; }
@@ -141,7 +152,9 @@ class TSimulador {
     // words.
     static int32_t rangoDe(const DefinicionJerarquia& definicion);
     // The most a hierarchy built from the definition may occupy, in bytes, once its caches and
-    // its page table are full (and, classifying, the classification's shadows).
+    // its page table are full (and, classifying, the classification's shadows; the causes of
+    // misses, which grow with the blocks evicted, are not counted: runs that only count, as
+    // sweeps, never keep them).
     static int64_t OcupacionMaxima(const DefinicionJerarquia& definicion, bool clasificarFallos);
     double velocidadRAM() const;  // word size / (address + read + send cycles)
     double velocidadDisco() const { return disco_->velocidad(); }
@@ -191,12 +204,12 @@ class TSimulador {
             o->Acceso(direccion, escritura);
         }
         if (TClasificacionFallos* c = clasificaciones_[static_cast<size_t>(nivel)].get()) {
-            clasificar(e, *c, direccion, escritura, informe.acierto == 1);
+            clasificar(nivel, e, *c, informe, direccion, escritura);
         }
     }
-    // The kind of a cache access's miss into its level's counts.
-    static void clasificar(EstadisticasNivel& e, TClasificacionFallos& clasificacion,
-                           int32_t direccion, bool escritura, bool acierto);
+    // The kind of a cache access's miss into its level's counts, and its cause into causas_.
+    void clasificar(Nivel nivel, EstadisticasNivel& e, TClasificacionFallos& clasificacion,
+                    const TInforme& informe, int32_t direccion, bool escritura);
     EstadisticasNivel& de(Nivel nivel) { return porNivel_[static_cast<size_t>(nivel)]; }
     // Only a request with a timeline leaves steps behind, so most counted ones clear nothing.
     void olvidarCambios() {
@@ -228,6 +241,7 @@ class TSimulador {
     TLineaTiempo conRegistro(Simulacion simulacion) {
         TLineaTiempo linea;
         for (TCambios& c : cambios_.porNivel) c.clear();
+        causas_.clear();
         cambiosPendientes_ = true;
         registrarCambios(&cambios_);
         try {
@@ -257,8 +271,12 @@ class TSimulador {
     TCambiosPedido cambios_;
     bool cambiosPendientes_ = false;  // cambios_ may hold steps
     bool clasificarFallos_;
+    bool causasFallos_;
     // One per cache, in the order of Nivel, while the classification is on; null otherwise.
     std::array<std::unique_ptr<TClasificacionFallos>, kCantCaches> clasificaciones_;
+    // One per cache while the causes are kept; null otherwise.
+    std::array<std::unique_ptr<TRegistroCausas>, kCantCaches> causasNivel_;
+    std::vector<TCausaFallo> causas_;
     std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel; null: nobody
     // The first-level caches' organisations when direct-mapped (null otherwise), and the cycles
     // of a read hit of each: fixed at assembly.

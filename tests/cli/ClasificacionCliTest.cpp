@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -83,6 +84,58 @@ TEST(ClasificacionCli, ElResumenLegibleLosMuestraBajoCadaCache) {
     const Corrida sin = correr(kDosLineas, kPedidos);
     ASSERT_EQ(sin.estado, 0) << sin.errores;
     EXPECT_THAT(sin.salida, Not(HasSubstr("fallos obligatorios")));
+}
+
+// Each request's object lists its misses' causes in order; who evicted the block only where a
+// block the level held comes back, and the causes of a level add up to its summary's counts.
+TEST(ClasificacionCli, CadaPedidoDaLasCausasDeSusFallos) {
+    const Corrida c = correr(con(kDosLineas, {"--salida", "jsonl", "--clasificar-fallos"}),
+                             kPedidos);
+    ASSERT_EQ(c.estado, 0) << c.errores;
+    const std::vector<Json> objetos = c.objetos();
+    ASSERT_EQ(objetos.size(), 7u);  // the assembly, five requests, the summary
+    EXPECT_EQ(objetos[1]["causas"],
+              Json::parse(R"([{"nivel": "Cache Datos", "bloque": 0, "causa": "obligatorio"},
+                              {"nivel": "Cache L2", "bloque": 0, "causa": "obligatorio"}])"));
+    EXPECT_EQ(objetos[3]["causas"],
+              Json::parse(R"([{"nivel": "Cache Datos", "bloque": 0, "causa": "conflicto",
+                               "desalojadoPor": 2, "bloqueQueEntro": 2}])"));
+    EXPECT_EQ(objetos[5]["causas"],
+              Json::parse(R"([{"nivel": "Cache Datos", "bloque": 2, "causa": "capacidad",
+                               "desalojadoPor": 3, "bloqueQueEntro": 0}])"));
+    // Without the option no request has causes.
+    const Corrida sin = correr(con(kDosLineas, {"--salida", "jsonl"}), kPedidos);
+    ASSERT_EQ(sin.estado, 0) << sin.errores;
+    EXPECT_FALSE(sin.objetos()[1].contains("causas"));
+}
+
+// The shipped conflict example, 20 requests: 16 conflict misses in the data cache, each naming
+// the request that evicted its block; the causes add up to the summary's counts at every level.
+TEST(ClasificacionCli, ElEjemploDeConflictosNombraQuienDesalojoCadaBloque) {
+    const Corrida c = correr({"--config", PIRAMIDE_CONFIGURACIONES "/02-conflictos-mapeo-directo.json",
+                              "--generar", "20", "--salida", "jsonl", "--clasificar-fallos"});
+    ASSERT_EQ(c.estado, 0) << c.errores;
+    const std::vector<Json> objetos = c.objetos();
+    std::map<std::string, std::map<std::string, int64_t>> sumas;
+    int conflictos = 0;
+    for (size_t i = 1; i + 1 < objetos.size(); ++i) {
+        for (const Json& causa : objetos[i]["causas"]) {
+            ++sumas[causa["nivel"]][causa["causa"]];
+            if (causa["causa"] != "conflicto") continue;
+            ++conflictos;
+            EXPECT_EQ(causa["nivel"], "Cache Datos");
+            // Four blocks take turns in one line: the request three before took it.
+            EXPECT_EQ(causa["desalojadoPor"], static_cast<int64_t>(i) - 3);
+            EXPECT_EQ(causa["bloqueQueEntro"], objetos[i - 3]["direccion"].get<int64_t>() / 4);
+        }
+    }
+    EXPECT_EQ(conflictos, 16);
+    const Json niveles = nivelesDe(c);
+    for (const char* nivel : {"Cache Codigo", "Cache Datos", "Cache L2"}) {
+        EXPECT_EQ(sumas[nivel]["obligatorio"], niveles[nivel]["fallosObligatorios"]) << nivel;
+        EXPECT_EQ(sumas[nivel]["capacidad"], niveles[nivel]["fallosCapacidad"]) << nivel;
+        EXPECT_EQ(sumas[nivel]["conflicto"], niveles[nivel]["fallosConflicto"]) << nivel;
+    }
 }
 
 }  // namespace

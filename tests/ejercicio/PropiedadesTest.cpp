@@ -199,7 +199,7 @@ TEST_P(Propiedades, UnaSesionUsadaDaLaMismaClave) {
     const auto clave = claveEjercicio(ejercicio);
     ASSERT_TRUE(std::holds_alternative<std::vector<TPedidoClave>>(clave));
 
-    TSesion principal('.', TConfiguracion(), true);
+    TSesion principal('.', TConfiguracion(), true, true);
     for (int i = 0; i < 20; ++i) principal.ObtenerYProcesarPedido();
     TInicioEjercicio inicio = iniciarEjercicio(principal, ejercicio);
     ASSERT_TRUE(inicio.hecho);

@@ -64,6 +64,15 @@ std::vector<CasoRespuestas> casos() {
           {"CacheL2.linea", "29"}},
          {"Sale el bloque 125", "mapeo directo"},
          {}},
+        {"directa_fallo_de_conflicto_nombra_al_pedido_que_desalojo_el_bloque",
+         kDirecta,
+         R"({"tipo": "lectura", "direccion": 1000}, {"tipo": "lectura", "direccion": 1256},
+            {"tipo": "lectura", "direccion": 1000})",
+         {{"CacheDatos.acierto", "fallo"}, {"CacheDatos.victima", "157"}},
+         {"línea 29 de 32 (125 mod 32), etiqueta 3 (125 div 32) en Cache Datos: su etiqueta no "
+          "está en la línea. Fallo de conflicto: el bloque 125 lo desalojó el pedido 2 al traer "
+          "el bloque 157"},
+         {}},
         {"dos_vias_con_lugar_libre_no_preguntan_victima",
          kDosVias,
          R"({"tipo": "lectura", "direccion": 0}, {"tipo": "lectura", "direccion": 128})",

@@ -43,6 +43,7 @@ class ContenidoTest : public PruebaVentana {
     void falloQueDevuelveUnBloqueModificado();
     void falloDePagina();
     void asociativaPorConjuntos();
+    void causasYCamposDeLaDireccion();
     void pasoResaltaSuEntrada();
     void irADireccion();
     void irADireccionRechazada_data();
@@ -142,13 +143,16 @@ void ContenidoTest::falloQueDevuelveUnBloqueModificado() {
 
     procesar(kLecturaDatos, QStringLiteral("259"));
     QCOMPARE(fila("Datos", 0),
-             (QStringList{"–", "0", "Sí", "32", "32", "256 – 263", "259", "No", "0"}));
+             (QStringList{"–", "0", "Sí", "1", "32", "256 – 263", "259", "No", "0"}));
     QCOMPARE(rol("Datos", 0, Qt::BackgroundRole).value<QColor>(),
              QColor::fromRgba(kColorUbicacion));
     QCOMPARE(texto("LCambiosDatos"), QStringLiteral("Cambios del pedido: Línea 0: ubicación"));
     QCOMPARE(texto("LDesalojadosDatos"),
              QStringLiteral("Desalojados:\nLínea 0: bloque 0, palabras 0 – 7, dirección 3, "
-                            "modificado: sí"));
+                            "modificado: sí; lo desalojó el pedido 2 al traer el bloque 32"));
+    QCOMPARE(texto("LFallosDatos"),
+             QStringLiteral("Fallos del pedido:\nFallo obligatorio: primera referencia al bloque "
+                            "32"));
 
     // The state before the read: the modified block, still marked as the one the request changed.
     marcar(QStringLiteral("CEstadoAnterior"), true);
@@ -183,7 +187,7 @@ void ContenidoTest::falloDePagina() {
     QCOMPARE(texto("LCambiosRAM"), QStringLiteral("Cambios del pedido: Marco 0: ubicación"));
     QCOMPARE(texto("LDesalojadosRAM"),
              QStringLiteral("Desalojados:\nMarco 0: página 0, palabras 0 – 2047, dirección 0, "
-                            "modificada: sí"));
+                            "modificada: sí; la desalojó el pedido 3 al traer la página 2"));
 
     marcar(QStringLiteral("CEstadoAnterior"), true);
     QCOMPARE(fila("RAM", 0), (QStringList{"0", "0", "0 – 2047", "0", "Sí", "1"}));
@@ -212,6 +216,50 @@ void ContenidoTest::asociativaPorConjuntos() {
              (QStringList{"1", "1", "Sí", "1", "17", "136 – 143", "136", "No", "0"}));
     QCOMPARE(texto("LCambiosDatos"),
              QStringLiteral("Cambios del pedido: Conjunto 1, vía 1: ubicación"));
+}
+
+// A conflict miss names the request that evicted its block, and that request's own line says whom
+// it displaced; each cache tells how an address divides into fields, the page table does not.
+void ContenidoTest::causasYCamposDeLaDireccion() {
+    abrir();
+    QCOMPARE(texto("LCamposDatos"),
+             QStringLiteral("Campos de la dirección (25 bits): etiqueta 17 bits (bloque div 32 "
+                            "líneas), línea 5 bits (bloque mod 32), palabra 3 bits (dirección mod "
+                            "8)"));
+    QVERIFY(c(QStringLiteral("LCamposRAM"))->isHidden());
+    QVERIFY(c(QStringLiteral("LFallosRAM"))->isHidden());
+    // Blocks 1 and 33 share line 1 of the data cache: 33 takes it, then 1 comes back.
+    procesar(kLecturaDatos, QStringLiteral("8"));
+    procesar(kLecturaDatos, QStringLiteral("264"));
+    QCOMPARE(texto("LDesalojadosDatos"),
+             QStringLiteral("Desalojados:\nLínea 1: bloque 1, palabras 8 – 15, dirección 8, "
+                            "modificado: no; lo desalojó el pedido 2 al traer el bloque 33"));
+    QCOMPARE(fila("Datos", 1), (QStringList{"–", "1", "Sí", "1", "33", "264 – 271", "264", "No",
+                                           "0"}));
+    procesar(kLecturaDatos, QStringLiteral("9"));
+    QCOMPARE(texto("LFallosDatos"),
+             QStringLiteral("Fallos del pedido:\nFallo de conflicto: el bloque 1 lo desalojó el "
+                            "pedido 2 al traer el bloque 33"));
+    QCOMPARE(texto("LFallosL2"), QStringLiteral("Fallos del pedido: ninguno en este nivel"));
+
+    // A new hierarchy starts with no request: the causes go with the last one's steps.
+    aplicar(QStringLiteral("CDatosTipo=Asociativa por conjuntos;EDatosVias=2"),
+            QStringLiteral("BDatosAplicar"));
+    QCOMPARE(texto("LFallosDatos"), QStringLiteral("Fallos del pedido: ninguno en este nivel"));
+    QCOMPARE(texto("LCamposDatos"),
+             QStringLiteral("Campos de la dirección (25 bits): etiqueta 18 bits (bloque div 16 "
+                            "conjuntos), conjunto 4 bits (bloque mod 16), palabra 3 bits "
+                            "(dirección mod 8)"));
+    aplicar(QStringLiteral("CDatosTipo=Asociativa total"), QStringLiteral("BDatosAplicar"));
+    QCOMPARE(texto("LCamposDatos"),
+             QStringLiteral("Campos de la dirección (25 bits): etiqueta 22 bits (el número de "
+                            "bloque), palabra 3 bits (dirección mod 8)"));
+    aplicar(QStringLiteral("CDatosTipo=Mapeo directo;EDatosTamanio=48"),
+            QStringLiteral("BDatosAplicar"));
+    QCOMPARE(texto("LCamposDatos"),
+             QStringLiteral("Campos de la dirección: etiqueta = bloque div 6 líneas, línea = "
+                            "bloque mod 6, palabra = dirección mod 8 (6 no es potencia de 2: los "
+                            "campos no son grupos de bits)"));
 }
 
 // The stepper's event lights its entry in its level's tab, which comes to the front, and the row
@@ -273,9 +321,11 @@ void ContenidoTest::irADireccion() {
     QVERIFY(c(QStringLiteral("LMensajeDireccion"))->isHidden());
     QCOMPARE(texto("LUbicacionDireccion"),
              QStringLiteral("Dirección 264:\n"
-                            "Cache Código: bloque 33, línea 1: no está; la línea está vacía\n"
+                            "Cache Código: bloque 33 (etiqueta 1), línea 1: no está; la línea "
+                            "está vacía\n"
                             "Cache Datos: bloque 33 (etiqueta 2), conjunto 1, vías 0 – 1: no está\n"
-                            "Cache L2: bloque 33, línea 33: no está; la línea está vacía\n"
+                            "Cache L2: bloque 33 (etiqueta 0), línea 33: no está; la línea está "
+                            "vacía\n"
                             "RAM: página 0 (palabras 0 – 2047): está en el marco 0"));
     // The row of the slot it would take, or holds.
     QCOMPARE(tabla("Codigo")->currentIndex().row(), 1);
@@ -286,7 +336,7 @@ void ContenidoTest::irADireccion() {
     c<QLineEdit>(QStringLiteral("EIrDireccion"))->setText(QStringLiteral("7"));
     pulsar(QStringLiteral("BIrDireccion"));
     QVERIFY(texto("LUbicacionDireccion")
-                .contains(QStringLiteral("Cache Código: bloque 0, línea 0: está\n")));
+                .contains(QStringLiteral("Cache Código: bloque 0 (etiqueta 0), línea 0: está\n")));
     QCOMPARE(tabla("Codigo")->currentIndex().row(), 0);
 }
 

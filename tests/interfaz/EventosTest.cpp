@@ -10,6 +10,7 @@
 #include <set>
 
 #include "Ventana.h"
+#include "configuracion/ArchivoConfiguracion.h"
 #include "interfaz/inspeccion/BarraCiclos.h"
 #include "interfaz/diagrama/Diagrama.h"
 #include "interfaz/inspeccion/ModeloEventos.h"
@@ -32,6 +33,7 @@ class EventosTest : public PruebaVentana {
     void lineaDeMillonesDeEventos();
     void nombresAccesibles();
     void cerradaSeLlenaAlVolverAMostrarse();
+    void causasDelEjemploDeConflictos();
 
   private:
     TVentanaEventos* abrir();
@@ -97,14 +99,14 @@ void EventosTest::listaDelPedido() {
     QVERIFY(abrir());
     QAbstractItemModel* m = tabla()->model();
     QCOMPARE(m->rowCount(), static_cast<int>(linea().cantidad()));
-    QCOMPARE(m->columnCount(), 6);
+    QCOMPARE(m->columnCount(), 7);
 
     QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(tabla());
     QVERIFY(acc && acc->tableInterface());
     QCOMPARE(acc->text(QAccessible::Name), QStringLiteral("Eventos"));
     QCOMPARE(acc->tableInterface()->rowCount(), m->rowCount());
-    const QStringList titulos = {"Inicio", "Ciclos",    "Solicitante",
-                                 "Nivel",  "Operación", "Descripción"};
+    const QStringList titulos = {"Inicio", "Ciclos",    "Solicitante", "Nivel",
+                                 "Operación", "Descripción", "Causa"};
     for (int columna = 0; columna < titulos.size(); ++columna)
         QCOMPARE(acc->tableInterface()->columnDescription(columna), titulos[columna]);
 
@@ -338,5 +340,49 @@ void EventosTest::cerradaSeLlenaAlVolverAMostrarse() {
     QCOMPARE(v->modelo().resaltado(), int64_t{0});
 }
 
+// The shipped conflict example: four blocks of one line of the data cache, read in turn. After
+// the first four, every request misses on a conflict, and its miss's event names the request
+// three before, which took the line for its own block.
+void EventosTest::causasDelEjemploDeConflictos() {
+    auto leido = cargarConfiguracion(PIRAMIDE_CONFIGURACIONES "/02-conflictos-mapeo-directo.json");
+    QVERIFY(std::holds_alternative<TArchivoConfiguracion>(leido));
+    const auto& archivo = std::get<TArchivoConfiguracion>(leido);
+    QVERIFY(ventana_->cargarConfiguracion(archivo.configuracion, archivo.tamPalabra,
+                                          archivo.frecuencia));
+    QVERIFY(abrir());
+    std::vector<int64_t> bloques;
+    int conflictos = 0;
+    for (int pedido = 1; pedido <= 20; ++pedido) {
+        pulsar(QStringLiteral("BObtenerDir"));
+        bloques.push_back(textoDe(c(QStringLiteral("EDir"))).toLongLong() / 4);
+        QAbstractItemModel* m = tabla()->model();
+        QStringList causas;
+        for (int fila = 0; fila < m->rowCount(); ++fila) {
+            const QString causa = m->index(fila, TModeloEventos::Causa).data().toString();
+            if (causa.isEmpty()) continue;
+            QCOMPARE(m->index(fila, TModeloEventos::Descripcion).data().toString(),
+                     QStringLiteral("Fallo: buscando ubicación para el bloque"));
+            if (m->index(fila, TModeloEventos::Nivel).data().toString() == "Cache Datos")
+                causas << causa;
+        }
+        QCOMPARE(causas.size(), 1);
+        const int64_t b = bloques.back();
+        if (pedido <= 4) {
+            QCOMPARE(causas[0], QStringLiteral("Fallo obligatorio: primera referencia al bloque %1")
+                                    .arg(b));
+            continue;
+        }
+        QCOMPARE(causas[0],
+                 QStringLiteral("Fallo de conflicto: el bloque %1 lo desalojó el pedido %2 al "
+                                "traer el bloque %3")
+                     .arg(b)
+                     .arg(pedido - 3)
+                     .arg(bloques[static_cast<size_t>(pedido - 4)]));
+        ++conflictos;
+    }
+    QCOMPARE(conflictos, 16);
+}
+
 QTEST_MAIN(EventosTest)
 #include "EventosTest.moc"
+

@@ -102,15 +102,16 @@ void ExportarTest::eventosComoLosMuestraLaVentana() {
     const std::vector<RegistroCsv> filas = leerCsvDe(ruta(QStringLiteral("eventos.csv")));
     const TModeloEventos& m = v->modelo();
     QCOMPARE(filas.size(), static_cast<size_t>(m.rowCount()) + 1);
+    // Every column but the causes of misses, which the window alone shows beside the events.
     RegistroCsv cabecera{"pedido"};
-    for (int columna = 0; columna < TModeloEventos::kCantColumnas; ++columna)
+    for (int columna = 0; columna < TModeloEventos::Causa; ++columna)
         cabecera.push_back(
             m.headerData(columna, Qt::Horizontal).toString().toLower().toStdString());
     QCOMPARE(filas[0], cabecera);
     bool codigo = false;
     for (int fila = 0; fila < m.rowCount(); ++fila) {
         RegistroCsv esperada{"1"};
-        for (int columna = 0; columna < TModeloEventos::kCantColumnas; ++columna)
+        for (int columna = 0; columna < TModeloEventos::Causa; ++columna)
             esperada.push_back(m.index(fila, columna).data().toString().toStdString());
         QCOMPARE(filas[static_cast<size_t>(fila) + 1], esperada);
         codigo = codigo || esperada[4] == "Cache Código";

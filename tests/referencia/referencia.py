@@ -476,6 +476,33 @@ class ClasificacionFallos:
         return "fallosConflicto" if en_asociativa else "fallosCapacidad"
 
 
+class CausasFallo:
+    """Who evicted each block of one cache: the resident blocks after every access, compared with
+    those before it, give the block that left and the one that came in."""
+
+    CLAVES = {"fallosObligatorios": "obligatorio", "fallosCapacidad": "capacidad",
+              "fallosConflicto": "conflicto"}
+
+    def __init__(self, cache):
+        self.cache = cache
+        self.residentes = set()
+        self.desalojados = {}  # block -> (request, block placed in its stead)
+
+    def causa(self, nivel, direccion, tipo, pedido):
+        """The cause object of a miss of kind tipo (a statistics key), as the jsonl gives it."""
+        b = div(direccion, self.cache.tamBloque)
+        ahora = {div(x.direccion, self.cache.tamBloque) for x in self.cache.bloques}
+        causa = {"nivel": nivel, "bloque": b, "causa": self.CLAVES[tipo]}
+        if tipo != "fallosObligatorios" and b in self.desalojados:
+            causa["desalojadoPor"], causa["bloqueQueEntro"] = self.desalojados[b]
+        for salio in self.residentes - ahora:
+            self.desalojados[salio] = (pedido, b)
+        if b in ahora:
+            self.desalojados.pop(b, None)
+        self.residentes = ahora
+        return causa
+
+
 def clasificacion_de(cache):
     org = cache.organizacion
     bloques = (org.cantConjuntos * org.vias if isinstance(org, AsociativoConjuntos)
@@ -855,10 +882,13 @@ class Simulador:
         self.cacheDatos = self._cache("Datos", False)
         self.cacheL2 = self._cache("L2", False)
         self.clasificaciones = {}
+        self.causas = {}
+        self.causasPedido = []
         if self.clasificar:
             for nombre, cache in zip(CACHES, (self.cacheCodigo, self.cacheDatos, self.cacheL2)):
                 self.niveles[nombre].update(dict.fromkeys(TIPOS_FALLO, 0))
                 self.clasificaciones[nombre] = clasificacion_de(cache)
+                self.causas[nombre] = CausasFallo(cache)
 
         ram = RAM()
         ram.tamanio = int(c["ERAMTamanio"])
@@ -938,6 +968,8 @@ class Simulador:
             tipo = self.clasificaciones[nivel].clasificar(direccion, escritura, inf.acierto == 1)
             if tipo is not None:
                 e[tipo] += 1
+                self.causasPedido.append(
+                    self.causas[nivel].causa(nivel, direccion, tipo, self.cantPedidos + 1))
 
     def _sumar(self, nivel, cuenta):
         self.niveles[nivel][cuenta] += 1
@@ -1201,6 +1233,7 @@ class Simulador:
     # -- request processing -----------------------------------------------------------------
 
     def _procesar(self, tipo, direccion):
+        self.causasPedido = []
         if tipo == 1:
             linea = self.simular_lectura_n1(CACHE_CODIGO, direccion)
         elif tipo == 2:
@@ -1213,15 +1246,20 @@ class Simulador:
         self.cantPedidos = n + 1
         self.tiempoMedio = x / (n + 1)
         s = self.separador
-        return {
+        objeto = {
             "tipo": tipo,
             "direccion": direccion,
             "ciclos": total,
             "eventos": [list(e) for e in linea],
+        }
+        if self.clasificar:
+            objeto["causas"] = self.causasPedido
+        objeto.update({
             "ETiempoAcceso": texto_real(self.tiempoMedio, s),
             "EFrecuenciaL2": texto_real(self.accesosL2 / self.cantPedidos, s),
             "EFrecuenciaRAM": texto_real(self.accesosRAM / self.cantPedidos, s),
-        }
+        })
+        return objeto
 
     def procesar_pedido(self, tipo, direccion):
         """A typed request ("Procesar pedido"), range check included."""

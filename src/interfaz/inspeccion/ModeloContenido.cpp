@@ -111,5 +111,7 @@ QVariant TModeloContenido::headerData(int seccion, Qt::Orientation orientacion, 
 QString TModeloContenido::textoOcupacion() const { return aQt(contenido_->textoOcupacion()); }
 QString TModeloContenido::textoCambios() const { return aQt(contenido_->textoCambios()); }
 QString TModeloContenido::textoDesalojados() const { return aQt(contenido_->textoDesalojados()); }
+QString TModeloContenido::textoFallos() const { return aQt(contenido_->textoFallos()); }
+QString TModeloContenido::textoCampos() const { return aQt(contenido_->textoCampos()); }
 
 }  // namespace piramide

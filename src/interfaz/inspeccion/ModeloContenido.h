@@ -53,6 +53,10 @@ class TModeloContenido : public QAbstractTableModel {
     QString textoOcupacion() const;
     QString textoCambios() const;
     QString textoDesalojados() const;
+    // The causes of the request's misses in a cache, and how an address divides into fields
+    // there; empty for the page table.
+    QString textoFallos() const;
+    QString textoCampos() const;
 
   private:
     // The rows once the state shown changed (cambiar does it): a new list under the filter, else

@@ -14,9 +14,11 @@ static_assert(TModeloEventos::kCantColumnas == kCantColumnasEventos);
 
 TModeloEventos::TModeloEventos(QObject* padre) : QAbstractTableModel(padre) {}
 
-void TModeloEventos::mostrar(std::shared_ptr<const TLineaTiempo> linea) {
+void TModeloEventos::mostrar(std::shared_ptr<const TLineaTiempo> linea,
+                             const std::vector<TCausaFallo>& causas) {
     beginResetModel();
     linea_ = std::move(linea);
+    causas_ = linea_ != nullptr ? TCausasEventos(*linea_, causas) : TCausasEventos();
     resaltado_ = -1;
     eventoGuardado_ = -1;
     guardada_.clear();
@@ -51,7 +53,7 @@ int TModeloEventos::columnCount(const QModelIndex& padre) const {
 
 const std::vector<std::string>& TModeloEventos::fila(int64_t evento) const {
     if (evento != eventoGuardado_ || guardada_.empty()) {
-        guardada_ = filaEvento(*linea_, evento);
+        guardada_ = filaEvento(*linea_, evento, causas_);
         eventoGuardado_ = evento;
     }
     return guardada_;
@@ -66,9 +68,9 @@ QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
             if (columna < 0 || columna >= kCantColumnas) return {};
             return aQt(fila(evento)[static_cast<size_t>(columna)]);
         case Qt::ToolTipRole:
-            // A long description is cut in its cell; the whole text on hovering.
-            if (columna == Descripcion)
-                return aQt(fila(evento)[Descripcion]);
+            // A long text is cut in its cell; the whole text on hovering.
+            if (columna == Descripcion || (columna == Causa && !fila(evento)[Causa].empty()))
+                return aQt(fila(evento)[static_cast<size_t>(columna)]);
             return {};
         case Qt::TextAlignmentRole:
             if (columna == Inicio || columna == Ciclos)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sesion/TablasInspeccion.h"
 #include "simulacion/LineaTiempo.h"
 
 namespace piramide {
@@ -17,12 +18,23 @@ class TModeloEventos final : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Columna { Inicio, Ciclos, Solicitante, Nivel, Operacion, Descripcion, kCantColumnas };
+    enum Columna {
+        Inicio,
+        Ciclos,
+        Solicitante,
+        Nivel,
+        Operacion,
+        Descripcion,
+        Causa,
+        kCantColumnas
+    };
 
     explicit TModeloEventos(QObject* padre = nullptr);
 
     // Shows another request's timeline (null: none), with no row marked; the model shares it.
-    void mostrar(std::shared_ptr<const TLineaTiempo> linea);
+    // causas: the causes of that request's misses, each beside its miss's event.
+    void mostrar(std::shared_ptr<const TLineaTiempo> linea,
+                 const std::vector<TCausaFallo>& causas = {});
     // Marks the row of event evento as the current step; -1 marks none.
     void resaltar(int64_t evento);
     int64_t resaltado() const { return resaltado_; }
@@ -39,6 +51,7 @@ class TModeloEventos final : public QAbstractTableModel {
     void filaCambiada(int64_t evento);
 
     std::shared_ptr<const TLineaTiempo> linea_;
+    TCausasEventos causas_;
     int64_t resaltado_ = -1;
     mutable int64_t eventoGuardado_ = -1;
     mutable std::vector<std::string> guardada_;

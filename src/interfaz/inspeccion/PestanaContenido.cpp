@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "interfaz/inspeccion/ModeloContenido.h"
 #include "interfaz/comunes/TablaDeFilas.h"
@@ -43,13 +44,17 @@ TPestanaContenido::TPestanaContenido(std::unique_ptr<TModeloContenido> modelo,
     tabla_->horizontalHeader()->setHighlightSections(false);
 
     ocupacion_ = etiquetaDeTexto(QStringLiteral("LOcupacion") + sufijo, this);
+    campos_ = etiquetaDeTexto(QStringLiteral("LCampos") + sufijo, this);
     cambios_ = etiquetaDeTexto(QStringLiteral("LCambios") + sufijo, this);
+    fallos_ = etiquetaDeTexto(QStringLiteral("LFallos") + sufijo, this);
     desalojados_ = etiquetaDeTexto(QStringLiteral("LDesalojados") + sufijo, this);
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(ocupacion_);
+    columna->addWidget(campos_);
     columna->addWidget(tabla_, 1);
     columna->addWidget(cambios_);
+    columna->addWidget(fallos_);
     columna->addWidget(desalojados_);
 }
 
@@ -57,6 +62,12 @@ void TPestanaContenido::actualizarTextos() {
     ocupacion_->setText(modelo_->textoOcupacion());
     cambios_->setText(modelo_->textoCambios());
     desalojados_->setText(modelo_->textoDesalojados());
+    // The page table has no address fields and no classified misses.
+    for (const auto& [rotulo, texto] :
+         {std::pair{campos_, modelo_->textoCampos()}, std::pair{fallos_, modelo_->textoFallos()}}) {
+        rotulo->setText(texto);
+        rotulo->setVisible(!texto.isEmpty());
+    }
 }
 
 void TPestanaContenido::resaltar(int32_t conjunto, int32_t linea) {

@@ -37,7 +37,9 @@ class TPestanaContenido final : public QWidget {
     TModeloContenido* modelo_;  // a child of the tab
     QTableView* tabla_;
     QLabel* ocupacion_;
+    QLabel* campos_;
     QLabel* cambios_;
+    QLabel* fallos_;
     QLabel* desalojados_;
 };
 

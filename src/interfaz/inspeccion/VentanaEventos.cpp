@@ -20,7 +20,7 @@ namespace piramide {
 
 namespace {
 
-constexpr int kAncho = 940;
+constexpr int kAncho = 1300;
 constexpr int kAlto = 520;
 
 }  // namespace
@@ -50,6 +50,7 @@ TVentanaEventos::TVentanaEventos(TVentanaPrincipal& principal)
     columnas->resizeSection(TModeloEventos::Solicitante, 100);
     columnas->resizeSection(TModeloEventos::Nivel, 100);
     columnas->resizeSection(TModeloEventos::Operacion, 80);
+    columnas->resizeSection(TModeloEventos::Descripcion, 360);
     rotuloTabla->setBuddy(tabla_);
     tabla_->installEventFilter(this);
     marco->addWidget(tabla_, 1);
@@ -92,7 +93,7 @@ void TVentanaEventos::mostrarPedido() {
         return;
     }
     const std::shared_ptr<const TLineaTiempo> linea = principal_.sesion().lineaTiempo();
-    modelo_->mostrar(linea);
+    modelo_->mostrar(linea, principal_.sesion().causasPedido());
     exportar_->setEnabled(linea != nullptr);
     barra_->mostrar(linea == nullptr ? std::vector<TCiclosNivel>{} : ciclosPorNivel(*linea),
                     principal_.sesion().separador());

@@ -88,7 +88,7 @@ TForm1::TForm1(TDialogos& dialogos, QWidget* padre)
 
     imagen_.dibujarLeyenda(principal_->Image1->lienzo());
     sesion_ = std::make_unique<TSesion>(separadorDelEntorno(), configuracion(),
-                                        /*clasificarFallos=*/true);
+                                        /*clasificarFallos=*/true, /*causasFallos=*/true);
     visualizador_ = std::make_unique<TVisualizador>(
         principal_->Image1->lienzo(), nullptr, principal_->Memo1, principal_->ECA, principal_->ECR);
     ciclosPorPaso_ = 1;
