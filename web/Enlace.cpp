@@ -133,8 +133,11 @@ constexpr std::array<TPaginaWeb, kCantPaginas> kPaginas = {{
 
 class TEnlace {
   public:
-    // The window's start-up: the pages' start-up record, assembled with classified misses.
-    TEnlace() : sesion_(separadorDelEntorno(), configuracion_, /*clasificarFallos=*/true) {}
+    // The window's start-up: the pages' start-up record, assembled with classified misses and
+    // their causes.
+    TEnlace()
+        : sesion_(separadorDelEntorno(), configuracion_, /*clasificarFallos=*/true,
+                  /*causasFallos=*/true) {}
 
     // --- Main page ----------------------------------------------------------------------------
 

@@ -109,12 +109,14 @@ TEST(TablasInspeccion, ProporcionesEstadisticasEventosYCiclos) {
     EXPECT_EQ(textoEstadistica(sesion, Nivel::RAM, C::Obligatorios), "");
     // The hit's events: from cycle 1, the code cache written as people read it.
     const TLineaTiempo& linea = *sesion.lineaTiempo();
-    const std::vector<std::string> primera = filaEvento(linea, 0);
+    const TCausasEventos causas(linea, sesion.causasPedido());
+    const std::vector<std::string> primera = filaEvento(linea, 0, causas);
     ASSERT_EQ(primera.size(), size_t{kCantColumnasEventos});
     EXPECT_EQ(primera[0], "1");
     EXPECT_EQ(primera[2], "CPU");
     EXPECT_EQ(primera[3], "Cache Datos");
-    EXPECT_EQ(filaEvento(linea, 1)[0], std::to_string(1 + std::stoll(primera[1])));
+    EXPECT_EQ(primera[6], "");  // a hit has no cause
+    EXPECT_EQ(filaEvento(linea, 1, causas)[0], std::to_string(1 + std::stoll(primera[1])));
     const std::vector<TParteCiclos> partes = partesCiclos(ciclosPorNivel(linea), '.');
     ASSERT_EQ(partes.size(), 1u);
     EXPECT_EQ(partes[0].porcentaje, "100.00 %");

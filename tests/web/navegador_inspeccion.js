@@ -211,7 +211,12 @@ const casos = {
         vistas.set(fila, celdas);
       }
     }
-    assert.deepStrictEqual([...Array(cantidad).keys()].map((i) => vistas.get(i)), todas);
+    // The command's columns, then the cause of the miss an event shows: this request misses in
+    // the data cache and the L2 for the first time.
+    const filas = [...Array(cantidad).keys()].map((i) => vistas.get(i));
+    assert.deepStrictEqual(filas.map((f) => f.slice(0, todas[0].length)), todas);
+    const causas = filas.map((f) => f[todas[0].length]).filter((c) => c !== '');
+    assert.ok(causas.length >= 2 && causas.every((c) => c.startsWith('Fallo obligatorio')), causas.join('; '));
     // A click on an event: the stepper on its first cycle, the description box its text, the
     // row marked.
     const elegido = Math.floor(cantidad / 2);
