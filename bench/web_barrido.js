@@ -7,7 +7,7 @@
 'use strict';
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { buscarNavegador, lanzar, servir } = require('../tests/web/chromium');
+const { buscarNavegador, lanzar, servir } = require('../tests/web/comun');
 
 const [nativa, web, modulos, vueltasDadas, pedidosDados] = process.argv.slice(2);
 const vueltas = Number(vueltasDadas || 5);

@@ -389,7 +389,7 @@ function armarInspeccion(enlace, principal, paneles) {
     exportarEventos.disabled = e.cantidad === 0;
     document.documentElement.style.setProperty('--fondo-evento-paso', e.fondoActual);
     tablaEventos.poner(e.columnas,
-                       'minmax(4.5rem, 0.6fr) minmax(3.5rem, 0.5fr) minmax(7rem, 1fr) minmax(7rem, 1fr) minmax(5.5rem, 0.8fr) minmax(16rem, 4fr)',
+                       'minmax(4.5rem, 0.6fr) minmax(3.5rem, 0.5fr) minmax(7rem, 1fr) minmax(7rem, 1fr) minmax(5.5rem, 0.8fr) minmax(16rem, 3fr) minmax(12rem, 3fr)',
                        e.cantidad, (desde, hasta) => inspeccion.filasEventos(desde, hasta).map((f) => ({
                          celdas: f.celdas, resaltada: f.evento === e.actual, descripcion: f.celdas[5] })));
     if (e.cantidad !== cantidadAntes) tablaEventos.elegir(-1);

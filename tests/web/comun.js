@@ -13,24 +13,30 @@ function saltear(motivo) {
   process.exit(77);
 }
 
-// The site's folder checked, the system's chromium and the puppeteer-core in modulos found.
-function preparar(web, modulos) {
-  if (web && !fs.existsSync(path.join(web, 'index.html'))) {
-    saltear(`No está ${web}/index.html: se compila con ./scripts/web`);
-  }
+// The system's chromium and the puppeteer-core in modulos; alFaltar(reason) when one is missing
+// (by default the test is skipped).
+function buscarNavegador(modulos, alFaltar = saltear) {
   let chromium;
   try {
     chromium = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   } catch {
-    saltear('No está chromium: apt-get install chromium');
+    alFaltar('No está chromium: apt-get install chromium');
   }
   let puppeteer;
   try {
     puppeteer = require(path.join(path.resolve(modulos), 'node_modules', 'puppeteer-core'));
   } catch {
-    saltear(`No está puppeteer-core en ${modulos}: lo instala ./scripts/web con npm ci`);
+    alFaltar(`No está puppeteer-core en ${modulos}: lo instala ./scripts/web con npm ci`);
   }
   return { chromium, puppeteer };
+}
+
+// The site's folder checked, the system's chromium and the puppeteer-core in modulos found.
+function preparar(web, modulos) {
+  if (web && !fs.existsSync(path.join(web, 'index.html'))) {
+    saltear(`No está ${web}/index.html: se compila con ./scripts/web`);
+  }
+  return buscarNavegador(modulos);
 }
 
 // A headless Chromium on a profile of its own; cerrar() closes it and removes the profile.
@@ -41,7 +47,7 @@ async function lanzar({ chromium, puppeteer }) {
                       '--disable-sync', `--user-data-dir=${perfil}`];
   if (process.getuid && process.getuid() === 0) argumentos.push('--no-sandbox');
   const navegador = await puppeteer.launch({ executablePath: chromium, headless: false,
-                                             args: argumentos });
+                                             args: argumentos, protocolTimeout: 3600000 });
   navegador.cerrar = async () => {
     await navegador.close();
     fs.rmSync(perfil, { recursive: true, force: true });
@@ -70,4 +76,4 @@ function servir(carpeta) {
   return new Promise((listo) => servidor.listen(0, '127.0.0.1', () => listo(servidor)));
 }
 
-module.exports = { saltear, preparar, lanzar, servir };
+module.exports = { saltear, buscarNavegador, preparar, lanzar, servir };

@@ -13,19 +13,15 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
-const { buscarNavegador, lanzar, servir } = require('./chromium');
+const { saltear, buscarNavegador, lanzar, servir } = require('./comun');
 
 const [nativaDada, web, modulos, capturas] = process.argv.slice(2);
 const nativa = path.resolve(nativaDada);
 
-function saltear(motivo) {
-  console.log(motivo);
-  process.exit(77);
-}
 if (!fs.existsSync(path.join(web, 'experimentos.js'))) {
   saltear(`No está ${web}/experimentos.js: se compila con ./scripts/web`);
 }
-const sistema = buscarNavegador(modulos, saltear);
+const sistema = buscarNavegador(modulos);
 
 const temporal = fs.mkdtempSync(path.join(os.tmpdir(), 'piramide-experimentos-'));
 

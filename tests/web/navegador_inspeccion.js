@@ -13,30 +13,13 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawnSync, execFileSync } = require('child_process');
+const { spawnSync } = require('child_process');
+const { preparar, lanzar } = require('./comun');
 
 const [nativaDada, web, modulos, fuente, capturas] = process.argv.slice(2);
 const nativa = path.resolve(nativaDada);
 
-function saltear(motivo) {
-  console.log(motivo);
-  process.exit(77);
-}
-if (!fs.existsSync(path.join(web, 'index.html'))) {
-  saltear(`No está ${web}/index.html: se compila con ./scripts/web`);
-}
-let chromium;
-try {
-  chromium = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-} catch {
-  saltear('No está chromium: apt-get install chromium');
-}
-let puppeteer;
-try {
-  puppeteer = require(path.join(path.resolve(modulos), 'node_modules', 'puppeteer-core'));
-} catch {
-  saltear(`No está puppeteer-core en ${modulos}: lo instala ./scripts/web con npm ci`);
-}
+const sistema = preparar(web, modulos);
 
 const carpetaTemporal = () => fs.mkdtempSync(path.join(os.tmpdir(), 'piramide-inspeccion-'));
 
@@ -449,13 +432,7 @@ const casos = {
 };
 
 (async () => {
-  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'piramide-chromium-'));
-  const argumentos = ['--headless=new', '--disable-gpu', '--no-first-run',
-                      '--disable-background-networking', '--disable-component-update',
-                      '--disable-sync', `--user-data-dir=${perfil}`];
-  if (process.getuid && process.getuid() === 0) argumentos.push('--no-sandbox');
-  const navegador = await puppeteer.launch({ executablePath: chromium, headless: false,
-                                             args: argumentos });
+  const navegador = await lanzar(sistema);
   let fallas = 0;
   try {
     for (const [nombre, caso] of Object.entries(casos)) {
@@ -468,8 +445,7 @@ const casos = {
       }
     }
   } finally {
-    await navegador.close();
-    fs.rmSync(perfil, { recursive: true, force: true });
+    await navegador.cerrar();
   }
   console.log(fallas ? `${fallas} casos fallaron` : 'todos los casos bien');
   process.exit(fallas ? 1 : 0);
