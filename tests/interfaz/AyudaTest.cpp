@@ -21,6 +21,7 @@ class AyudaTest : public PruebaVentana {
 
     void ventanaAyuda();
     void ventanaAyudaMuestraLaPagina();
+    void buscarEnLaPagina();
     void variasVentanasDeAyuda();
     void tecladoDeLaAyuda();
 };
@@ -124,6 +125,24 @@ void AyudaTest::ventanaAyudaMuestraLaPagina() {
     TForm2 sinPagina(&principal, "/no/existe/help/index.htm");
     QVERIFY(sinPagina.WebBrowser1()->document()->toPlainText().contains(
         "No se encontró la página de ayuda"));
+}
+
+// Ctrl+F's search: each find selects the next place, round from the start after the last, back
+// with Shift+F3's direction; a text the page lacks selects nothing new and says so.
+void AyudaTest::buscarEnLaPagina() {
+    QWidget principal;
+    TForm2 ayuda(&principal, QString());
+    ayuda.WebBrowser1()->setPlainText(QStringLiteral("uno dos uno tres"));
+    QVERIFY(ayuda.buscar(QStringLiteral("uno")));
+    QCOMPARE(ayuda.WebBrowser1()->textCursor().selectionStart(), 0);
+    QVERIFY(ayuda.buscar(QStringLiteral("uno")));
+    QCOMPARE(ayuda.WebBrowser1()->textCursor().selectionStart(), 8);
+    QVERIFY(ayuda.buscar(QStringLiteral("uno")));
+    QCOMPARE(ayuda.WebBrowser1()->textCursor().selectionStart(), 0);
+    QVERIFY(ayuda.buscar(QStringLiteral("uno"), /*atras=*/true));
+    QCOMPARE(ayuda.WebBrowser1()->textCursor().selectionStart(), 8);
+    QVERIFY(!ayuda.buscar(QStringLiteral("cuatro")));
+    QVERIFY(!ayuda.buscar(QString()));
 }
 
 void AyudaTest::variasVentanasDeAyuda() {

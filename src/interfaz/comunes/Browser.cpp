@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeySequence>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -44,6 +48,16 @@ TForm2::TForm2(QWidget* duenio, const QString& pagina)
             WebBrowser1_, &QTextBrowser::backward);
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated,
             WebBrowser1_, &QTextBrowser::forward);
+    // Ctrl+F asks for a text and finds it in the page; F3 and Shift+F3 find it again forward
+    // and back; Ctrl+P prints the page.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
+            &TForm2::pedirBusqueda);
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+            [this] { buscarYDecir(buscado_, false); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this), &QShortcut::activated,
+            this, [this] { buscarYDecir(buscado_, true); });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &TForm2::imprimir);
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(WebBrowser1_);
@@ -55,6 +69,45 @@ TForm2::TForm2(QWidget* duenio, const QString& pagina)
             QStringLiteral("<h3>No se encontró la página de ayuda</h3><p>Se esperaba en: %1</p>")
                 .arg(QDir::toNativeSeparators(pagina).toHtmlEscaped()));
     }
+}
+
+bool TForm2::buscar(const QString& texto, bool atras) {
+    if (texto.isEmpty()) return false;
+    buscado_ = texto;
+    const QTextDocument::FindFlags sentido = atras ? QTextDocument::FindBackward
+                                                   : QTextDocument::FindFlags();
+    if (WebBrowser1_->find(texto, sentido)) return true;
+    // From the other end of the page, once round.
+    QTextCursor cursor = WebBrowser1_->textCursor();
+    cursor.movePosition(atras ? QTextCursor::End : QTextCursor::Start);
+    WebBrowser1_->setTextCursor(cursor);
+    return WebBrowser1_->find(texto, sentido);
+}
+
+void TForm2::pedirBusqueda() {
+    bool aceptado = false;
+    const QString texto =
+        QInputDialog::getText(this, QStringLiteral("Buscar en la ayuda"), QStringLiteral("Texto:"),
+                              QLineEdit::Normal, buscado_, &aceptado);
+    if (aceptado) buscarYDecir(texto, false);
+}
+
+void TForm2::buscarYDecir(const QString& texto, bool atras) {
+    if (texto.isEmpty()) {
+        pedirBusqueda();
+        return;
+    }
+    if (!buscar(texto, atras)) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("No se encontró «%1» en esta página").arg(texto));
+    }
+}
+
+void TForm2::imprimir() {
+    QPrinter impresora;
+    QPrintDialog dialogo(&impresora, this);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir la ayuda"));
+    if (dialogo.exec() == QDialog::Accepted) WebBrowser1_->print(&impresora);
 }
 
 QString TForm2::paginaAyuda() {

@@ -26,8 +26,17 @@ class TForm2 : public QWidget {
     // neither exists, the installed place, which the window then names.
     static QString paginaAyuda();
 
+    // Selects the next place (the previous one with atras) where texto is in the page, going
+    // round from the other end; false when the page does not have it. F3 looks for it again.
+    bool buscar(const QString& texto, bool atras = false);
+
   private:
+    void pedirBusqueda();
+    void buscarYDecir(const QString& texto, bool atras);
+    void imprimir();
+
     QTextBrowser* WebBrowser1_;
+    QString buscado_;
 };
 
 }  // namespace piramide
