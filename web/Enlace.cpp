@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +34,7 @@
 #include "modelo/Azar.h"
 #include "pedidos/Pedidos.h"
 #include "sesion/EstadoPaso.h"
+#include "sesion/Exportaciones.h"
 #include "sesion/FigurasDiagrama.h"
 #include "sesion/Sesion.h"
 #include "simulacion/Recorrido.h"
@@ -370,6 +372,45 @@ class TEnlace {
         return respuestaDe(sesion_.CargarArchivo(ruta.string()));
     }
 
+    // --- The menu's exports ----------------------------------------------------------------------
+
+    // "Exportar diagrama…": what the scale's box asks, and the scale typed as {hecho, mensajes,
+    // escala}.
+    std::string preguntaEscalaDiagrama() const { return piramide::preguntaEscalaDiagrama(); }
+    val leerEscalaDiagrama(const std::string& texto) const {
+        const auto leida = piramide::leerEscalaDiagrama(texto);
+        const auto* mensaje = std::get_if<std::string>(&leida);
+        val r = respuestaDe(mensaje ? TRespuesta{false, {*mensaje}} : TRespuesta{true, {}});
+        r.set("escala", mensaje ? 0 : std::get<int32_t>(leida));
+        return r;
+    }
+
+    // "Exportar pedidos…": the processed requests as an address file ("txt") or din ("din"),
+    // {hecho, mensajes, texto}, written by the session as the desktop's export writes them.
+    val exportarPedidos(const std::string& formato) const {
+        if (sesion_.pedidosProcesados().empty()) {
+            return respuestaDe(TRespuesta{false, {kSinPedidosQueExportar}});
+        }
+        const std::filesystem::path carpeta = "/exportados";
+        std::error_code error;
+        std::filesystem::remove_all(carpeta, error);
+        std::filesystem::create_directories(carpeta, error);
+        const std::filesystem::path ruta = carpeta / (formato == "din" ? "pedidos.din" : "pedidos.txt");
+        const TRespuesta respuesta = sesion_.ExportarPedidos(ruta.string());
+        val r = respuestaDe(respuesta);
+        if (respuesta.hecho) {
+            // The safe writer leaves the module's in-memory file with no permissions.
+            std::filesystem::permissions(ruta, std::filesystem::perms::owner_read,
+                                         std::filesystem::perm_options::add, error);
+            std::ifstream archivo(ruta, std::ios::binary);
+            std::ostringstream texto;
+            texto << archivo.rdbuf();
+            r.set("texto", texto.str());
+        }
+        std::filesystem::remove_all(carpeta, error);
+        return r;
+    }
+
     // --- Configuration files ------------------------------------------------------------------
 
     // A configuration file's text, as the user opened it (nombre names it in the messages):
@@ -562,6 +603,9 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("cambiarTamPalabra", &TEnlace::cambiarTamPalabra)
         .function("cambiarFrecuencia", &TEnlace::cambiarFrecuencia)
         .function("abrirPedidos", &TEnlace::abrirPedidos)
+        .function("preguntaEscalaDiagrama", &TEnlace::preguntaEscalaDiagrama)
+        .function("leerEscalaDiagrama", &TEnlace::leerEscalaDiagrama)
+        .function("exportarPedidos", &TEnlace::exportarPedidos)
         .function("abrirConfiguracion", &TEnlace::abrirConfiguracion)
         .function("textoConfiguracion", &TEnlace::textoConfiguracion)
         .function("tamanioMaximoConfiguracion", &TEnlace::tamanioMaximoConfiguracion)

@@ -4,8 +4,9 @@
 // validates, rebuilds and answers with the messages to show.
 'use strict';
 
-// The input box: resolves with the text typed, or with `inicial` when it is cancelled.
-function pedirTexto(titulo, rotulo, inicial) {
+// The input box: resolves with the text typed, or when it is cancelled with `cancelado` (by
+// default the text it started from).
+function pedirTexto(titulo, rotulo, inicial, cancelado = inicial) {
   return new Promise((listo) => {
     const caja = document.getElementById('entrada');
     const campo = document.getElementById('entrada-texto');
@@ -16,7 +17,7 @@ function pedirTexto(titulo, rotulo, inicial) {
     caja.returnValue = '';
     caja.addEventListener('close', () => {
       if (anterior && anterior.isConnected) anterior.focus();
-      listo(caja.returnValue === 'aceptar' ? campo.value : inicial);
+      listo(caja.returnValue === 'aceptar' ? campo.value : cancelado);
     }, { once: true });
     caja.showModal();
     campo.focus();

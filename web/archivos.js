@@ -48,7 +48,7 @@ async function guardarArchivo(texto, nombre, tipos) {
     await escritura.close();
     return;
   }
-  descargar(nombre, texto, 'application/json');
+  descargar(nombre, texto, Object.keys(tipos[0].accept)[0]);
 }
 
 function armarArchivos(enlace, principal, configuracion) {
@@ -107,6 +107,30 @@ function armarArchivos(enlace, principal, configuracion) {
   });
   item('AGuardarConfiguracion', 'Guardar configuración…',
        () => guardarArchivo(enlace.textoConfiguracion(), 'configuracion.json', json));
+  // The diagram as a picture escala times its size, and the processed requests as an address
+  // file; the desktop's save dialog chooses PNG or SVG by the name, a download is the PNG.
+  item('AExportarDiagrama', 'Exportar diagrama…', async () => {
+    const texto = await pedirTexto('Exportar diagrama', enlace.preguntaEscalaDiagrama(), '1', null);
+    if (texto === null) return;
+    const r = enlace.leerEscalaDiagrama(texto);
+    if (!r.hecho) {
+      await mostrarMensajes(r.mensajes);
+      return;
+    }
+    const dibujo = enlace.figuras();
+    const lienzo = document.createElement('canvas');
+    pintarDiagrama(lienzo, dibujo, r.escala);
+    lienzo.toBlob((png) => descargar('diagrama.png', png));
+  });
+  item('AExportarPedidos', 'Exportar pedidos…', async () => {
+    const r = enlace.exportarPedidos('txt');
+    if (!r.hecho) {
+      await mostrarMensajes(r.mensajes);
+      return;
+    }
+    await guardarArchivo(r.texto, 'pedidos.txt',
+                         [{ description: 'Archivos de direcciones (*.txt)', accept: { 'text/plain': ['.txt'] } }]);
+  });
   const ejemplos = document.createElement('div');
   ejemplos.id = 'MenuEjemplos';
   ejemplos.setAttribute('role', 'group');

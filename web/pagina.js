@@ -21,12 +21,12 @@ async function correrPiramide(argumentos, archivos = {}) {
 }
 
 // The diagram's shapes (the link's figuras()) painted on a canvas, in their order, at the
-// screen's pixel ratio: at 1x each filled rectangle takes exactly its pixels; at any other ratio
-// the same shapes are vectors, each picture pixel a square of the ratio's side (a rectangle where
-// the page is narrower than the picture).
-function pintarDiagrama(lienzo, dibujo) {
-  // As many canvas pixels as the screen gives the box it takes (narrower on a phone).
-  const escala = window.devicePixelRatio || 1;
+// screen's pixel ratio (or at escala, for a picture to keep): at 1x each filled rectangle takes
+// exactly its pixels; at any other ratio the same shapes are vectors, each picture pixel a square
+// of the ratio's side (a rectangle where the page is narrower than the picture).
+function pintarDiagrama(lienzo, dibujo, escala = window.devicePixelRatio || 1) {
+  // As many canvas pixels as the screen gives the box it takes (narrower on a phone); a canvas
+  // outside the page takes the picture's size.
   const caja = lienzo.getBoundingClientRect();
   const ancho = Math.round((caja.width || dibujo.ancho) * escala);
   const alto = Math.round((caja.height || dibujo.alto) * escala);
@@ -283,7 +283,11 @@ async function iniciar() {
     const principal = armarPrincipal(enlace);
     const configuracion = armarConfiguracion(enlace, principal);
     const ventanas = armarVentanas(enlace, principal, configuracion);
-    window.piramide = { ...principal, elegir: configuracion.elegir, ...ventanas };
+    window.piramide = { ...principal, elegir: configuracion.elegir, ...ventanas,
+                        tamanioDiagrama: () => {
+                          const { ancho, alto } = enlace.figuras();
+                          return { ancho, alto };
+                        } };
     // The generator's modes, the settings, the files, the help and the link's configuration
     // (generador.js, ajustes.js, archivos.js, ayuda.js, direccion.js).
     armarGenerador(enlace, configuracion);

@@ -303,6 +303,51 @@ const casos = {
     await otra.close();
   },
 
+  // "Exportar pedidos…" and "Exportar diagrama…": with nothing processed the session's message;
+  // the requests as the command's own export writes them; the scale's box and its refusal as
+  // the desktop's, and a picture of that many times the diagram's size.
+  async exportaciones(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    const descargas = fs.mkdtempSync(path.join(temporal, 'exportados-'));
+    const cdp = await pagina.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas });
+    const bajado = async (nombre) => {
+      const ruta = path.join(descargas, nombre);
+      for (let i = 0; i < 100 && !fs.existsSync(ruta); i++) await new Promise((r) => setTimeout(r, 50));
+      return fs.readFileSync(ruta);
+    };
+    assert.deepStrictEqual(await mensajesDe(pagina, () => menu(pagina, 'AExportarPedidos')),
+                           ['No hay pedidos que exportar: todavía no se procesó ninguno']);
+    for (const direccion of ['0', '8', '4096']) {
+      await escribir(pagina, 'EDir', direccion);
+      assert.deepStrictEqual(await mensajesDe(pagina, () => pagina.click('#Button1')), []);
+    }
+    await menu(pagina, 'AExportarPedidos');
+    const exportado = (await bajado('pedidos.txt')).toString('utf8');
+    assert.strictEqual(exportado.trim().split('\n').length, 3, exportado);
+    const nativo = nativaEn(['--pedidos', 'p.txt', '--exportar-pedidos', 'otra.txt'],
+                            { 'p.txt': exportado });
+    assert.strictEqual(nativo.estado, 0, nativo.errores);
+    assert.strictEqual(nativo.archivos['otra.txt'], exportado);
+
+    const escala = async (texto) => mensajesDe(pagina, async () => {
+      await menu(pagina, 'AExportarDiagrama');
+      await pagina.waitForFunction(() => document.getElementById('entrada').open);
+      assert.strictEqual(await pagina.$eval('#entrada-rotulo', (e) => e.textContent),
+                         'Escala de la imagen, de 1 a 8 (por ejemplo 1, 2 o 4)');
+      await escribir(pagina, 'entrada-texto', texto);
+      await pagina.keyboard.press('Enter');
+      await pagina.waitForFunction(() => !document.getElementById('entrada').open);
+    });
+    assert.deepStrictEqual(await escala('9'),
+                           ['Escala inválida: "9" (escriba un número entero de 1 a 8)']);
+    assert.deepStrictEqual(await escala('2'), []);
+    const png = await bajado('diagrama.png');
+    const { ancho, alto } = await pagina.evaluate(() => window.piramide.tamanioDiagrama());
+    assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [2 * ancho, 2 * alto]);
+    await pagina.close();
+  },
+
   // Where the browser has the File System Access API its dialogs are used: the file saved goes
   // whole to the handle chosen, and the one opened is read from its handle (the dialogs stand
   // in for the user's choice).

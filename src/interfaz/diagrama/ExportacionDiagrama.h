@@ -7,12 +7,14 @@
 #include <QImage>
 #include <string>
 
+#include "sesion/Exportaciones.h"
+
 namespace piramide {
 
 class TDiagrama;
 
 // The largest factor the export offers.
-inline constexpr int kEscalaMaxima = 8;
+inline constexpr int kEscalaMaxima = kEscalaMaximaDiagrama;
 
 // What the diagram widget shows at 1x: its surface over white, cut to the widget's area; opaque.
 QImage imagenVisible(const TDiagrama& diagrama);

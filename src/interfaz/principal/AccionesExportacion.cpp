@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <variant>
 
 #include "archivos/EscrituraSegura.h"
 #include "pedidos/LectorPedidos.h"
-#include "archivos/LecturaNumeros.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/diagrama/ExportacionDiagrama.h"
 #include "interfaz/principal/Interfaz.h"
@@ -16,6 +16,7 @@
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/EstadisticasCsv.h"
 #include "sesion/EventosCsv.h"
+#include "sesion/Exportaciones.h"
 #include "sesion/Sesion.h"
 #include "archivos/NombreArchivo.h"
 
@@ -86,18 +87,15 @@ bool TAccionesExportacion::exportarEstadisticas(QWidget* padre) {
 
 bool TAccionesExportacion::exportarDiagrama(QWidget* padre) {
     const auto respuesta = principal_.dialogos().entrada(
-        padre, QStringLiteral("Exportar diagrama"),
-        QStringLiteral("Escala de la imagen, de 1 a %1 (por ejemplo 1, 2 o 4)").arg(kEscalaMaxima),
+        padre, QStringLiteral("Exportar diagrama"), aQt(preguntaEscalaDiagrama()),
         QStringLiteral("1"));
     if (!respuesta) return false;
-    const std::optional<int32_t> escala = leerEntero(deQt(*respuesta));
-    if (!escala || *escala < 1 || *escala > kEscalaMaxima) {
-        principal_.dialogos().mensaje(
-            padre,
-            aQt("Escala inválida: \"" + textoVisible(deQt(*respuesta)) +
-                "\" (escriba un número entero de 1 a " + std::to_string(kEscalaMaxima) + ")"));
+    const auto leida = leerEscalaDiagrama(deQt(*respuesta));
+    if (const auto* mensaje = std::get_if<std::string>(&leida)) {
+        principal_.dialogos().mensaje(padre, aQt(*mensaje));
         return false;
     }
+    const int32_t* escala = std::get_if<int32_t>(&leida);
     const auto ruta = principal_.dialogos().guardarArchivo(
         padre, QString::fromUtf8(kFiltroPng) + QStringLiteral(";;") + QString::fromUtf8(kFiltroSvg),
         QStringLiteral("png"), QStringLiteral("diagrama.png"));
@@ -122,7 +120,7 @@ bool TAccionesExportacion::exportarDiagrama(QWidget* padre) {
 bool TAccionesExportacion::exportarPedidos(QWidget* padre) {
     if (principal_.sesion().pedidosProcesados().empty()) {
         principal_.dialogos().mensaje(
-            padre, QStringLiteral("No hay pedidos que exportar: todavía no se procesó ninguno"));
+            padre, QString::fromUtf8(kSinPedidosQueExportar));
         return false;
     }
     const auto ruta = principal_.dialogos().guardarArchivo(
