@@ -372,6 +372,19 @@ class TEnlace {
         return respuestaDe(sesion_.CargarArchivo(ruta.string()));
     }
 
+    // "Ampliar diagrama": the window's title and its zoom's range, {titulo, item, minima, maxima,
+    // inicial, paso} (per cent).
+    val ampliacion() const {
+        val v = val::object();
+        v.set("titulo", std::string(kTituloDiagramaAmpliado));
+        v.set("item", std::string(kAmpliarDiagrama));
+        v.set("minima", kAmpliacionMinima);
+        v.set("maxima", kAmpliacionMaxima);
+        v.set("inicial", kAmpliacionInicial);
+        v.set("paso", kPasoAmpliacion);
+        return v;
+    }
+
     // --- The menu's exports ----------------------------------------------------------------------
 
     // "Exportar diagrama…": what the scale's box asks, and the scale typed as {hecho, mensajes,
@@ -606,6 +619,7 @@ EMSCRIPTEN_BINDINGS(piramide) {
         .function("preguntaEscalaDiagrama", &TEnlace::preguntaEscalaDiagrama)
         .function("leerEscalaDiagrama", &TEnlace::leerEscalaDiagrama)
         .function("exportarPedidos", &TEnlace::exportarPedidos)
+        .function("ampliacion", &TEnlace::ampliacion)
         .function("abrirConfiguracion", &TEnlace::abrirConfiguracion)
         .function("textoConfiguracion", &TEnlace::textoConfiguracion)
         .function("tamanioMaximoConfiguracion", &TEnlace::tamanioMaximoConfiguracion)

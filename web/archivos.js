@@ -131,6 +131,8 @@ function armarArchivos(enlace, principal, configuracion) {
     await guardarArchivo(r.texto, 'pedidos.txt',
                          [{ description: 'Archivos de direcciones (*.txt)', accept: { 'text/plain': ['.txt'] } }]);
   });
+  const ampliado = armarAmpliado(enlace);
+  item('AAmpliarDiagrama', enlace.ampliacion().item, () => ampliado.abrir());
   const ejemplos = document.createElement('div');
   ejemplos.id = 'MenuEjemplos';
   ejemplos.setAttribute('role', 'group');

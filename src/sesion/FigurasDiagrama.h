@@ -20,6 +20,14 @@ namespace piramide {
 inline constexpr int kAnchoDiagrama = 356;
 inline constexpr int kAltoDiagrama = 254;
 
+// "Diagrama ampliado": the diagram enlarged for a projector, from 100 to 400 % in steps of 25.
+inline constexpr const char* kTituloDiagramaAmpliado = "Diagrama ampliado";
+inline constexpr const char* kAmpliarDiagrama = "Ampliar diagrama";
+inline constexpr int kAmpliacionMinima = 100;  // per cent
+inline constexpr int kAmpliacionMaxima = 400;
+inline constexpr int kAmpliacionInicial = 200;
+inline constexpr int kPasoAmpliacion = 25;
+
 // Red for a read request and every working frame, blue for a write request, green for an
 // answer; white erases; black draws the base picture and the texts.
 inline constexpr uint32_t kRojo = 0xffff0000;

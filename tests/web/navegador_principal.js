@@ -348,6 +348,30 @@ const casos = {
     await pagina.close();
   },
 
+  // "Ampliar diagrama": a box over the page with the diagram at the zoom chosen, from 100 to
+  // 400 %, following the steps; Escape closes it.
+  async ampliado(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    await menu(pagina, 'AAmpliarDiagrama');
+    await pagina.waitForFunction(() => document.getElementById('VentanaDiagrama').open);
+    const tamanio = () => pagina.evaluate(() => {
+      const c = document.getElementById('VistaAmpliada').getBoundingClientRect();
+      return [Math.round(c.width), Math.round(c.height)];
+    });
+    const { ancho, alto } = await pagina.evaluate(() => window.piramide.tamanioDiagrama());
+    assert.deepStrictEqual(await tamanio(), [2 * ancho, 2 * alto]);
+    await pagina.$eval('#EAmpliacion', (e) => { e.value = '400'; e.dispatchEvent(new Event('change')); });
+    assert.deepStrictEqual(await tamanio(), [4 * ancho, 4 * alto]);
+    await pagina.$eval('#EAmpliacion', (e) => { e.value = '1000'; e.dispatchEvent(new Event('change')); });
+    assert.strictEqual(await pagina.$eval('#EAmpliacion', (e) => e.value), '400');
+    await pagina.$eval('#EAmpliacion', (e) => { e.value = '150'; e.dispatchEvent(new Event('change')); });
+    if (capturas) await pagina.screenshot({ path: path.join(capturas, 'ampliado-1366x768.png') });
+    await pagina.keyboard.press('Escape');
+    await pagina.waitForFunction(() => !document.getElementById('VentanaDiagrama').open);
+    assert.deepStrictEqual(pagina.errores || [], []);
+    await pagina.close();
+  },
+
   // Where the browser has the File System Access API its dialogs are used: the file saved goes
   // whole to the handle chosen, and the one opened is read from its handle (the dialogs stand
   // in for the user's choice).

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "sesion/FigurasDiagrama.h"
+
 class QPaintEvent;
 class QPushButton;
 class QScrollArea;
@@ -16,13 +18,6 @@ namespace piramide {
 
 class TDiagrama;
 class TLienzo;
-
-inline constexpr const char* kTituloDiagramaAmpliado = "Diagrama ampliado";
-inline constexpr const char* kAmpliarDiagrama = "Ampliar diagrama";
-inline constexpr int kAmpliacionMinima = 100;  // per cent
-inline constexpr int kAmpliacionMaxima = 400;
-inline constexpr int kAmpliacionInicial = 200;
-inline constexpr int kPasoAmpliacion = 25;
 
 // The diagram's area at a zoom: what the main page shows, each of its pixels a square of the
 // zoom's side, repainted whenever the surface changes.
