@@ -85,6 +85,7 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
     palabrasN2_ = palabrasN2De(*cacheL2_);
+    paginaPresente_ = paginaPresenteDe(*ram_);
 
     // The shared random source is touched only now that nothing can be refused, in the order
     // the caches were built.

@@ -227,6 +227,15 @@ class TSimulador {
         TCuentaCiclos fallo;
     };
     static TPalabrasN2 palabrasN2De(const TCache& l2);
+    // The cycles of a main-memory read and write that find their page, counted: the same for
+    // every such access, reported as hit reports them.
+    struct TPaginaPresente {
+        TInforme lectura;
+        TInforme escritura;
+        TCuentaCiclos enLectura;
+        TCuentaCiclos enEscritura;
+    };
+    static TPaginaPresente paginaPresenteDe(const TRAM& ram);
     // The cache's tag test when ContarPedidos may answer its read hits: direct-mapped, and no
     // classification or observer of its accesses.
     const TMapeoDirecto* directoSinTestigos(Nivel cache, const TMapeoDirecto* directo) const {
@@ -285,6 +294,7 @@ class TSimulador {
     int64_t ciclosAciertoCodigo_ = 0;
     int64_t ciclosAciertoDatos_ = 0;
     TPalabrasN2 palabrasN2_;
+    TPaginaPresente paginaPresente_;
 };
 
 template <class Pedido>
