@@ -47,7 +47,8 @@ class TMapeoDirecto final : public TStrategyOrganize {
   private:
     friend class TStrategyOrganize;
     int32_t BuscarNodo(const TMapeo& mapeo) const;
-    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    // Inlined into the read and the write: every miss of a direct-mapped cache places.
+    [[gnu::always_inline]] inline TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t) {}  // nothing ages
     TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }
