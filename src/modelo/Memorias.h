@@ -41,6 +41,7 @@ class TCache {
     int32_t tamBloque() const;
     int32_t velocidad() const;
     const TStrategyOrganize& organizacion() const { return *organizacion_; }
+    TStrategyOrganize& organizacion() { return *organizacion_; }
     std::vector<TBloque> bloquesResidentes() const;  // in placement order, oldest first
     // While a record is attached, every access appends its steps to it; nullptr detaches it.
     void RegistrarCambios(TCambios* cambios);
