@@ -241,7 +241,7 @@ class TSimulador {
         TCuentaCiclos enEscritura;
     };
     static TPaginaPresente paginaPresenteDe(const TRAM& ram);
-    // The cache's tag test when ContarPedidos may answer its read hits: direct-mapped, and no
+    // The cache's organisation when ContarPedidos may answer its hits: direct-mapped, and no
     // classification or observer of its accesses.
     TMapeoDirecto* directoSinTestigos(Nivel cache, TMapeoDirecto* directo) const {
         const auto i = static_cast<size_t>(cache);
