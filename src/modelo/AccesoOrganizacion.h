@@ -87,9 +87,7 @@ TInforme TStrategyOrganize::EscribirEn(Organizacion& organizacion, int32_t direc
     const TMapeo mapeo = organizacion.Mapear(direccion);
     int32_t nodo = organizacion.BuscarNodo(mapeo);
     if (nodo >= 0) {
-        informe.acierto = 1;
-        informe.reemplazo = 0;
-        informe.ciclosEscritura = ciclosEscritura;
+        informe = raiz.InformeAciertoEscritura();
         if (raiz.cambios_) AnotarAcierto(organizacion, mapeo, nodo, informe);
         TBloque& residente = organizacion.Bloque(nodo);
         const uint8_t antes = residente.modificado;

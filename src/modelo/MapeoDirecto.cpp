@@ -29,10 +29,6 @@ int64_t TMapeoDirecto::OcupacionMaxima(int64_t cantLineas) {
            TIndice::OcupacionMaxima(cantLineas, cantLineas);
 }
 
-TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
-
-TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
-
 TMapeo TMapeoDirecto::Mapear(int32_t direccion) const {
     const int32_t bloque = divisorBloque_.Cociente(direccion);
     // The tag is the whole block number, so lines never share a tag.
@@ -52,6 +48,11 @@ TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const
     porLinea_.Poner(mapeo.linea, agregado);
     return TUbicacion{agregado, std::nullopt};
 }
+
+// After the lookup and the placement, which they inline.
+TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
+
+TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
 
 std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion(SinEdad);

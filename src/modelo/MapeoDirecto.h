@@ -29,7 +29,25 @@ class TMapeoDirecto final : public TStrategyOrganize {
 
     // Whether the block of direccion (0 or more) is resident: the counting path's hit test, with
     // a shift and a mask where the block size and the line count are powers of two.
-    bool Reside(int32_t direccion) const {
+    bool Reside(int32_t direccion) const { return NodoResidente(direccion) >= 0; }
+
+    // The counting path's write hit: when the block of direccion (0 or more) is resident and no
+    // record is attached, the write-hit policy's change to it, as Escribir makes it, and the
+    // address that policy passes down (-1: none); otherwise nothing, and no change.
+    std::optional<int32_t> EscribirSiReside(int32_t direccion) {
+        const int32_t nodo = registraCambios() ? -1 : NodoResidente(direccion);
+        if (nodo < 0) return std::nullopt;
+        TBloque& residente = residentes_.bloque(nodo);
+        escritAcierto().Modificar(residente);
+        return escritAcierto().Propagar(residente);
+    }
+
+    Organizacion eleccion() const override { return Organizacion::MapeoDirecto; }
+
+  private:
+    friend class TStrategyOrganize;
+    // The node of the resident block of direccion (0 or more), or -1.
+    int32_t NodoResidente(int32_t direccion) const {
         const auto d = static_cast<uint32_t>(direccion);
         const uint32_t bloque = desplazamientoBloque_ >= 0
                                     ? d >> desplazamientoBloque_
@@ -39,15 +57,13 @@ class TMapeoDirecto final : public TStrategyOrganize {
                 ? bloque & mascaraLineas_
                 : static_cast<uint32_t>(divisorLineas_.Resto(static_cast<int32_t>(bloque)));
         const int32_t nodo = porLinea_.Buscar(linea);
-        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == static_cast<int32_t>(bloque);
+        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == static_cast<int32_t>(bloque)
+                   ? nodo
+                   : -1;
     }
-
-    Organizacion eleccion() const override { return Organizacion::MapeoDirecto; }
-
-  private:
-    friend class TStrategyOrganize;
     int32_t BuscarNodo(const TMapeo& mapeo) const;
-    TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    // Inlined into the read and the write: every miss of a direct-mapped cache places.
+    [[gnu::always_inline]] inline TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t) {}  // nothing ages
     TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }

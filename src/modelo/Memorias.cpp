@@ -95,8 +95,20 @@ TInforme TRAM::Escribir(int32_t direccion) {
     return informe;
 }
 
+TInforme TRAM::InformeAcierto(bool escritura) const {
+    TInforme informe;
+    informe.ciclosBusqueda = kCiclosTabla;
+    informe.acierto = 1;
+    if (escritura) {
+        informe.ciclosEscritura = ciclosEscritura_;
+    } else {
+        informe.ciclosLectura = ciclosLectura_;
+    }
+    return informe;
+}
+
 int32_t TRAM::Acceder(int32_t direccion, TInforme& informe) {
-    informe.ciclosBusqueda = 4;
+    informe.ciclosBusqueda = kCiclosTabla;
     int32_t nodo = BuscarPagina(NumeroPagina(direccion));
     if (nodo >= 0) {
         informe.acierto = 1;

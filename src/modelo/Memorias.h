@@ -41,6 +41,7 @@ class TCache {
     int32_t tamBloque() const;
     int32_t velocidad() const;
     const TStrategyOrganize& organizacion() const { return *organizacion_; }
+    TStrategyOrganize& organizacion() { return *organizacion_; }
     std::vector<TBloque> bloquesResidentes() const;  // in placement order, oldest first
     // While a record is attached, every access appends its steps to it; nullptr detaches it.
     void RegistrarCambios(TCambios* cambios);
@@ -61,6 +62,9 @@ class TRAM {
 
     TInforme Leer(int32_t direccion);
     TInforme Escribir(int32_t direccion);
+    // What a read or a write that finds its page resident reports: the same for every such
+    // access of the memory.
+    TInforme InformeAcierto(bool escritura) const;
     int32_t PenalizacionFallo() const;  // read cycles + 4
 
     int32_t tamanio() const { return tamanio_; }
@@ -88,6 +92,7 @@ class TRAM {
     void RegistrarCambios(TCambios* cambios) { cambios_ = cambios; }
 
   private:
+    static constexpr int32_t kCiclosTabla = 4;  // reception and page table, hit or miss
     // The page table is indexed by page number and ordered by recency, so an access costs the same
     // however many pages are resident.
     // Finds or places the page of direccion and uses it: the lookup and miss fields of informe,

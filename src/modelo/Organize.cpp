@@ -6,6 +6,7 @@
 #include "modelo/AccesoOrganizacion.h"
 #include "modelo/Aritmetica.h"
 #include "modelo/Catalogo.h"
+#include "modelo/CiclosAcceso.h"
 #include "modelo/EscrituraDirecta.h"
 #include "modelo/NoUbicacionEscritura.h"
 
@@ -33,6 +34,16 @@ TInforme TStrategyOrganize::InformeAciertoLectura() const {
     informe.reemplazo = 0;
     informe.dirEscritura = -1;
     informe.ciclosLectura = sum32(velocidad_, -informe.ciclosBusqueda);
+    return informe;
+}
+
+TInforme TStrategyOrganize::InformeAciertoEscritura() const {
+    TInforme informe;
+    informe.ciclosBusqueda = 1;
+    informe.acierto = 1;
+    informe.reemplazo = 0;
+    informe.ciclosEscritura =
+        static_cast<int32_t>(ciclosEscrituraCache<uint32_t>(velocidad_, tamBloque_));
     return informe;
 }
 

@@ -78,6 +78,9 @@ class TStrategyOrganize {
 
     // What a read that finds its block reports: the same for every hit of the cache.
     TInforme InformeAciertoLectura() const;
+    // What a write that finds its block reports, but for dirEscritura, which is the write-hit
+    // policy's (Propagar); the same for every write hit of the cache.
+    TInforme InformeAciertoEscritura() const;
 
     int32_t tamBloque() const { return tamBloque_; }
     int32_t cantLineas() const { return cantLineas_; }
@@ -120,6 +123,7 @@ class TStrategyOrganize {
     }
 
     TStrategyReplace* politicaReemplazo() { return reemplazo_.get(); }
+    bool registraCambios() const { return cambios_ != nullptr; }
     void Anotar(TipoCambio tipo, const TBloque& bloque, uint8_t modificadoAntes = 0) {
         cambios_->push_back(TCambio{tipo, bloque.conjunto, bloque.linea, bloque, modificadoAntes});
     }

@@ -80,11 +80,13 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     porNivel_ = {};
     cambios_ = {};
     cambiosPendientes_ = false;
-    directoCodigo_ = dynamic_cast<const TMapeoDirecto*>(&cacheCodigo_->organizacion());
-    directoDatos_ = dynamic_cast<const TMapeoDirecto*>(&cacheDatos_->organizacion());
+    directoCodigo_ = dynamic_cast<TMapeoDirecto*>(&cacheCodigo_->organizacion());
+    directoDatos_ = dynamic_cast<TMapeoDirecto*>(&cacheDatos_->organizacion());
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
+    ciclosEscrituraAciertoDatos_ = ciclosEscrituraAciertoN1(*cacheDatos_);
     palabrasN2_ = palabrasN2De(*cacheL2_);
+    paginaPresente_ = paginaPresenteDe(*ram_);
 
     // The shared random source is touched only now that nothing can be refused, in the order
     // the caches were built.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -122,10 +123,11 @@ class TSimulador {
 
     // The requests in order (anything with int32_t tipo and direccion), each counted as
     // tiempoAcceso(SimularPedidoCiclos(tipo, direccion)) would count it, up to the first whose
-    // address is outside the range: how many were counted. A first-level read that hits a
-    // direct-mapped cache whose accesses nobody classifies or observes is answered here, by the
-    // cache's line index (TMapeoDirecto::Reside) and the hit cycles fixed at assembly; every
-    // other request takes the engine.
+    // address is outside the range: how many were counted. A first-level read or write that hits
+    // a direct-mapped cache whose accesses nobody classifies or observes is answered here, by the
+    // cache's line index (TMapeoDirecto::Reside, EscribirSiReside) and the hit cycles fixed at
+    // assembly, a write the policy passes down going on to L2 through the engine; every other
+    // request takes the engine.
     template <class Pedido>
     size_t ContarPedidos(std::span<const Pedido> pedidos);
     double frecuenciaL2() const;   // accesosL2 / cantPedidos; 0 before any request
@@ -217,8 +219,11 @@ class TSimulador {
         for (TCambios& c : cambios_.porNivel) c.clear();
         cambiosPendientes_ = false;
     }
-    // The cycles of a first-level read hit of that cache.
+    // The cycles of a first-level read hit of that cache, and of a data write hit's own.
     static int64_t ciclosAciertoN1(const TCache& cache);
+    static int64_t ciclosEscrituraAciertoN1(const TCache& cache);
+    // A data write hit's word passed down to L2, counted: its cycles there and below.
+    int64_t escrituraDirectaN2(int32_t direccion);
     // The words of an L2 read going up, counted, after a hit and after a miss: the same for
     // every read whose search took busqueda cycles.
     struct TPalabrasN2 {
@@ -227,9 +232,18 @@ class TSimulador {
         TCuentaCiclos fallo;
     };
     static TPalabrasN2 palabrasN2De(const TCache& l2);
-    // The cache's tag test when ContarPedidos may answer its read hits: direct-mapped, and no
+    // The cycles of a main-memory read and write that find their page, counted: the same for
+    // every such access, reported as hit reports them.
+    struct TPaginaPresente {
+        TInforme lectura;
+        TInforme escritura;
+        TCuentaCiclos enLectura;
+        TCuentaCiclos enEscritura;
+    };
+    static TPaginaPresente paginaPresenteDe(const TRAM& ram);
+    // The cache's organisation when ContarPedidos may answer its hits: direct-mapped, and no
     // classification or observer of its accesses.
-    const TMapeoDirecto* directoSinTestigos(Nivel cache, const TMapeoDirecto* directo) const {
+    TMapeoDirecto* directoSinTestigos(Nivel cache, TMapeoDirecto* directo) const {
         const auto i = static_cast<size_t>(cache);
         return clasificaciones_[i] == nullptr && observadores_[i] == nullptr ? directo : nullptr;
     }
@@ -278,32 +292,38 @@ class TSimulador {
     std::array<std::unique_ptr<TRegistroCausas>, kCantCaches> causasNivel_;
     std::vector<TCausaFallo> causas_;
     std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel; null: nobody
-    // The first-level caches' organisations when direct-mapped (null otherwise), and the cycles
-    // of a read hit of each: fixed at assembly.
-    const TMapeoDirecto* directoCodigo_ = nullptr;
-    const TMapeoDirecto* directoDatos_ = nullptr;
+    // The first-level caches' organisations when direct-mapped (null otherwise), the cycles of a
+    // read hit of each and of a data write hit: fixed at assembly.
+    TMapeoDirecto* directoCodigo_ = nullptr;
+    TMapeoDirecto* directoDatos_ = nullptr;
     int64_t ciclosAciertoCodigo_ = 0;
     int64_t ciclosAciertoDatos_ = 0;
+    int64_t ciclosEscrituraAciertoDatos_ = 0;
     TPalabrasN2 palabrasN2_;
+    TPaginaPresente paginaPresente_;
 };
 
 template <class Pedido>
 size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
     olvidarCambios();
     const TMapeoDirecto* codigo = directoSinTestigos(Nivel::CacheCodigo, directoCodigo_);
-    const TMapeoDirecto* datos = directoSinTestigos(Nivel::CacheDatos, directoDatos_);
+    TMapeoDirecto* datos = directoSinTestigos(Nivel::CacheDatos, directoDatos_);
     // The hits answered here, added to their levels' counts on the way out, whatever the way.
     struct Aciertos {
         EstadisticasNivel& codigo;
         EstadisticasNivel& datos;
         int64_t enCodigo = 0;
         int64_t enDatos = 0;
+        int64_t escriturasEnDatos = 0;
         ~Aciertos() {
             for (auto [e, n] : {std::pair{&codigo, enCodigo}, std::pair{&datos, enDatos}}) {
                 e->accesos += n;
                 e->lecturas += n;
                 e->aciertos += n;
             }
+            datos.accesos += escriturasEnDatos;
+            datos.escrituras += escriturasEnDatos;
+            datos.aciertos += escriturasEnDatos;
         }
     } aciertos{de(Nivel::CacheCodigo), de(Nivel::CacheDatos)};
     size_t i = 0;
@@ -318,6 +338,12 @@ size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
         } else if (tipo == 2 && datos != nullptr && datos->Reside(direccion)) {
             ++aciertos.enDatos;
             ciclos = ciclosAciertoDatos_;
+        } else if (std::optional<int32_t> abajo;
+                   tipo != 1 && tipo != 2 && datos != nullptr &&
+                   (abajo = datos->EscribirSiReside(direccion))) {
+            ++aciertos.escriturasEnDatos;
+            ciclos = ciclosEscrituraAciertoDatos_;
+            if (*abajo != -1) ciclos += escrituraDirectaN2(direccion);
         } else {
             ciclos = SimularPedidoCiclos(tipo, direccion);
         }

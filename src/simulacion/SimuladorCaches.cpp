@@ -76,6 +76,13 @@ void lecturaAciertoN1(Fases<Destino>& fases, const TInforme& informe) {
     fases.agregar(D::EnviandoRespuesta, kAccionEnvia, 1);
 }
 
+// A data write that found its block, up to what the write-hit policy passes down.
+template <class Destino>
+void escrituraAciertoN1(Fases<Destino>& fases, const TInforme& informe) {
+    fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
+    fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+}
+
 }  // namespace
 
 template <class Destino>
@@ -119,14 +126,16 @@ void TSimulador::escribirN1(Destino& destino, int32_t direccion) {
 
     Fases fases(destino, kCodigoCPU, kCodigoCacheDatos, kCodigoEscritura,
                 lugarDe(informe, direccion));
-    fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
     if (informe.acierto == 1) {
-        fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+        escrituraAciertoN1(fases, informe);
         if (informe.dirEscritura != -1) {
             ++e.escriturasDirectas;
             escribirN2(destino, direccion);
         }
-    } else if (informe.ubicar != 1) {
+        return;
+    }
+    fases.agregar(D::RecibeYBusca, kAccionRecibe, 1);
+    if (informe.ubicar != 1) {
         ++e.escriturasDirectas;
         escribirN2(destino, direccion);
     } else if (informe.dirEscritura == -1 || informe.dirEscritura == direccion) {
@@ -148,6 +157,20 @@ void TSimulador::escribirN1(Destino& destino, int32_t direccion) {
         leerN2(destino, direccion, kCodigoCacheDatos);
         fases.agregar(D::ModificandoElBloque, kAccionTrabajo, informe.ciclosEscritura);
     }
+}
+
+int64_t TSimulador::ciclosEscrituraAciertoN1(const TCache& cache) {
+    TCuentaCiclos cuenta;
+    Fases fases(cuenta, kCodigoCPU, kCodigoCacheDatos, kCodigoEscritura);
+    escrituraAciertoN1(fases, cache.organizacion().InformeAciertoEscritura());
+    return cuenta.ciclos();
+}
+
+int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
+    ++de(Nivel::CacheDatos).escriturasDirectas;
+    TCuentaCiclos cuenta;
+    escribirN2(cuenta, direccion);
+    return cuenta.ciclos();
 }
 
 template <class Destino>

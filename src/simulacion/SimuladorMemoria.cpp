@@ -1,6 +1,7 @@
 // The lowest levels of the engine: main memory reads and writes (with the page write-back and
 // the block transfer to L2 by organisation) and the disk's page read and write.
 #include <algorithm>
+#include <type_traits>
 
 #include "modelo/Aritmetica.h"
 #include "simulacion/Fases.h"
@@ -80,7 +81,39 @@ void transferirBloque(Fases<Destino>& fases, const TRAM& ram, int32_t lectura) {
     fases.agregar(TSerie(1, 1, palabras).con({D::EnviandoLaPalabraDelBloque, kAccionEnvia, 1}));
 }
 
+// The phases of an access whose page was found, after the page table: the block going up, or the
+// block written.
+template <class Destino>
+void lecturaRAM(Fases<Destino>& fases, const TRAM& ram, const TInforme& informe) {
+    transferirBloque(fases, ram, informe.ciclosLectura);
+}
+
+template <class Destino>
+void escrituraRAM(Fases<Destino>& fases, const TInforme& informe) {
+    fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+}
+
+// Whether a report of the memory is the hit report the counts fixed at assembly were made from.
+bool mismoAcierto(const TInforme& informe, const TInforme& acierto) {
+    return informe.acierto == 1 && informe.ciclosBusqueda == acierto.ciclosBusqueda &&
+           informe.ciclosLectura == acierto.ciclosLectura &&
+           informe.ciclosEscritura == acierto.ciclosEscritura;
+}
+
 }  // namespace
+
+TSimulador::TPaginaPresente TSimulador::paginaPresenteDe(const TRAM& ram) {
+    TPaginaPresente p;
+    p.lectura = ram.InformeAcierto(false);
+    p.escritura = ram.InformeAcierto(true);
+    Fases lectura(p.enLectura, kCodigoCacheL2, kCodigoRAM, kCodigoLectura);
+    accederTabla(lectura, p.lectura);
+    lecturaRAM(lectura, ram, p.lectura);
+    Fases escritura(p.enEscritura, kCodigoCacheL2, kCodigoRAM, kCodigoEscritura);
+    accederTabla(escritura, p.escritura);
+    escrituraRAM(escritura, p.escritura);
+    return p;
+}
 
 // The page table, and on a miss the page from the disk, the modified victim written back first.
 template <class Destino>
@@ -105,9 +138,15 @@ void TSimulador::leerN3(Destino& destino, int32_t direccion) {
     ++accesosRAM_;
     contar(Nivel::RAM, informe, direccion, false);
 
+    if constexpr (std::is_same_v<Destino, TCuentaCiclos>) {
+        if (mismoAcierto(informe, paginaPresente_.lectura)) {
+            destino.sumar(paginaPresente_.enLectura);
+            return;
+        }
+    }
     Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoLectura, lugarDe(informe, direccion));
     traerPagina(destino, fases, informe);
-    transferirBloque(fases, *ram_, informe.ciclosLectura);
+    lecturaRAM(fases, *ram_, informe);
 }
 
 template <class Destino>
@@ -116,9 +155,15 @@ void TSimulador::escribirN3(Destino& destino, int32_t direccion) {
     ++accesosRAM_;
     contar(Nivel::RAM, informe, direccion, true);
 
+    if constexpr (std::is_same_v<Destino, TCuentaCiclos>) {
+        if (mismoAcierto(informe, paginaPresente_.escritura)) {
+            destino.sumar(paginaPresente_.enEscritura);
+            return;
+        }
+    }
     Fases fases(destino, kCodigoCacheL2, kCodigoRAM, kCodigoEscritura, lugarDe(informe, direccion));
     traerPagina(destino, fases, informe);
-    fases.agregar(D::EscribiendoElBloque, kAccionTrabajo, informe.ciclosEscritura);
+    escrituraRAM(fases, informe);
 }
 
 template <class Destino>

@@ -273,9 +273,10 @@ void esperarMismosContadores(const TSimulador& a, const TSimulador& b) {
 }
 
 // ContarPedidos over random hierarchies (direct-mapped caches of 3 and 6 lines among them, whose
-// line is a remainder and not a mask) and streams that come back to recent addresses, in pieces
-// of random length, some addresses outside the range: the same as each request counted alone,
-// with the misses classified or not.
+// line is a remainder and not a mask, and whose data cache takes each pair of write policies in
+// turn) and streams that come back to recent addresses, in pieces of random length, some
+// addresses outside the range: the same as each request counted alone, and as each request's
+// timeline, with the misses classified or not.
 TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
     struct Pedido {
         int32_t tipo;
@@ -289,10 +290,16 @@ TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
             d.cacheCodigo.tamanio = 3 * d.cacheCodigo.tamBloque;
             d.cacheDatos.tipo = Organizacion::MapeoDirecto;
             d.cacheDatos.tamanio = 6 * d.cacheDatos.tamBloque;
+            const int politicas = configuracion / 4 % 4;
+            d.cacheDatos.escritAcierto =
+                politicas % 2 == 0 ? EscrituraAcierto::Directa : EscrituraAcierto::Postescritura;
+            d.cacheDatos.escritFallo =
+                politicas / 2 == 0 ? EscrituraFallo::NoUbicacion : EscrituraFallo::Ubicacion;
         }
         const bool clasificar = configuracion % 3 == 2;
         SCOPED_TRACE("configuración " + std::to_string(configuracion));
         TSimulador uno(d, clasificar);
+        TSimulador lineas(d, clasificar);
         TSimulador tramos(d, clasificar);
         const int32_t rango = uno.rangoDirecciones();
         const int32_t alcance = std::min(rango, 4 * d.ram.tamanio);
@@ -314,6 +321,11 @@ TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
             uno.tiempoAcceso(uno.SimularPedidoCiclos(p.tipo, p.direccion));
         }
         semilla = estado;
+        for (const Pedido& p : pedidos) {
+            if (p.direccion < 0 || p.direccion >= rango) continue;
+            lineas.tiempoAcceso(lineas.SimularPedido(p.tipo, p.direccion).totalCiclos());
+        }
+        semilla = estado;
         std::span<const Pedido> resto(pedidos);
         while (!resto.empty()) {
             const auto pieza = static_cast<size_t>(azar.entre(1, 40));
@@ -327,6 +339,7 @@ TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
             }
         }
         esperarMismosContadores(uno, tramos);
+        esperarMismosContadores(lineas, tramos);
         EXPECT_EQ(contenido(uno.cacheCodigo().bloquesResidentes()),
                   contenido(tramos.cacheCodigo().bloquesResidentes()));
         EXPECT_EQ(contenido(uno.cacheDatos().bloquesResidentes()),
