@@ -81,6 +81,7 @@ emscripten::val dibujoDe(const TDibujoGrafico& d) {
         }
         val serie = val::object();
         serie.set("nombre", s.nombre);
+        serie.set("soloPuntos", s.soloPuntos);
         serie.set("x", x);
         serie.set("y", y);
         series.call<void>("push", serie);

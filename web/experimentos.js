@@ -1,7 +1,8 @@
 // The "Experimentos" page: a long run (Corrida) with its progress, "Cancelar" and plots, a
 // sweep (Barrido) of one or two fields spread over one worker per core, with its table, curves
 // and CSV, and a comparison (Comparación) of two to four configuration files, each run on a
-// worker of its own over the same requests, with the table, CSV and curves the window shows; both over the pages' record, with the requests of the generator or of a trace chosen
+// worker of its own over the same requests, with the table, CSV and curves the window shows, and
+// the miss-rate curves of a cache (Curva de fallos), one per associativity, in a worker; both over the pages' record, with the requests of the generator or of a trace chosen
 // from the user's disk. The runs go on in workers (trabajador.js), so the page stays responsive;
 // every text, number and plot comes from the simulator (EnlaceExperimentos.cpp).
 'use strict';
@@ -683,6 +684,103 @@ function armarExperimentos(modulo, enlace) {
   habilitarComparacion();
   dibujarComparacion();
 
+  // --- Curva de fallos --------------------------------------------------------------------
+  const listasK = modulo.listasCurva();
+  const curva = hoja('PestanaCurva', listasK.titulo);
+  const cacheK = lista('CCacheCurva', listasK.caches.map((c) => c.nombre), 'Cache');
+  cacheK.value = String(Math.max(0, listasK.caches.findIndex((c) => c.nivel === listasK.datos)));
+  const tamaniosK = texto('ETamaniosCurva', '64..65536*2');
+  tamaniosK.setAttribute('aria-label', 'Tamaños (palabras)');
+  const cajasK = listasK.asociatividades.map((n, i) => {
+    const caja = nuevo('input', { type: 'checkbox', id: `CHCurva${i}`, checked: true });
+    caja.setAttribute('aria-label', n);
+    return caja;
+  });
+  const generarK = texto('ECantidadCurva', '100000');
+  generarK.setAttribute('aria-label', 'Pedidos por punto');
+  const semillaK = texto('ESemillaCurva', '1');
+  const origenK = origen('Curva', 'Del generador de pedidos:', [
+    nuevo('span', { className: 'con-unidad' }, [generarK, nuevo('span', { className: 'unidades', textContent: 'pedidos por punto' })])]);
+  const iniciarK = boton('BIniciarCurva', 'Iniciar');
+  const cancelarK = boton('BCancelarCurva', 'Cancelar');
+  const barraK = nuevo('progress', { id: 'PBCurva', max: 1, value: 0 });
+  barraK.setAttribute('aria-label', 'Curvas terminadas');
+  const notasK = nuevo('p', { id: 'LNotasCurva', className: 'nota notas-curva' });
+  curva.append(
+    nuevo('fieldset', { id: 'GCacheCurva', className: 'grupo' }, [
+      nuevo('legend', { textContent: 'Cache y tamaños' }),
+      nuevo('div', { className: 'fila' }, [rotulado('Cache', cacheK), cacheK,
+                                           rotulado('Tamaños (palabras)', tamaniosK), tamaniosK]),
+      nuevo('div', { className: 'fila' }, [
+        nuevo('span', { id: 'LAsociatividadesCurva', textContent: 'Una curva por asociatividad:' }),
+        ...cajasK.map((c, i) => nuevo('label', { className: 'radio' }, [c, ` ${listasK.asociatividades[i]}`]))])]),
+    nuevo('fieldset', { id: 'GPedidosCurva', className: 'grupo' }, [
+      nuevo('legend', { textContent: 'Pedidos de cada punto' }),
+      nuevo('div', { className: 'origen' }, origenK.elementos),
+      nuevo('div', { className: 'fila' }, [rotulado('Semilla', semillaK), semillaK])]),
+    nuevo('div', { className: 'fila botones-corrida' }, [iniciarK, cancelarK, barraK]));
+  const graficoCurva = conGrafico(curva, 'GraficoCurva');
+  curva.append(notasK);
+
+  let trazandoK = false;
+  let trabajadorCurva = null;
+  let alTerminarCurvas = null;
+  const habilitarCurva = () => {
+    for (const e of [cacheK, tamaniosK, iniciarK, semillaK, origenK.gen, origenK.arc, ...cajasK]) e.disabled = trazandoK;
+    generarK.disabled = trazandoK || !origenK.gen.checked;
+    cancelarK.disabled = !trazandoK;
+  };
+  for (const r of [origenK.gen, origenK.arc]) r.addEventListener('change', habilitarCurva);
+  const mostrarCurvas = (vista) => {
+    graficoCurva.mostrar(vista.dibujo);
+    notasK.textContent = vista.notas.join('\n');
+  };
+  const terminarCurvas = (vista, mensajes) => {
+    trazandoK = false;
+    habilitarCurva();
+    if (vista) mostrarCurvas(vista);
+    iniciarK.focus();
+    if (mensajes) avisar(mensajes);
+    if (alTerminarCurvas) alTerminarCurvas();
+  };
+  iniciarK.addEventListener('click', () => {
+    if (trazandoK) return;
+    const numeros = origenK.elegidos(generarK, semillaK);
+    if (!numeros) return;
+    const elegidas = cajasK.flatMap((c, i) => (c.checked ? [i] : []));
+    if (!trabajadorCurva) trabajadorCurva = crearTrabajador();
+    trabajadorCurva.onmessage = (e) => {
+      const m = e.data;
+      if (m.tipo === 'curva') {
+        barraK.value = m.hechas;
+      } else if (m.tipo === 'curvas') {
+        if (m.error) terminarCurvas(listasK.vacia, [m.error]);
+        else terminarCurvas(m);
+      } else if (m.tipo === 'error') {
+        terminarCurvas(listasK.vacia, m.mensajes);
+      }
+    };
+    trazandoK = true;
+    barraK.max = Math.max(1, elegidas.length);
+    barraK.value = 0;
+    habilitarCurva();
+    cancelarK.focus();
+    trabajadorCurva.postMessage({ tipo: 'curvas', configuracion: enlace.configuracion(),
+                                  cache: listasK.caches[Number(cacheK.value)].nivel,
+                                  tamanios: tamaniosK.value, asociatividades: elegidas,
+                                  generar: numeros.cantidad, semilla: numeros.semilla,
+                                  archivo: numeros.traza });
+  });
+  cancelarK.addEventListener('click', () => {
+    if (!trazandoK) return;
+    // The worker is stopped: the curves it finished go with it, as a sweep's running points.
+    trabajadorCurva.terminate();
+    trabajadorCurva = null;
+    terminarCurvas(null);
+  });
+  habilitarCurva();
+  mostrarCurvas(listasK.vacia);
+
   // For the tests and the benchmark: the state and a way to wait for the end.
   return {
     corriendo: () => corriendo,
@@ -709,5 +807,10 @@ function armarExperimentos(modulo, enlace) {
       else alTerminarComparacion = () => { alTerminarComparacion = null; listo(); };
     }),
     graficoComparacion: () => graficoComparacion.actual(),
+    esperarCurvas: () => new Promise((listo) => {
+      if (!trazandoK) listo();
+      else alTerminarCurvas = () => { alTerminarCurvas = null; listo(); };
+    }),
+    graficoCurva: () => graficoCurva.actual(),
   };
 }

@@ -335,6 +335,58 @@ const casos = {
     }
   },
 
+  // The miss-rate curves of the data cache, one per associativity, in a worker: each point is the
+  // command's single run of that cache at that size.
+  async curvaDeFallos(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    await pagina.click('#pestania-PestanaCurva');
+    assert.strictEqual((await pagina.evaluate(() => window.piramide.experimentos.graficoCurva())).titulo,
+                       'Sin curvas: elija la cache y sus tamaños y pulse "Iniciar"');
+    await escribir(pagina, 'ETamaniosCurva', '64..1024*2');
+    await escribir(pagina, 'ECantidadCurva', '3000');
+    await escribir(pagina, 'ESemillaCurva', '2');
+    await pagina.click('#BIniciarCurva');
+    await pagina.evaluate(() => window.piramide.experimentos.esperarCurvas());
+    const d = await pagina.evaluate(() => window.piramide.experimentos.graficoCurva());
+    assert.strictEqual(d.titulo, 'Tasa de fallos de la Cache Datos según su tamaño');
+    assert.ok(d.log2);
+    const lineas = d.series.filter((x) => !x.soloPuntos);
+    assert.deepStrictEqual(lineas.map((x) => x.nombre),
+                           ['Mapeo directo', '2 vías', '4 vías', '8 vías', 'Asociativa total']);
+    assert.deepStrictEqual(lineas[0].x, [64, 128, 256, 512, 1024]);
+    const notas = (await pagina.$eval('#LNotasCurva', (e) => e.textContent)).split('\n');
+    assert.strictEqual(notas.length, 5);
+    assert.match(notas[0], /^Mapeo directo: (sin codos|codos en [\d, ]+ palabras)/);
+    assert.strictEqual(await pagina.$eval('#PBCurva', (e) => e.value), 5);
+    // Fully associative at 256 words: the command's run of that cache.
+    const texto = nativa_(['--generar', '3000', '--semilla', '2', '--campo', 'EDatosTamanio=256',
+                           '--campo', 'CDatosTipo=Asociativa total', '--campo', 'CDatosPolReemplazo=LRU']);
+    const [, accesos, aciertos] = texto.match(/^Cache Datos: accesos (\d+), aciertos (\d+)/m).map(Number);
+    assert.ok(Math.abs(lineas[4].y[2] - 100 * (accesos - aciertos) / accesos) < 1e-9,
+              `${lineas[4].y[2]} ${accesos} ${aciertos}`);
+    const bajar = await descargas(pagina);
+    const csv = (await bajar('grafico-curva.csv', () => pagina.click('#GraficoCurvaCsv'))).toString();
+    assert.strictEqual(csv.split('\n')[0], 'serie,Tamaño de la Cache Datos (palabras),Tasa de fallos (%)');
+    if (capturas && url.startsWith('http')) {
+      fs.mkdirSync(capturas, { recursive: true });
+      await pagina.screenshot({ path: path.join(capturas, 'PExperimentos-curva-1366x768.png'),
+                                fullPage: true });
+    }
+    assert.deepStrictEqual(pagina.errores, []);
+    await pagina.close();
+    // At a phone's size the tab is no wider than the screen.
+    const telefono = await abrir(navegador, url, 360, 740);
+    await telefono.click('#pestania-PestanaCurva');
+    const [documento, visible] = await telefono.evaluate(() => [
+      document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    assert.ok(documento <= visible, `360×740: el documento mide ${documento}`);
+    if (capturas && url.startsWith('http')) {
+      await telefono.screenshot({ path: path.join(capturas, 'PExperimentos-curva-360x740.png'),
+                                  fullPage: true });
+    }
+    await telefono.close();
+  },
+
   async trazaDeUnMillonSinDetenerLaPagina(navegador, url) {
     const pagina = await abrir(navegador, url);
     const ruta = path.join(temporal, 'millon.txt');
