@@ -696,7 +696,7 @@ function armarExperimentos(modulo, enlace) {
     caja.setAttribute('aria-label', n);
     return caja;
   });
-  const generarK = texto('ECantidadCurva', '100000');
+  const generarK = texto('ECantidadCurva', '10000');
   generarK.setAttribute('aria-label', 'Pedidos por punto');
   const semillaK = texto('ESemillaCurva', '1');
   const origenK = origen('Curva', 'Del generador de pedidos:', [
