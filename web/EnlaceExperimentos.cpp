@@ -53,11 +53,14 @@ std::vector<std::string> textosDe(const val& arreglo) {
     return textos;
 }
 
+}  // namespace
+
 // A plot's description for the page's canvas: {titulo, ejeX, ejeY, log2, rangoY: [a, b] or null,
 // series: [{nombre, x: [], y: []}], categorias: [], partes: [{nombre, valores: []}], csv, and
 // the axis of values already rounded (ejeValores: {minimo, maximo, marcas, decimales}) and the
 // log2 axis' ends (ejeLog2) when it has one.
-val dibujoDe(const TDibujoGrafico& d) {
+emscripten::val dibujoDe(const TDibujoGrafico& d) {
+    using emscripten::val;
     val v = val::object();
     v.set("titulo", d.titulo);
     v.set("ejeX", d.ejeX);
@@ -78,6 +81,7 @@ val dibujoDe(const TDibujoGrafico& d) {
         }
         val serie = val::object();
         serie.set("nombre", s.nombre);
+        serie.set("soloPuntos", s.soloPuntos);
         serie.set("x", x);
         serie.set("y", y);
         series.call<void>("push", serie);
@@ -138,6 +142,10 @@ val dibujoDe(const TDibujoGrafico& d) {
     v.set("csv", textoCsvDibujo(d));
     return v;
 }
+
+namespace {
+
+using emscripten::val;
 
 std::variant<TArchivoConfiguracion, std::string> configuracionDe(const std::string& texto) {
     return leerConfiguracion(texto, "la configuración de la página");

@@ -11,6 +11,11 @@
 
 namespace piramide {
 
+struct TDibujoGrafico;
+
+// A plot's description for the page's canvas (EnlaceExperimentos.cpp).
+emscripten::val dibujoDe(const TDibujoGrafico& d);
+
 // A list of texts as a JavaScript array of strings.
 template <typename Textos>
 emscripten::val arregloDe(const Textos& textos) {

@@ -1,6 +1,8 @@
-// The "Experimentos" page: a long run (Corrida) with its progress, "Cancelar" and plots, and a
+// The "Experimentos" page: a long run (Corrida) with its progress, "Cancelar" and plots, a
 // sweep (Barrido) of one or two fields spread over one worker per core, with its table, curves
-// and CSV; both over the pages' record, with the requests of the generator or of a trace chosen
+// and CSV, and a comparison (Comparación) of two to four configuration files, each run on a
+// worker of its own over the same requests, with the table, CSV and curves the window shows, and
+// the miss-rate curves of a cache (Curva de fallos), one per associativity, in a worker; both over the pages' record, with the requests of the generator or of a trace chosen
 // from the user's disk. The runs go on in workers (trabajador.js), so the page stays responsive;
 // every text, number and plot comes from the simulator (EnlaceExperimentos.cpp).
 'use strict';
@@ -117,6 +119,21 @@ function armarExperimentos(modulo, enlace) {
     const arc = nuevo('input', { type: 'radio', name: `origen${prefijo}`, id: `R${prefijo}Archivo` });
     return {
       gen, arc,
+      // The requests chosen: {traza (a File, or null for the generator), cantidad, semilla};
+      // null, once said, where no trace is chosen or a box holds no such number.
+      elegidos(cuantos, semilla) {
+        const traza = arc.checked ? archivo.files[0] : null;
+        if (arc.checked && !traza) {
+          avisar(['No hay un archivo de pedidos elegido: elija uno en "Archivo de pedidos"']);
+          return null;
+        }
+        const numeros = modulo.leerNumerosCorrida(cuantos.value, semilla.value, !traza);
+        if (!numeros.hecho) {
+          avisar(numeros.mensajes);
+          return null;
+        }
+        return { traza, cantidad: numeros.cantidad, semilla: numeros.semilla };
+      },
       elementos: [
         nuevo('label', { className: 'radio' }, [gen, ` ${textoGenerador}`]), ...controles,
         nuevo('label', { className: 'radio' }, [arc, ' Todos los pedidos del archivo elegido'])],
@@ -221,16 +238,9 @@ function armarExperimentos(modulo, enlace) {
   };
   iniciar.addEventListener('click', () => {
     if (corriendo) return;
-    const traza = origenCorrida.arc.checked ? archivo.files[0] : null;
-    if (origenCorrida.arc.checked && !traza) {
-      avisar(['No hay un archivo de pedidos elegido: elija uno en "Archivo de pedidos"']);
-      return;
-    }
-    const numeros = modulo.leerNumerosCorrida(cantidad.value, semillaCorrida.value, !traza);
-    if (!numeros.hecho) {
-      avisar(numeros.mensajes);
-      return;
-    }
+    const numeros = origenCorrida.elegidos(cantidad, semillaCorrida);
+    if (!numeros) return;
+    const { traza } = numeros;
     if (!trabajadorCorrida) {
       trabajadorCorrida = crearTrabajador();
       trabajadorCorrida.onmessage = alMensajeCorrida;
@@ -269,6 +279,8 @@ function armarExperimentos(modulo, enlace) {
   habilitarCorrida();
 
   // --- Barrido ----------------------------------------------------------------------------
+  // A sweep and a comparison share the workers: one of them at a time.
+  let comparando = false;
   const barrido = hoja('PestanaBarrido', 'Barrido');
   const nombresCampos = listas.camposBarrido.map((c) => `${c.titulo} (${c.nombre})`);
   const campo1 = lista('CCampo1', nombresCampos, 'Primer campo');
@@ -349,6 +361,7 @@ function armarExperimentos(modulo, enlace) {
   const habilitarBarrido = () => {
     for (const e of [iniciarB, campo1, campo2, valores1, valores2, semillaBarrido,
                      origenBarrido.gen, origenBarrido.arc]) e.disabled = barriendo;
+    iniciarB.disabled = barriendo || comparando;
     generar.disabled = barriendo || !origenBarrido.gen.checked;
     cancelarB.disabled = !barriendo;
   };
@@ -371,17 +384,10 @@ function armarExperimentos(modulo, enlace) {
     return e;
   };
   iniciarB.addEventListener('click', () => {
-    if (barriendo) return;
-    const traza = origenBarrido.arc.checked ? archivo.files[0] : null;
-    if (origenBarrido.arc.checked && !traza) {
-      avisar(['No hay un archivo de pedidos elegido: elija uno en "Archivo de pedidos"']);
-      return;
-    }
-    const numeros = modulo.leerNumerosCorrida(generar.value, semillaBarrido.value, !traza);
-    if (!numeros.hecho) {
-      avisar(numeros.mensajes);
-      return;
-    }
+    if (barriendo || comparando) return;
+    const numeros = origenBarrido.elegidos(generar, semillaBarrido);
+    if (!numeros) return;
+    const { traza } = numeros;
     const configuracion = enlace.configuracion();
     const lista = modulo.puntosDeBarrido(configuracion, ejes());
     if (lista.error) {
@@ -465,6 +471,316 @@ function armarExperimentos(modulo, enlace) {
   habilitarBarrido();
   dibujarBarrido();
 
+  // --- Comparación ------------------------------------------------------------------------
+  const comparacion = hoja('PestanaComparacion', 'Comparación');
+  const listasC = modulo.listasComparacion();
+  // The configurations chosen: {nombre (the file's), texto}.
+  let comparadas = [];
+  const listaComparadas = nuevo('select', { id: 'LConfiguraciones', size: 4 });
+  listaComparadas.setAttribute('aria-label', 'Configuraciones a comparar');
+  const archivoComparado = nuevo('input', { id: 'ArchivoConfiguracionComparada', type: 'file',
+                                            accept: '.json,application/json', multiple: true });
+  const ejemploComparado = lista('CEjemploComparacion', listasC.ejemplos.map((e) => e.nombre),
+                                 'Ejemplo');
+  const agregarEjemplo = boton('BAgregarEjemplo', 'Agregar el ejemplo');
+  const agregarActual = boton('BAgregarActual', 'Agregar la configuración actual');
+  const quitarComparada = boton('BQuitar', 'Quitar');
+  const cantidadC = texto('ECantidadComparacion', '100000');
+  cantidadC.setAttribute('aria-label', 'Cantidad de pedidos generados');
+  const semillaC = texto('ESemillaComparacion', '1');
+  const origenC = origen('Comparacion', 'Generados por la primera:', [
+    nuevo('span', { className: 'con-unidad' }, [cantidadC, nuevo('span', { className: 'unidades', textContent: 'pedidos' })])]);
+  const comparar = boton('BComparar', 'Comparar');
+  const cancelarC = boton('BCancelarComparacion', 'Cancelar');
+  const barraC = nuevo('progress', { id: 'BarraComparacion', max: 1, value: 0 });
+  barraC.setAttribute('aria-label', 'Progreso de la comparación');
+  const estadoC = nuevo('p', { id: 'LEstadoComparacion', role: 'status',
+                               textContent: listasC.sinComparacion });
+  const tablaC = nuevo('table', { id: 'TablaComparacion', className: 'tabla' });
+  tablaC.setAttribute('aria-label', 'Tabla de la comparación');
+  const exportarC = boton('BExportarTabla', 'Exportar tabla (CSV)…');
+  const leyendaC = nuevo('p', { id: 'LLeyendaComparacion', className: 'nota' });
+  const graficoC = lista('CGraficoComparacion', listasC.graficos, 'Gráfico');
+  comparacion.append(
+    nuevo('div', { className: 'grupos-comparacion' }, [
+      nuevo('fieldset', { id: 'GConfiguracionesComparadas', className: 'grupo' }, [
+        nuevo('legend', { textContent: `Configuraciones a comparar (${listasC.minimo} a ${listasC.maximo})` }),
+        listaComparadas,
+        nuevo('div', { className: 'fila' }, [rotulado('Agregar archivo…', archivoComparado),
+                                             archivoComparado]),
+        nuevo('div', { className: 'fila' }, [rotulado('Ejemplo', ejemploComparado), ejemploComparado,
+                                             agregarEjemplo]),
+        nuevo('div', { className: 'fila' }, [agregarActual, quitarComparada])]),
+      nuevo('fieldset', { id: 'GPedidosComparacion', className: 'grupo' }, [
+        nuevo('legend', { textContent: 'Pedidos, los mismos para todas' }),
+        nuevo('div', { className: 'origen' }, origenC.elementos),
+        nuevo('div', { className: 'fila' }, [rotulado('con semilla', semillaC), semillaC])])]),
+    nuevo('div', { className: 'fila botones-corrida' }, [comparar, cancelarC, barraC]),
+    estadoC,
+    nuevo('div', { className: 'marco-tabla' }, [tablaC]),
+    nuevo('div', { className: 'fila fila-exportar' }, [leyendaC, exportarC]),
+    nuevo('div', { className: 'fila' }, [rotulado('Gráfico', graficoC), graficoC]));
+  const graficoComparacion = conGrafico(comparacion, 'GraficoComparacion');
+
+  // The last comparison: its table ({nombres, filas, csv, texto}) and each run's series.
+  let tablaHecha = null;
+  let seriesC = [];
+  let alTerminarComparacion = null;
+  const enComparacion = [];
+  const habilitarComparacion = () => {
+    const libre = !comparando;
+    const lleno = comparadas.length >= listasC.maximo;
+    for (const e of [archivoComparado, agregarEjemplo, agregarActual]) e.disabled = !libre || lleno;
+    quitarComparada.disabled = !libre || listaComparadas.selectedIndex < 0;
+    for (const e of [origenC.gen, origenC.arc, semillaC, listaComparadas]) e.disabled = !libre;
+    cantidadC.disabled = !libre || !origenC.gen.checked;
+    semillaC.disabled = !libre || !origenC.gen.checked;
+    comparar.disabled = !libre || barriendo || comparadas.length < listasC.minimo;
+    cancelarC.disabled = libre;
+    iniciarB.disabled = barriendo || comparando;
+  };
+  for (const r of [origenC.gen, origenC.arc]) r.addEventListener('change', habilitarComparacion);
+  listaComparadas.addEventListener('change', habilitarComparacion);
+  const mostrarComparadas = () => {
+    listaComparadas.replaceChildren(...comparadas.map((c, i) => new Option(c.nombre, String(i))));
+    listaComparadas.selectedIndex = comparadas.length - 1;
+    habilitarComparacion();
+  };
+  // A configuration is checked as it is added, as the command checks its files.
+  const agregar = (nombre, textoArchivo) => {
+    if (comparadas.length >= listasC.maximo) return false;
+    const r = modulo.verificarComparada(textoArchivo, nombre);
+    if (!r.hecho) {
+      avisar(r.mensajes);
+      return false;
+    }
+    comparadas.push({ nombre, texto: textoArchivo });
+    mostrarComparadas();
+    return true;
+  };
+  archivoComparado.addEventListener('change', async () => {
+    for (const f of Array.from(archivoComparado.files)) {
+      if (comparadas.length >= listasC.maximo) break;
+      let contenido;
+      try {
+        contenido = await f.text();
+      } catch (e) {
+        avisar([`No se pudo leer el archivo ${f.name}: ${e && e.message || e}`]);
+        continue;
+      }
+      agregar(f.name, contenido);
+    }
+    archivoComparado.value = '';
+  });
+  agregarEjemplo.addEventListener('click', () => {
+    const e = listasC.ejemplos[Number(ejemploComparado.value)];
+    if (e) agregar(e.nombre, e.texto);
+  });
+  agregarActual.addEventListener('click', () => agregar(listasC.actual, enlace.configuracion()));
+  quitarComparada.addEventListener('click', () => {
+    const i = listaComparadas.selectedIndex;
+    if (comparando || i < 0) return;
+    comparadas.splice(i, 1);
+    mostrarComparadas();
+  });
+  const dibujarComparacion = () => {
+    if (comparando) graficoComparacion.mostrar({ titulo: listasC.enCurso, vacio: true });
+    else if (!seriesC.length) graficoComparacion.mostrar({ titulo: listasC.sinComparacion, vacio: true });
+    else graficoComparacion.mostrar(modulo.dibujoDeComparacion(seriesC, tablaHecha.nombres,
+                                                               Number(graficoC.value)));
+  };
+  const dibujarTablaComparacion = () => {
+    if (!tablaHecha) {
+      tablaC.replaceChildren();
+      leyendaC.textContent = '';
+      return;
+    }
+    const cabeza = nuevo('tr', {}, [nuevo('th', { textContent: 'Medida', scope: 'col' }),
+      ...tablaHecha.nombres.map((n) => nuevo('th', { textContent: n, scope: 'col' }))]);
+    const cuerpo = tablaHecha.filas.map((f) => nuevo('tr', {}, [
+      nuevo('th', { textContent: f.medida, scope: 'row', className: 'medida' }),
+      ...f.valores.map((v, c) => nuevo('td', { textContent: v,
+                                               className: f.mejores[c] ? 'mejor' : '' }))]));
+    tablaC.replaceChildren(nuevo('thead', {}, [cabeza]), nuevo('tbody', {}, cuerpo));
+    leyendaC.textContent = `${tablaHecha.leyenda} (en negrita)`;
+  };
+  const terminarComparacion = (texto, mensajes) => {
+    comparando = false;
+    estadoC.textContent = texto;
+    habilitarComparacion();
+    habilitarBarrido();
+    dibujarTablaComparacion();
+    dibujarComparacion();
+    comparar.focus();
+    if (mensajes && mensajes.length) avisar(mensajes);
+    if (alTerminarComparacion) alTerminarComparacion();
+  };
+  comparar.addEventListener('click', () => {
+    if (comparando || barriendo || comparadas.length < listasC.minimo) return;
+    const numeros = origenC.elegidos(cantidadC, semillaC);
+    if (!numeros) return;
+    const { traza } = numeros;
+    comparando = true;
+    tablaHecha = null;
+    seriesC = [];
+    barraC.max = comparadas.length;
+    barraC.value = 0;
+    estadoC.textContent = listasC.enCurso;
+    habilitarComparacion();
+    habilitarBarrido();
+    cancelarC.focus();
+    dibujarTablaComparacion();
+    dibujarComparacion();
+    // Each configuration on a worker of its own, the sweep's pool grown to as many.
+    const n = comparadas.length;
+    while (pool.length < n) pool.push(crearTrabajador());
+    const pedido = { tipo: 'comparada', textos: comparadas.map((c) => c.texto),
+                     nombres: comparadas.map((c) => c.nombre), generar: numeros.cantidad,
+                     semilla: numeros.semilla, archivo: traza };
+    const resultados = new Array(n).fill(null);
+    let faltan = n;
+    enComparacion.length = 0;
+    for (let i = 0; i < n; i++) {
+      const t = pool[i];
+      enComparacion.push(t);
+      t.onmessage = (e) => {
+        const m = e.data;
+        resultados[i] = m.tipo === 'comparada' ? m : { errores: m.mensajes || [String(m.error)] };
+        barraC.value = n - --faltan;
+        if (faltan > 0 || !comparando) return;
+        enComparacion.length = 0;
+        // The first message of the first configuration that failed, as the command says it.
+        const fallida = resultados.find((r) => r.errores);
+        if (fallida) {
+          terminarComparacion(listasC.noHecha, fallida.errores);
+          return;
+        }
+        tablaHecha = modulo.comparacionDeMedidas(resultados.map((r) => r.medidas));
+        seriesC = resultados.map((r) => r.serie).filter((s) => s);
+        terminarComparacion(modulo.textoComparacionCompleta(
+          resultados.map((r) => r.medidas), resultados.flatMap((r) => r.avisos)));
+      };
+      t.postMessage({ ...pedido, indice: i });
+    }
+  });
+  cancelarC.addEventListener('click', () => {
+    if (!comparando) return;
+    // The workers still comparing are stopped: a comparison gives its table only whole.
+    for (const t of enComparacion) {
+      t.terminate();
+      pool.splice(pool.indexOf(t), 1);
+    }
+    enComparacion.length = 0;
+    terminarComparacion(listasC.cancelada);
+  });
+  graficoC.addEventListener('change', dibujarComparacion);
+  exportarC.addEventListener('click', () => {
+    if (!tablaHecha) {
+      avisar(['No hay tabla que exportar: todavía no hay una comparación']);
+      return;
+    }
+    descargar('comparacion.csv', tablaHecha.csv, 'text/csv');
+  });
+  habilitarComparacion();
+  dibujarComparacion();
+
+  // --- Curva de fallos --------------------------------------------------------------------
+  const listasK = modulo.listasCurva();
+  const curva = hoja('PestanaCurva', listasK.titulo);
+  const cacheK = lista('CCacheCurva', listasK.caches.map((c) => c.nombre), 'Cache');
+  cacheK.value = String(Math.max(0, listasK.caches.findIndex((c) => c.nivel === listasK.datos)));
+  const tamaniosK = texto('ETamaniosCurva', '64..65536*2');
+  tamaniosK.setAttribute('aria-label', 'Tamaños (palabras)');
+  const cajasK = listasK.asociatividades.map((n, i) => {
+    const caja = nuevo('input', { type: 'checkbox', id: `CHCurva${i}`, checked: true });
+    caja.setAttribute('aria-label', n);
+    return caja;
+  });
+  const generarK = texto('ECantidadCurva', '10000');
+  generarK.setAttribute('aria-label', 'Pedidos por punto');
+  const semillaK = texto('ESemillaCurva', '1');
+  const origenK = origen('Curva', 'Del generador de pedidos:', [
+    nuevo('span', { className: 'con-unidad' }, [generarK, nuevo('span', { className: 'unidades', textContent: 'pedidos por punto' })])]);
+  const iniciarK = boton('BIniciarCurva', 'Iniciar');
+  const cancelarK = boton('BCancelarCurva', 'Cancelar');
+  const barraK = nuevo('progress', { id: 'PBCurva', max: 1, value: 0 });
+  barraK.setAttribute('aria-label', 'Curvas terminadas');
+  const notasK = nuevo('p', { id: 'LNotasCurva', className: 'nota notas-curva' });
+  curva.append(
+    nuevo('fieldset', { id: 'GCacheCurva', className: 'grupo' }, [
+      nuevo('legend', { textContent: 'Cache y tamaños' }),
+      nuevo('div', { className: 'fila' }, [rotulado('Cache', cacheK), cacheK,
+                                           rotulado('Tamaños (palabras)', tamaniosK), tamaniosK]),
+      nuevo('div', { className: 'fila' }, [
+        nuevo('span', { id: 'LAsociatividadesCurva', textContent: 'Una curva por asociatividad:' }),
+        ...cajasK.map((c, i) => nuevo('label', { className: 'radio' }, [c, ` ${listasK.asociatividades[i]}`]))])]),
+    nuevo('fieldset', { id: 'GPedidosCurva', className: 'grupo' }, [
+      nuevo('legend', { textContent: 'Pedidos de cada punto' }),
+      nuevo('div', { className: 'origen' }, origenK.elementos),
+      nuevo('div', { className: 'fila' }, [rotulado('Semilla', semillaK), semillaK])]),
+    nuevo('div', { className: 'fila botones-corrida' }, [iniciarK, cancelarK, barraK]));
+  const graficoCurva = conGrafico(curva, 'GraficoCurva');
+  curva.append(notasK);
+
+  let trazandoK = false;
+  let trabajadorCurva = null;
+  let alTerminarCurvas = null;
+  const habilitarCurva = () => {
+    for (const e of [cacheK, tamaniosK, iniciarK, semillaK, origenK.gen, origenK.arc, ...cajasK]) e.disabled = trazandoK;
+    generarK.disabled = trazandoK || !origenK.gen.checked;
+    cancelarK.disabled = !trazandoK;
+  };
+  for (const r of [origenK.gen, origenK.arc]) r.addEventListener('change', habilitarCurva);
+  const mostrarCurvas = (vista) => {
+    graficoCurva.mostrar(vista.dibujo);
+    notasK.textContent = vista.notas.join('\n');
+  };
+  const terminarCurvas = (vista, mensajes) => {
+    trazandoK = false;
+    habilitarCurva();
+    if (vista) mostrarCurvas(vista);
+    iniciarK.focus();
+    if (mensajes) avisar(mensajes);
+    if (alTerminarCurvas) alTerminarCurvas();
+  };
+  iniciarK.addEventListener('click', () => {
+    if (trazandoK) return;
+    const numeros = origenK.elegidos(generarK, semillaK);
+    if (!numeros) return;
+    const elegidas = cajasK.flatMap((c, i) => (c.checked ? [i] : []));
+    if (!trabajadorCurva) trabajadorCurva = crearTrabajador();
+    trabajadorCurva.onmessage = (e) => {
+      const m = e.data;
+      if (m.tipo === 'curva') {
+        barraK.value = m.hechas;
+      } else if (m.tipo === 'curvas') {
+        if (m.error) terminarCurvas(listasK.vacia, [m.error]);
+        else terminarCurvas(m);
+      } else if (m.tipo === 'error') {
+        terminarCurvas(listasK.vacia, m.mensajes);
+      }
+    };
+    trazandoK = true;
+    barraK.max = Math.max(1, elegidas.length);
+    barraK.value = 0;
+    habilitarCurva();
+    cancelarK.focus();
+    trabajadorCurva.postMessage({ tipo: 'curvas', configuracion: enlace.configuracion(),
+                                  cache: listasK.caches[Number(cacheK.value)].nivel,
+                                  tamanios: tamaniosK.value, asociatividades: elegidas,
+                                  generar: numeros.cantidad, semilla: numeros.semilla,
+                                  archivo: numeros.traza });
+  });
+  cancelarK.addEventListener('click', () => {
+    if (!trazandoK) return;
+    // The worker is stopped: the curves it finished go with it, as a sweep's running points.
+    trabajadorCurva.terminate();
+    trabajadorCurva = null;
+    terminarCurvas(null);
+  });
+  habilitarCurva();
+  mostrarCurvas(listasK.vacia);
+
   // For the tests and the benchmark: the state and a way to wait for the end.
   return {
     corriendo: () => corriendo,
@@ -482,5 +798,19 @@ function armarExperimentos(modulo, enlace) {
     }),
     graficoCorrida: () => graficoCorrida.actual(),
     graficoBarrido: () => graficoBarrido.actual(),
+    comparando: () => comparando,
+    comparadas: () => comparadas.map((c) => c.nombre),
+    agregarComparada: agregar,
+    csvComparacion: () => (tablaHecha ? tablaHecha.csv : ''),
+    esperarComparacion: () => new Promise((listo) => {
+      if (!comparando) listo();
+      else alTerminarComparacion = () => { alTerminarComparacion = null; listo(); };
+    }),
+    graficoComparacion: () => graficoComparacion.actual(),
+    esperarCurvas: () => new Promise((listo) => {
+      if (!trazandoK) listo();
+      else alTerminarCurvas = () => { alTerminarCurvas = null; listo(); };
+    }),
+    graficoCurva: () => graficoCurva.actual(),
   };
 }

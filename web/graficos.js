@@ -226,7 +226,7 @@ function pintarGrafico(c, d, ancho, alto) {
         const [x, y] = [px(s.x[j]), py(s.y[j])];
         if (j === 0) c.moveTo(x, y); else c.lineTo(x, y);
       }
-      c.stroke();
+      if (!s.soloPuntos) c.stroke();
       if (d.ejeLog2X) {
         c.fillStyle = c.strokeStyle;
         for (let j = 0; j < s.x.length; j++) c.fillRect(px(s.x[j]) - 3, py(s.y[j]) - 3, 6, 6);

@@ -6,10 +6,14 @@
 //
 // Messages in: {tipo: 'corrida', configuracion, cantidad, semilla, archivo (a File) or null},
 // {tipo: 'cancelar'}, {tipo: 'grafico', tipo, k}, {tipo: 'exportarPedidos', formato},
-// {tipo: 'puntos', configuracion, ejes, indices, generar, semilla, archivo}.
+// {tipo: 'puntos', configuracion, ejes, indices, generar, semilla, archivo},
+// {tipo: 'comparada', textos, nombres, indice, generar, semilla, archivo},
+// {tipo: 'curvas', configuracion, cache, tamanios, asociatividades, generar, semilla, archivo}.
 // Messages out: {tipo: 'progreso', hechos, bytes}, {tipo: 'fin', ...the run's outcome},
 // {tipo: 'grafico', dibujo}, {tipo: 'pedidos', datos (bytes) or mensajes}, {tipo: 'puntos',
-// puntos or error}, {tipo: 'error', mensajes}.
+// puntos or error}, {tipo: 'comparada', indice, errores or medidas, serie, avisos},
+// {tipo: 'curva', hechas} after each curve, {tipo: 'curvas', error or dibujo, notas},
+// {tipo: 'error', mensajes}.
 'use strict';
 
 function crearTrabajo(crearModulo, enviar) {
@@ -89,6 +93,20 @@ function crearTrabajo(crearModulo, enviar) {
                                                   m.semilla, ruta);
         enviar(Array.isArray(puntos) ? { tipo: 'puntos', puntos }
                                      : { tipo: 'puntos', error: puntos.error });
+        return;
+      }
+      case 'comparada': {
+        const ruta = await ponerArchivo(m.archivo);
+        const r = modulo.correrComparada(m.textos, m.nombres, m.indice, m.generar, m.semilla, ruta);
+        enviar({ tipo: 'comparada', indice: m.indice, ...r });
+        return;
+      }
+      case 'curvas': {
+        const ruta = await ponerArchivo(m.archivo);
+        const r = modulo.correrCurvas(m.configuracion, m.cache, m.tamanios, m.asociatividades,
+                                      m.generar, m.semilla, ruta,
+                                      (hechas) => enviar({ tipo: 'curva', hechas }));
+        enviar({ tipo: 'curvas', ...r });
         return;
       }
       default:

@@ -64,11 +64,21 @@ class TGeneracion final : public TLectorTraza {
     TGeneracion(std::unique_ptr<TSesion> sesion, int64_t cantidad)
         : sesion_(std::move(sesion)), faltan_(cantidad), semilla_(semilla) {}
 
+    // The random sequence is the generator's own, also where the runs read it on their thread
+    // (a build without threads, a run in a worker of its own): theirs goes on where it stood.
     size_t leer(std::span<TPedido> destino) override {
-        if (!empezada_) {
-            semilla = semilla_;
-            empezada_ = true;
-        }
+        const uint32_t delLector = semilla;
+        semilla = semilla_;
+        const size_t n = generar(destino);
+        semilla_ = semilla;
+        semilla = delLector;
+        return n;
+    }
+    const std::optional<std::string>& error() const override { return sinError_; }
+    uint64_t bytesLeidos() const override { return 0; }
+
+  private:
+    size_t generar(std::span<TPedido> destino) {
         size_t n = 0;
         for (; n < destino.size() && faltan_ > 0; ++n, --faltan_) {
             const TRespuestaPedido r = sesion_->ObtenerYContarPedido();
@@ -80,14 +90,10 @@ class TGeneracion final : public TLectorTraza {
         }
         return n;
     }
-    const std::optional<std::string>& error() const override { return sinError_; }
-    uint64_t bytesLeidos() const override { return 0; }
 
-  private:
     std::unique_ptr<TSesion> sesion_;
     int64_t faltan_;
     uint32_t semilla_;
-    bool empezada_ = false;
     std::optional<std::string> sinError_;
 };
 
@@ -110,16 +116,18 @@ struct TLecturas {
 
 // The trace for every configuration: each its own reading of a file, or its share of a stream.
 std::optional<std::string> abrirTraza(TTrazaCorridas& traza, const std::vector<TRangoTraza>& rangos,
-                                      TLecturas& lecturas) {
+                                      const std::vector<size_t>& elegidas, TLecturas& lecturas) {
     if (traza.unaLectura()) {
         auto abierta = traza.abrir(rangos.front());
         if (auto* error = std::get_if<std::string>(&abierta)) return *error;
         auto partes = TLecturaEnHilo::difundir(
-            std::get<std::unique_ptr<TLectorTraza>>(std::move(abierta)), rangos.size());
-        for (size_t i = 0; i < rangos.size(); ++i) lecturas.leer(i, std::move(partes[i]));
+            std::get<std::unique_ptr<TLectorTraza>>(std::move(abierta)), elegidas.size());
+        for (size_t k = 0; k < elegidas.size(); ++k) {
+            lecturas.leer(elegidas[k], std::move(partes[k]));
+        }
         return std::nullopt;
     }
-    for (size_t i = 0; i < rangos.size(); ++i) {
+    for (const size_t i : elegidas) {
         auto abierta = traza.abrir(rangos[i]);
         if (auto* error = std::get_if<std::string>(&abierta)) return *error;
         lecturas.leer(i, std::make_unique<TLecturaEnHilo>(
@@ -134,6 +142,145 @@ std::optional<std::string> errorDeTraza(TLectorTraza& traza) {
     while (traza.leer(lote) > 0) {
     }
     return traza.error();
+}
+
+// The comparison's runs of the configurations elegidas (indices, in order), each over the requests
+// the whole comparison gives it.
+TResultadoComparacion correrElegidas(const std::vector<TConfiguracionComparada>& configuraciones,
+                                     const std::vector<size_t>& elegidas,
+                                     const TPedidosComparacion& pedidos,
+                                     const TOpcionesComparacion& opciones,
+                                     TControlComparacion* control) {
+    TResultadoComparacion resultado;
+    std::vector<std::unique_ptr<TSesion>> sesiones;
+    for (const TConfiguracionComparada& c : configuraciones) {
+        TSesionCorrida creada = prepararSesion(definicionDe(c, opciones, false));
+        const auto mensajes = nombrados(c.nombre, creada.errores);
+        resultado.errores.insert(resultado.errores.end(), mensajes.begin(), mensajes.end());
+        sesiones.push_back(std::move(creada.sesion));
+    }
+    if (!resultado.errores.empty() || elegidas.empty()) return resultado;
+
+    std::vector<const TArchivoConfiguracion*> archivos;
+    for (const TConfiguracionComparada& c : configuraciones) archivos.push_back(&c.archivo);
+    const std::vector<TRangoTraza> rangos =
+        rangosDeLectura(archivos, pedidos.traza != nullptr && pedidos.traza->unaLectura());
+    TLecturas lecturas(configuraciones.size());
+    if (pedidos.traza != nullptr) {
+        if (auto error = abrirTraza(*pedidos.traza, rangos, elegidas, lecturas)) {
+            resultado.errores = {*error};
+            return resultado;
+        }
+    } else if (pedidos.lista != nullptr) {
+        for (const size_t i : elegidas) {
+            TLectorTraza* lista =
+                lecturas.guardar(i, std::make_unique<TLecturaLista>(*pedidos.lista));
+            lecturas.leer(i, std::make_unique<TLecturaReducida>(*lista, rangos[i].rango));
+        }
+    }
+    if (pedidos.generar > 0) {
+        TSesionCorrida generadora =
+            prepararSesion(definicionDe(configuraciones.front(), opciones, true));
+        if (generadora.sesion == nullptr) {
+            // A trace that cannot be read is said first, as it is read first: the first
+            // run's reading alone, the others' shares of a stream let go.
+            for (size_t k = 1; k < elegidas.size(); ++k) lecturas.propios[elegidas[k]].clear();
+            if (!lecturas.porConfiguracion[elegidas.front()].empty()) {
+                if (auto error = errorDeTraza(*lecturas.porConfiguracion[elegidas.front()].front())) {
+                    resultado.errores = {*error};
+                    return resultado;
+                }
+            }
+            resultado.errores = nombrados(configuraciones.front().nombre, generadora.errores);
+            return resultado;
+        }
+        auto partes = TLecturaEnHilo::difundir(
+            std::make_unique<TGeneracion>(std::move(generadora.sesion), pedidos.generar),
+            elegidas.size());
+        for (size_t k = 0; k < elegidas.size(); ++k) {
+            const size_t i = elegidas[k];
+            TLectorTraza* parte = lecturas.guardar(i, std::move(partes[k]));
+            lecturas.leer(i, std::make_unique<TLecturaReducida>(*parte, rangos[i].rango));
+        }
+    }
+
+    // The series need the number of requests beforehand.
+    std::optional<int64_t> total;
+    if (pedidos.traza == nullptr) {
+        total = pedidos.generar +
+                (pedidos.lista != nullptr ? static_cast<int64_t>(pedidos.lista->size()) : 0);
+    }
+    const size_t n = elegidas.size();
+    std::vector<TSeriesCorrida> series(n);
+    std::vector<TResultadoCorrida> corridas(n);
+    std::vector<std::exception_ptr> excepciones(n);
+    const auto correr = [&](size_t k) {
+        const size_t i = elegidas[k];
+        try {
+            // Each thread's random sequence starts where a single run's would.
+            if (opciones.semilla) semilla = *opciones.semilla;
+            std::optional<TMuestreo> muestreo;
+            if (total) {
+                const auto muestras = static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
+                muestreo.emplace(series[k], std::max<int64_t>(1, *total / muestras));
+            }
+            corridas[k] = contarCorrida(*sesiones[i], {lecturas.porConfiguracion[i], 0},
+                                        seguimientoDe(control, muestreo ? &*muestreo : nullptr));
+            if (muestreo) muestreo->terminar(sesiones[i]->simulador());
+        } catch (...) {
+            excepciones[k] = std::current_exception();
+        }
+        lecturas.propios[i].clear();
+    };
+    std::exception_ptr falla;
+    if constexpr (kConHilos) {
+        std::vector<std::thread> hilos;
+        for (size_t k = 0; k < n; ++k) {
+            try {
+                hilos.emplace_back(correr, k);
+            } catch (...) {
+                // The system gave no more threads: the runs that did not start let go of their
+                // shares of a stream, so that the others end, and the comparison fails.
+                for (size_t j = k; j < n; ++j) lecturas.propios[elegidas[j]].clear();
+                falla = std::current_exception();
+                break;
+            }
+        }
+        for (std::thread& h : hilos) h.join();
+    } else {
+        // One after another, each from the random state a new thread starts with, as above.
+        const uint32_t delLlamador = semilla;
+        for (size_t k = 0; k < n; ++k) {
+            semilla = 0;
+            correr(k);
+        }
+        semilla = delLlamador;
+    }
+    if (falla) std::rethrow_exception(falla);
+    for (const std::exception_ptr& e : excepciones) {
+        if (e) std::rethrow_exception(e);
+    }
+    for (size_t k = 0; k < n; ++k) {
+        if (corridas[k].error) {
+            resultado.errores = {*corridas[k].error};
+            return resultado;
+        }
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const TConfiguracionComparada& c = configuraciones[elegidas[k]];
+        if (corridas[k].cancelada) {
+            resultado.cancelada = true;
+            return resultado;
+        }
+        resultado.medidas.push_back(medidasDe(c.nombre, *sesiones[elegidas[k]]));
+        if (corridas[k].rechazados > 0) {
+            resultado.avisos.push_back(c.nombre + ": " + std::to_string(corridas[k].rechazados) +
+                                       " pedidos rechazados; el primero: " +
+                                       corridas[k].primerRechazo);
+        }
+    }
+    resultado.series = std::move(series);
+    return resultado;
 }
 
 }  // namespace
@@ -154,133 +301,17 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
                                         const TPedidosComparacion& pedidos,
                                         const TOpcionesComparacion& opciones,
                                         TControlComparacion* control) {
-    TResultadoComparacion resultado;
-    std::vector<std::unique_ptr<TSesion>> sesiones;
-    for (const TConfiguracionComparada& c : configuraciones) {
-        TSesionCorrida creada = prepararSesion(definicionDe(c, opciones, false));
-        const auto mensajes = nombrados(c.nombre, creada.errores);
-        resultado.errores.insert(resultado.errores.end(), mensajes.begin(), mensajes.end());
-        sesiones.push_back(std::move(creada.sesion));
-    }
-    if (!resultado.errores.empty() || configuraciones.empty()) return resultado;
+    std::vector<size_t> todas(configuraciones.size());
+    for (size_t i = 0; i < todas.size(); ++i) todas[i] = i;
+    return correrElegidas(configuraciones, todas, pedidos, opciones, control);
+}
 
-    std::vector<const TArchivoConfiguracion*> archivos;
-    for (const TConfiguracionComparada& c : configuraciones) archivos.push_back(&c.archivo);
-    const std::vector<TRangoTraza> rangos =
-        rangosDeLectura(archivos, pedidos.traza != nullptr && pedidos.traza->unaLectura());
-    TLecturas lecturas(configuraciones.size());
-    if (pedidos.traza != nullptr) {
-        if (auto error = abrirTraza(*pedidos.traza, rangos, lecturas)) {
-            resultado.errores = {*error};
-            return resultado;
-        }
-    } else if (pedidos.lista != nullptr) {
-        for (size_t i = 0; i < rangos.size(); ++i) {
-            TLectorTraza* lista =
-                lecturas.guardar(i, std::make_unique<TLecturaLista>(*pedidos.lista));
-            lecturas.leer(i, std::make_unique<TLecturaReducida>(*lista, rangos[i].rango));
-        }
-    }
-    if (pedidos.generar > 0) {
-        TSesionCorrida generadora =
-            prepararSesion(definicionDe(configuraciones.front(), opciones, true));
-        if (generadora.sesion == nullptr) {
-            // A trace that cannot be read is said first, as it is read first: the first
-            // configuration's reading alone, the others' shares of a stream let go.
-            for (size_t i = 1; i < configuraciones.size(); ++i) lecturas.propios[i].clear();
-            if (!lecturas.porConfiguracion.front().empty()) {
-                if (auto error = errorDeTraza(*lecturas.porConfiguracion.front().front())) {
-                    resultado.errores = {*error};
-                    return resultado;
-                }
-            }
-            resultado.errores = nombrados(configuraciones.front().nombre, generadora.errores);
-            return resultado;
-        }
-        auto partes = TLecturaEnHilo::difundir(
-            std::make_unique<TGeneracion>(std::move(generadora.sesion), pedidos.generar),
-            configuraciones.size());
-        for (size_t i = 0; i < rangos.size(); ++i) {
-            TLectorTraza* parte = lecturas.guardar(i, std::move(partes[i]));
-            lecturas.leer(i, std::make_unique<TLecturaReducida>(*parte, rangos[i].rango));
-        }
-    }
-
-    // The series need the number of requests beforehand.
-    std::optional<int64_t> total;
-    if (pedidos.traza == nullptr) {
-        total = pedidos.generar +
-                (pedidos.lista != nullptr ? static_cast<int64_t>(pedidos.lista->size()) : 0);
-    }
-    const size_t n = configuraciones.size();
-    std::vector<TSeriesCorrida> series(n);
-    std::vector<TResultadoCorrida> corridas(n);
-    std::vector<std::exception_ptr> excepciones(n);
-    const auto correr = [&](size_t i) {
-        try {
-            // Each thread's random sequence starts where a single run's would.
-            if (opciones.semilla) semilla = *opciones.semilla;
-            std::optional<TMuestreo> muestreo;
-            if (total) {
-                const auto muestras = static_cast<int64_t>(std::max<size_t>(1, opciones.muestras));
-                muestreo.emplace(series[i], std::max<int64_t>(1, *total / muestras));
-            }
-            corridas[i] = contarCorrida(*sesiones[i], {lecturas.porConfiguracion[i], 0},
-                                        seguimientoDe(control, muestreo ? &*muestreo : nullptr));
-            if (muestreo) muestreo->terminar(sesiones[i]->simulador());
-        } catch (...) {
-            excepciones[i] = std::current_exception();
-        }
-        lecturas.propios[i].clear();
-    };
-    std::exception_ptr falla;
-    if constexpr (kConHilos) {
-        std::vector<std::thread> hilos;
-        for (size_t i = 0; i < n; ++i) {
-            try {
-                hilos.emplace_back(correr, i);
-            } catch (...) {
-                // The system gave no more threads: the runs that did not start let go of their
-                // shares of a stream, so that the others end, and the comparison fails.
-                for (size_t j = i; j < n; ++j) lecturas.propios[j].clear();
-                falla = std::current_exception();
-                break;
-            }
-        }
-        for (std::thread& h : hilos) h.join();
-    } else {
-        // One after another, each from the random state a new thread starts with, as above.
-        const uint32_t delLlamador = semilla;
-        for (size_t i = 0; i < n; ++i) {
-            semilla = 0;
-            correr(i);
-        }
-        semilla = delLlamador;
-    }
-    if (falla) std::rethrow_exception(falla);
-    for (const std::exception_ptr& e : excepciones) {
-        if (e) std::rethrow_exception(e);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        if (corridas[i].error) {
-            resultado.errores = {*corridas[i].error};
-            return resultado;
-        }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        if (corridas[i].cancelada) {
-            resultado.cancelada = true;
-            return resultado;
-        }
-        resultado.medidas.push_back(medidasDe(configuraciones[i].nombre, *sesiones[i]));
-        if (corridas[i].rechazados > 0) {
-            resultado.avisos.push_back(
-                configuraciones[i].nombre + ": " + std::to_string(corridas[i].rechazados) +
-                " pedidos rechazados; el primero: " + corridas[i].primerRechazo);
-        }
-    }
-    resultado.series = std::move(series);
-    return resultado;
+TResultadoComparacion correrComparada(const std::vector<TConfiguracionComparada>& configuraciones,
+                                      size_t indice, const TPedidosComparacion& pedidos,
+                                      const TOpcionesComparacion& opciones,
+                                      TControlComparacion* control) {
+    if (indice >= configuraciones.size()) return {};
+    return correrElegidas(configuraciones, {indice}, pedidos, opciones, control);
 }
 
 }  // namespace piramide

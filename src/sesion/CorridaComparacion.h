@@ -76,4 +76,13 @@ TResultadoComparacion correrComparacion(const std::vector<TConfiguracionComparad
                                         const TOpcionesComparacion& opciones,
                                         TControlComparacion* control = nullptr);
 
+// The run of configuraciones[indice] alone, over the requests the whole comparison gives it
+// (correrComparacion's ranges, and the first configuration's generator): its measures, series
+// and warning are the ones correrComparacion gives it, so that each configuration may run apart,
+// each on a worker of its own. Every configuration is checked, as there.
+TResultadoComparacion correrComparada(const std::vector<TConfiguracionComparada>& configuraciones,
+                                      size_t indice, const TPedidosComparacion& pedidos,
+                                      const TOpcionesComparacion& opciones,
+                                      TControlComparacion* control = nullptr);
+
 }  // namespace piramide

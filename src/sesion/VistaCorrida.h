@@ -30,6 +30,7 @@ inline constexpr const char* kCorridaParcial = "parcial";
 struct TSerieDibujo {
     std::string nombre;
     SerieDePuntos puntos;
+    bool soloPuntos = false;  // marks at its points that nothing joins (a curve's knees)
 };
 
 struct TBarrasDibujo {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "barrido/FamiliaCurvas.h"
+#include "barrido/VistaFamilia.h"
 #include "configuracion/CampoEscrito.h"
 
 namespace piramide {
@@ -131,6 +132,42 @@ TEST(FamiliaCurvas, CanceladaNoEmpiezaOtraCurva) {
                                                     asociatividadesUsuales(), corrida, 1, &control);
     EXPECT_FALSE(familia.error);
     EXPECT_TRUE(familia.curvas.empty());
+}
+
+// The plot and notes of finished curves: the points by size, the knees as marks of their own,
+// a refused curve only in the notes.
+TEST(FamiliaCurvas, LaVistaDibujaLasCurvasYSusCodos) {
+    EXPECT_EQ(vistaFamilia({}, Nivel::CacheDatos).dibujo.titulo, kSinCurvas);
+    TCurvaFamilia directa;
+    directa.nombre = "Mapeo directo";
+    directa.palabras = {256, 64, 128};
+    for (const int64_t fallos : {10, 80, 20}) {
+        TPuntoCurva p;
+        p.corrido = true;
+        p.medidas.accesos = 100;
+        p.medidas.fallos = fallos;
+        directa.puntos.push_back(p);
+    }
+    directa.codos = {2};
+    TCurvaFamilia rechazada;
+    rechazada.nombre = "8 vías";
+    rechazada.rechazo = "no cabe";
+    const TVistaFamilia v = vistaFamilia({directa, rechazada}, Nivel::CacheL2);
+    EXPECT_EQ(v.dibujo.titulo, "Tasa de fallos de la Cache L2 según su tamaño");
+    EXPECT_EQ(v.dibujo.ejeX, "Tamaño de la Cache L2 (palabras)");
+    EXPECT_TRUE(v.dibujo.log2);
+    ASSERT_EQ(v.dibujo.series.size(), 2u);
+    const auto& puntos = v.dibujo.series[0].puntos;
+    ASSERT_EQ(puntos.size(), 3u);
+    EXPECT_EQ(puntos[0].x, 64.0);
+    EXPECT_DOUBLE_EQ(puntos[0].y, 80.0);
+    EXPECT_EQ(puntos[2].x, 256.0);
+    EXPECT_EQ(v.dibujo.series[1].nombre, "Codos");
+    EXPECT_TRUE(v.dibujo.series[1].soloPuntos);
+    ASSERT_EQ(v.dibujo.series[1].puntos.size(), 1u);
+    EXPECT_EQ(v.dibujo.series[1].puntos[0].x, 128.0);
+    EXPECT_EQ(v.notas, (std::vector<std::string>{"Mapeo directo: codos en 128 palabras",
+                                                 "8 vías: sin curva. no cabe"}));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "configuracion/CampoEscrito.h"
+#include "modelo/Azar.h"
 #include "sesion/CorridaComparacion.h"
+#include "sesion/VistaComparacion.h"
 
 namespace piramide {
 namespace {
@@ -115,6 +117,70 @@ TEST(CorridaComparacion, LosPedidosGeneradosSonLosDeLaCorridaSolaDeLaPrimera) {
         EXPECT_EQ(r.medidas[0].niveles[n].aciertos, unaSola.niveles[n].aciertos) << n;
         EXPECT_EQ(r.medidas[0].niveles[n].reemplazos, unaSola.niveles[n].reemplazos) << n;
     }
+}
+
+// Each configuration run apart (a worker of its own) gives its column of the whole comparison:
+// the same generated requests, reduced into its range, and its own random sequence, which the
+// generator's does not move.
+TEST(CorridaComparacion, CadaConfiguracionAparteDaSuColumna) {
+    TOpcionesComparacion opciones;
+    opciones.semilla = 4;
+    opciones.clasificarFallos = true;
+    opciones.muestras = 50;
+    const std::vector<TConfiguracionComparada> configuraciones{
+        configuracion("a", {{"CL2PolReemplazo", "Aleatoria"}, {"CDatosPolReemplazo", "Aleatoria"}}),
+        configuracion("b", {{"EL2Tamanio", "256"}, {"CL2PolReemplazo", "Aleatoria"}}),
+        configuracion("c", {{"EDiscoPistas", "512"}})};
+    const TPedidosComparacion generados{nullptr, nullptr, 4000};
+    const auto todas = correrComparacion(configuraciones, generados, opciones);
+    ASSERT_TRUE(todas.errores.empty());
+    ASSERT_EQ(todas.medidas.size(), 3u);
+    for (size_t i = 0; i < configuraciones.size(); ++i) {
+        semilla = 77;  // whatever the worker's last job left
+        const auto sola = correrComparada(configuraciones, i, generados, opciones);
+        ASSERT_TRUE(sola.errores.empty());
+        ASSERT_EQ(sola.medidas.size(), 1u);
+        EXPECT_EQ(sola.medidas[0].nombre, configuraciones[i].nombre);
+        EXPECT_EQ(sola.medidas[0].tiempoMedio, todas.medidas[i].tiempoMedio) << i;
+        for (size_t n = 0; n < kCantNiveles; ++n) {
+            EXPECT_EQ(sola.medidas[0].niveles[n].aciertos, todas.medidas[i].niveles[n].aciertos);
+            EXPECT_EQ(sola.medidas[0].niveles[n].fallosConflicto,
+                      todas.medidas[i].niveles[n].fallosConflicto);
+        }
+        ASSERT_EQ(sola.series.size(), 1u);
+        EXPECT_EQ(sola.series[0].tiempoMedio, todas.series[i].tiempoMedio);
+    }
+    EXPECT_TRUE(correrComparada(configuraciones, 3, generados, opciones).medidas.empty());
+    const auto mala = correrComparada(
+        {configuraciones[0], configuracion("d", {{"EL2Tamanio", "100"}})}, 0, generados, opciones);
+    ASSERT_FALSE(mala.errores.empty());
+    EXPECT_TRUE(mala.errores.front().starts_with("d: ")) << mala.errores.front();
+}
+
+TEST(CorridaComparacion, ElDibujoTieneUnaLineaPorConfiguracion) {
+    const auto lista = pedidos(1000);
+    TOpcionesComparacion opciones;
+    opciones.muestras = 100;
+    const auto r =
+        correrComparacion({configuracion("a"), configuracion("b", {{"EL2Tamanio", "256"}})},
+                          {nullptr, &lista}, opciones);
+    ASSERT_TRUE(r.errores.empty());
+    const std::vector<std::string> nombres{"a", "b"};
+    const TDibujoGrafico tiempo = dibujoComparacion(r.series, nombres, 0);
+    EXPECT_EQ(tiempo.titulo, "Tiempo medio de acceso");
+    EXPECT_EQ(tiempo.ejeY, "Tiempo medio de acceso (ciclos)");
+    ASSERT_EQ(tiempo.series.size(), 2u);
+    EXPECT_EQ(tiempo.series[1].nombre, "b");
+    EXPECT_EQ(tiempo.series[1].puntos.back().x, 1000.0);
+    EXPECT_EQ(tiempo.series[1].puntos.back().y, r.medidas[1].tiempoMedio);
+    ASSERT_TRUE(tiempo.rangoY);
+    EXPECT_EQ(tiempo.rangoY->first, 0.0);
+    // The code cache had no access: its plot has no points, and the rates' axis is 0 to 100.
+    const TDibujoGrafico codigo = dibujoComparacion(r.series, nombres, 1);
+    EXPECT_EQ(codigo.titulo, "Tasa de aciertos acumulada: Cache Código");
+    EXPECT_TRUE(codigo.series[0].puntos.empty());
+    EXPECT_EQ(codigo.rangoY, (std::pair{0.0, 100.0}));
+    EXPECT_EQ(dibujoComparacion(r.series, nombres, 3).series[0].puntos.size(), 100u);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // and a complete one ends where the command's run does; a sweep spread over the workers gives the
 // command's sweep CSV and its points the command's single runs; a trace of a million lines chosen
 // from the disk (and its gzip) is read in a worker while the page's timers keep firing, and its
-// processed requests are exported; the plots' CSV is downloaded. From file:// and from a local
+// processed requests are exported; the plots' CSV is downloaded; a comparison of configuration
+// files, each in a worker, gives the command's comparison CSV, and a bad file the command's
+// message. From file:// and from a local
 // web server. Screenshots of the page at 1366×768 and 360×740 go to SCREENSHOTS_FOLDER.
 //   node navegador_experimentos.js NATIVE_COMMAND BUILD_WEB_FOLDER MODULES_FOLDER [SCREENSHOTS]
 'use strict';
@@ -25,9 +27,16 @@ const sistema = buscarNavegador(modulos);
 
 const temporal = fs.mkdtempSync(path.join(os.tmpdir(), 'piramide-experimentos-'));
 
+// The native command's standard error, for arguments it refuses.
+function rechazoNativo(argumentos) {
+  const r = spawnSync(nativa, argumentos, { cwd: temporal, env: { ...process.env, LC_ALL: 'C' } });
+  assert.notStrictEqual(r.status, 0);
+  return r.stderr.toString();
+}
+
 // The native command's output for the arguments.
-function nativa_(argumentos) {
-  const r = spawnSync(nativa, argumentos, { cwd: temporal, env: { ...process.env, LC_ALL: 'C' },
+function nativa_(argumentos, carpeta = temporal) {
+  const r = spawnSync(nativa, argumentos, { cwd: carpeta, env: { ...process.env, LC_ALL: 'C' },
                                             maxBuffer: 1 << 28 });
   assert.strictEqual(r.status, 0, r.stderr.toString());
   return r.stdout.toString();
@@ -80,6 +89,15 @@ async function descargas(pagina) {
     assert.ok(fs.existsSync(ruta), `no se descargó ${nombre}`);
     return fs.readFileSync(ruta);
   };
+}
+
+// The text of the message box the page shows, which is then closed.
+async function mensaje(pagina) {
+  await pagina.waitForFunction(() => document.getElementById('mensaje').open);
+  const texto = await pagina.$eval('#mensaje-texto', (e) => e.textContent);
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => !document.getElementById('mensaje').open);
+  return texto;
 }
 
 async function escribir(pagina, id, texto) {
@@ -221,6 +239,154 @@ const casos = {
     }
   },
 
+  async comparacionIgualAlNativo(navegador, url) {
+    const ejemplos = path.resolve(__dirname, '../../ejemplos/configuraciones');
+    const c02 = '02-conflictos-mapeo-directo.json';
+    const c03 = '03-conflictos-cuatro-vias.json';
+    for (const c of [c02, c03]) fs.copyFileSync(path.join(ejemplos, c), path.join(temporal, c));
+    // A random replacement: each run's random sequence is its own, as on the command's threads.
+    fs.writeFileSync(path.join(temporal, 'aleatoria.json'),
+                     fs.readFileSync(path.join(ejemplos, c03), 'utf8')
+                       .replace('"CDatosPolReemplazo": "LRU"', '"CDatosPolReemplazo": "Aleatoria"'));
+    const bajo = 'bajo.json';
+    fs.writeFileSync(path.join(temporal, bajo), fs.readFileSync(path.join(ejemplos, c03), 'utf8')
+      .replace('"EL2Tamanio": "512"', '"EL2Tamanio": "6"'));
+    fs.writeFileSync(path.join(temporal, 'rota.json'), '{ "formato": "piramide-configuracion", ');
+    const rutaTraza = path.join(temporal, 'comparada.txt');
+    fs.writeFileSync(rutaTraza, traza(20000));
+
+    for (const [ancho, alto] of [[1366, 768], [360, 740]]) {
+      const pagina = await abrir(navegador, url, ancho, alto);
+      await pagina.click('#pestania-PestanaComparacion');
+      const elegir = await pagina.$('#ArchivoConfiguracionComparada');
+      // Bad files give the command's messages, and are not added.
+      await elegir.uploadFile(path.join(temporal, 'rota.json'));
+      assert.strictEqual(await mensaje(pagina) + '\n', rechazoNativo(['--comparar', 'rota.json', c02, '--generar', '10']));
+      await elegir.uploadFile(path.join(temporal, bajo));
+      const malo = await mensaje(pagina);
+      assert.ok(malo.startsWith(`${bajo}: `), malo);
+      assert.ok(rechazoNativo(['--comparar', c02, bajo, '--generar', '10']).split('\n').includes(malo), malo);
+      assert.deepStrictEqual(await pagina.evaluate(() => window.piramide.experimentos.comparadas()), []);
+      assert.ok(await pagina.$eval('#BComparar', (e) => e.disabled));
+
+      // One file from the disk, one shipped example, one more file.
+      await elegir.uploadFile(path.join(temporal, c02));
+      await pagina.waitForFunction(() => window.piramide.experimentos.comparadas().length === 1);
+      const indice = await pagina.$$eval('#CEjemploComparacion option', (o, n) =>
+        o.find((x) => x.textContent === n).value, c03);
+      await pagina.select('#CEjemploComparacion', indice);
+      await pagina.click('#BAgregarEjemplo');
+      await elegir.uploadFile(path.join(temporal, 'aleatoria.json'));
+      await pagina.waitForFunction(() => window.piramide.experimentos.comparadas().length === 3);
+      assert.deepStrictEqual(await pagina.evaluate(() => window.piramide.experimentos.comparadas()),
+                             [c02, c03, 'aleatoria.json']);
+      await escribir(pagina, 'ECantidadComparacion', '6000');
+      await escribir(pagina, 'ESemillaComparacion', '3');
+      await pagina.click('#BComparar');
+      await pagina.evaluate(() => window.piramide.experimentos.esperarComparacion());
+      const nativo = nativa_(['--comparar', c02, c03, 'aleatoria.json', '--generar', '6000',
+                              '--semilla', '3', '--clasificar-fallos', '--salida', 'csv']);
+      const bajar = await descargas(pagina);
+      const csv = (await bajar('comparacion.csv', () => pagina.click('#BExportarTabla'))).toString();
+      assert.strictEqual(csv, nativo);
+      assert.match(await pagina.$eval('#LEstadoComparacion', (e) => e.textContent),
+                   /^Comparación completa: 3 configuraciones, 6000 pedidos cada una$/);
+      const tabla = await pagina.$$eval('#TablaComparacion tr', (f) => f.length);
+      assert.strictEqual(tabla, nativo.trim().split('\n').length);
+      // One curve per configuration, its CSV and pictures downloaded.
+      const d = await pagina.evaluate(() => window.piramide.experimentos.graficoComparacion());
+      assert.strictEqual(d.titulo, 'Tiempo medio de acceso');
+      assert.deepStrictEqual(d.series.map((x) => x.nombre), [c02, c03, 'aleatoria.json']);
+      assert.strictEqual(d.series[0].x[d.series[0].x.length - 1], 6000);
+      const curvas = (await bajar('grafico-comparacion.csv', () => pagina.click('#GraficoComparacionCsv')))
+        .toString().split('\n');
+      assert.strictEqual(curvas[0], 'serie,Pedido de la corrida,Tiempo medio de acceso (ciclos)');
+      const svg = (await bajar('grafico-comparacion.svg', () => pagina.click('#GraficoComparacionSvg'))).toString();
+      assert.match(svg, /<svg[^>]*><title>Tiempo medio de acceso<\/title>/);
+      const png = await bajar('grafico-comparacion.png', () => pagina.click('#GraficoComparacionPng'));
+      assert.strictEqual(png.subarray(1, 4).toString(), 'PNG');
+      await pagina.select('#CGraficoComparacion', '3');
+      const l2 = await pagina.evaluate(() => window.piramide.experimentos.graficoComparacion());
+      assert.strictEqual(l2.titulo, 'Tasa de aciertos acumulada: Cache L2');
+      const como = await pagina.evaluate(() => window.piramide.experimentos.trabajadores());
+      assert.ok(como.length >= 3 && como.every((c) => c === (url.startsWith('file:') ? 'blob' : 'trabajador')),
+                como.join());
+      const [documento, visible] = await pagina.evaluate(() => [
+        document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+      assert.ok(documento <= visible, `${ancho}×${alto}: el documento mide ${documento}`);
+      if (capturas && url.startsWith('http')) {
+        fs.mkdirSync(capturas, { recursive: true });
+        await pagina.screenshot({ path: path.join(capturas, `PExperimentos-comparacion-${ancho}x${alto}.png`),
+                                  fullPage: true });
+      }
+
+      // The trace chosen in the tab, read by each configuration in its worker.
+      if (ancho > 600) {
+        await (await pagina.$('#ArchivoTraza')).uploadFile(rutaTraza);
+        await pagina.click('#RComparacionArchivo');
+        await pagina.click('#BComparar');
+        await pagina.evaluate(() => window.piramide.experimentos.esperarComparacion());
+        const conTraza = await pagina.evaluate(() => window.piramide.experimentos.csvComparacion());
+        assert.strictEqual(conTraza, nativa_(['--comparar', c02, c03, 'aleatoria.json', '--pedidos',
+                                              rutaTraza, '--clasificar-fallos', '--salida', 'csv']));
+      }
+      assert.deepStrictEqual(pagina.errores, []);
+      await pagina.close();
+    }
+  },
+
+  // The miss-rate curves of the data cache, one per associativity, in a worker: each point is the
+  // command's single run of that cache at that size.
+  async curvaDeFallos(navegador, url) {
+    const pagina = await abrir(navegador, url);
+    await pagina.click('#pestania-PestanaCurva');
+    assert.strictEqual((await pagina.evaluate(() => window.piramide.experimentos.graficoCurva())).titulo,
+                       'Sin curvas: elija la cache y sus tamaños y pulse "Iniciar"');
+    await escribir(pagina, 'ETamaniosCurva', '64..1024*2');
+    await escribir(pagina, 'ECantidadCurva', '3000');
+    await escribir(pagina, 'ESemillaCurva', '2');
+    await pagina.click('#BIniciarCurva');
+    await pagina.evaluate(() => window.piramide.experimentos.esperarCurvas());
+    const d = await pagina.evaluate(() => window.piramide.experimentos.graficoCurva());
+    assert.strictEqual(d.titulo, 'Tasa de fallos de la Cache Datos según su tamaño');
+    assert.ok(d.log2);
+    const lineas = d.series.filter((x) => !x.soloPuntos);
+    assert.deepStrictEqual(lineas.map((x) => x.nombre),
+                           ['Mapeo directo', '2 vías', '4 vías', '8 vías', 'Asociativa total']);
+    assert.deepStrictEqual(lineas[0].x, [64, 128, 256, 512, 1024]);
+    const notas = (await pagina.$eval('#LNotasCurva', (e) => e.textContent)).split('\n');
+    assert.strictEqual(notas.length, 5);
+    assert.match(notas[0], /^Mapeo directo: (sin codos|codos en [\d, ]+ palabras)/);
+    assert.strictEqual(await pagina.$eval('#PBCurva', (e) => e.value), 5);
+    // Fully associative at 256 words: the command's run of that cache.
+    const texto = nativa_(['--generar', '3000', '--semilla', '2', '--campo', 'EDatosTamanio=256',
+                           '--campo', 'CDatosTipo=Asociativa total', '--campo', 'CDatosPolReemplazo=LRU']);
+    const [, accesos, aciertos] = texto.match(/^Cache Datos: accesos (\d+), aciertos (\d+)/m).map(Number);
+    assert.ok(Math.abs(lineas[4].y[2] - 100 * (accesos - aciertos) / accesos) < 1e-9,
+              `${lineas[4].y[2]} ${accesos} ${aciertos}`);
+    const bajar = await descargas(pagina);
+    const csv = (await bajar('grafico-curva.csv', () => pagina.click('#GraficoCurvaCsv'))).toString();
+    assert.strictEqual(csv.split('\n')[0], 'serie,Tamaño de la Cache Datos (palabras),Tasa de fallos (%)');
+    if (capturas && url.startsWith('http')) {
+      fs.mkdirSync(capturas, { recursive: true });
+      await pagina.screenshot({ path: path.join(capturas, 'PExperimentos-curva-1366x768.png'),
+                                fullPage: true });
+    }
+    assert.deepStrictEqual(pagina.errores, []);
+    await pagina.close();
+    // At a phone's size the tab is no wider than the screen.
+    const telefono = await abrir(navegador, url, 360, 740);
+    await telefono.click('#pestania-PestanaCurva');
+    const [documento, visible] = await telefono.evaluate(() => [
+      document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    assert.ok(documento <= visible, `360×740: el documento mide ${documento}`);
+    if (capturas && url.startsWith('http')) {
+      await telefono.screenshot({ path: path.join(capturas, 'PExperimentos-curva-360x740.png'),
+                                  fullPage: true });
+    }
+    await telefono.close();
+  },
+
   async trazaDeUnMillonSinDetenerLaPagina(navegador, url) {
     const pagina = await abrir(navegador, url);
     const ruta = path.join(temporal, 'millon.txt');
@@ -287,6 +453,21 @@ const casos = {
     const csv = await pagina.evaluate(() => window.piramide.experimentos.csvBarrido());
     assert.strictEqual(csv, nativa_(['--generar', '500', '--semilla', '1', '--barrido', 'EL2Tamanio=64,128',
                                      '--salida', 'csv', '--clasificar-fallos']));
+    // Two shipped examples compared on the page's thread.
+    await pagina.click('#pestania-PestanaComparacion');
+    for (const n of ['02-conflictos-mapeo-directo.json', '03-conflictos-cuatro-vias.json']) {
+      await pagina.select('#CEjemploComparacion', await pagina.$$eval('#CEjemploComparacion option',
+        (o, nombre) => o.find((x) => x.textContent === nombre).value, n));
+      await pagina.click('#BAgregarEjemplo');
+    }
+    await escribir(pagina, 'ECantidadComparacion', '700');
+    await pagina.click('#BComparar');
+    await pagina.evaluate(() => window.piramide.experimentos.esperarComparacion());
+    const ejemplos = path.resolve(__dirname, '../../ejemplos/configuraciones');
+    assert.strictEqual(await pagina.evaluate(() => window.piramide.experimentos.csvComparacion()),
+                       nativa_(['--comparar', '02-conflictos-mapeo-directo.json',
+                                '03-conflictos-cuatro-vias.json', '--generar', '700', '--semilla', '1',
+                                '--clasificar-fallos', '--salida', 'csv'], ejemplos));
     const como = await pagina.evaluate(() => window.piramide.experimentos.trabajadores());
     assert.ok(como.every((c) => c === 'pagina'), como.join());
     await pagina.close();
@@ -294,23 +475,16 @@ const casos = {
 
   async numerosMalosSeDicen(navegador, url) {
     const pagina = await abrir(navegador, url);
-    const mensaje = async () => {
-      await pagina.waitForFunction(() => document.getElementById('mensaje').open);
-      const texto = await pagina.$eval('#mensaje-texto', (e) => e.textContent);
-      await pagina.keyboard.press('Enter');
-      await pagina.waitForFunction(() => !document.getElementById('mensaje').open);
-      return texto;
-    };
     await escribir(pagina, 'ECantidad', '12a');
     await pagina.click('#BIniciar');
-    assert.strictEqual(await mensaje(), "'12a' no es un valor entero válido");
+    assert.strictEqual(await mensaje(pagina), "'12a' no es un valor entero válido");
     await escribir(pagina, 'ECantidad', '0');
     await pagina.click('#BIniciar');
-    assert.strictEqual(await mensaje(), 'La cantidad de pedidos debe estar entre 1 y 100000000');
+    assert.strictEqual(await mensaje(pagina), 'La cantidad de pedidos debe estar entre 1 y 100000000');
     await pagina.click('#pestania-PestanaBarrido');
     await escribir(pagina, 'EValores1', '64..8');
     await pagina.click('#BIniciarBarrido');
-    assert.match(await mensaje(), /^Barrido/);
+    assert.match(await mensaje(pagina), /^Barrido/);
     // Nothing ran.
     assert.strictEqual(await pagina.$eval('#LResultado', (e) => e.textContent), 'Todavía no hay una corrida');
     await pagina.close();

@@ -28,6 +28,7 @@ void mostrarDibujo(TGrafico& grafico, const TDibujoGrafico& d) {
     std::vector<SerieGrafico> series;
     for (const TSerieDibujo& s : d.series) {
         SerieGrafico serie{QString::fromStdString(s.nombre), {}};
+        serie.soloPuntos = s.soloPuntos;
         serie.puntos.reserve(s.puntos.size());
         for (const PuntoSerie& p : s.puntos) serie.puntos.emplace_back(p.x, p.y);
         series.push_back(std::move(serie));

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -29,26 +28,19 @@
 #include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
+#include "interfaz/experimentos/GraficosCorrida.h"
 #include "interfaz/experimentos/ModeloComparacion.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/TiposArchivo.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/Sesion.h"
-#include "sesion/TextoMedida.h"
+#include "sesion/VistaComparacion.h"
 
 namespace piramide {
 
 namespace {
 
-// The levels of the hit-rate plots, in the list's order after the time.
-constexpr struct {
-    Nivel nivel;
-    const char* nombre;
-} kNivelesGrafico[] = {{Nivel::CacheCodigo, "Cache Código"},
-                       {Nivel::CacheDatos, "Cache Datos"},
-                       {Nivel::CacheL2, "Cache L2"},
-                       {Nivel::RAM, "RAM"}};
 constexpr int kPedidosMaximos = 10'000'000;
 constexpr int kPedidosIniciales = 100'000;
 constexpr int kIntervaloProgreso = 100;  // ms
@@ -118,7 +110,7 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
     botones->addWidget(BComparar);
     botones->addWidget(BCancelarComparacion);
     botones->addWidget(BarraComparacion, 1);
-    LEstadoComparacion = new QLabel(QStringLiteral("Todavía no hay una comparación"));
+    LEstadoComparacion = new QLabel(aQt(kSinComparacion));
     LEstadoComparacion->setObjectName(QStringLiteral("LEstadoComparacion"));
     LEstadoComparacion->setWordWrap(true);
     LEstadoComparacion->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,11 +135,7 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
     filaExportar->addWidget(BExportarTabla);
 
     CGraficoComparacion = nombrado(new QComboBox, "CGraficoComparacion", QStringLiteral("Gráfico"));
-    CGraficoComparacion->addItem(QStringLiteral("Tiempo medio de acceso"));
-    for (const auto& nivel : kNivelesGrafico) {
-        CGraficoComparacion->addItem(QStringLiteral("Tasa de aciertos acumulada: ") +
-                                     QString::fromUtf8(nivel.nombre));
-    }
+    for (const char* nombre : kGraficosComparacion) CGraficoComparacion->addItem(aQt(nombre));
     auto* rotuloGrafico = new QLabel(QStringLiteral("Gr&áfico:"));
     rotuloGrafico->setBuddy(CGraficoComparacion);
     auto* eleccion = new QHBoxLayout;
@@ -321,7 +309,7 @@ void TPestanaComparacion::iniciar() {
     series_.clear();
     nombresSeries_.clear();
     modelo_->vaciar();
-    LEstadoComparacion->setText(QStringLiteral("Comparación en curso…"));
+    LEstadoComparacion->setText(aQt(kComparacionEnCurso));
 
     const int32_t cantidad = ECantidadComparacion->value();
     hilo_ = std::thread([this, configuraciones = configuraciones_, opciones, generados, cantidad,
@@ -358,18 +346,12 @@ void TPestanaComparacion::terminada(std::shared_ptr<TResultadoComparacion> resul
     actualizarControles();
     BComparar->setFocus();
     if (!resultado->errores.empty()) {
-        LEstadoComparacion->setText(QStringLiteral("La comparación no se hizo"));
+        LEstadoComparacion->setText(aQt(kComparacionNoHecha));
         for (const std::string& m : resultado->errores) principal_.dialogos().mensaje(this, aQt(m));
     } else if (resultado->cancelada) {
-        LEstadoComparacion->setText(QStringLiteral("Comparación cancelada: no hay resultados"));
+        LEstadoComparacion->setText(aQt(kComparacionCancelada));
     } else {
-        QString texto =
-            QStringLiteral("Comparación completa: %1 configuraciones, %2 pedidos cada una")
-                .arg(resultado->medidas.size())
-                .arg(resultado->medidas.front().cantPedidos);
-        for (const std::string& aviso : resultado->avisos)
-            texto += QStringLiteral("; ") + aQt(aviso);
-        LEstadoComparacion->setText(texto);
+        LEstadoComparacion->setText(aQt(textoComparacionCompleta(*resultado)));
         for (const TMedidasCorrida& m : resultado->medidas) nombresSeries_.push_back(m.nombre);
         series_ = std::move(resultado->series);
         modelo_->mostrar(comparar(resultado->medidas), principal_.sesion().separador());
@@ -380,46 +362,16 @@ void TPestanaComparacion::terminada(std::shared_ptr<TResultadoComparacion> resul
 
 void TPestanaComparacion::mostrarGrafico() {
     if (corriendo()) {
-        grafico_->vaciar(QStringLiteral("Comparación en curso…"));
+        grafico_->vaciar(aQt(kComparacionEnCurso));
         return;
     }
     if (series_.empty()) {
-        grafico_->vaciar(QStringLiteral("Todavía no hay una comparación"));
+        grafico_->vaciar(aQt(kSinComparacion));
         return;
     }
-    const int tipo = CGraficoComparacion->currentIndex();
-    std::vector<SerieGrafico> curvas;
-    std::vector<std::vector<double>> valores;
-    for (size_t c = 0; c < series_.size(); ++c) {
-        const TSeriesCorrida& s = series_[c];
-        const std::vector<double>& ys =
-            tipo == 0 ? s.tiempoMedio
-                      : s.tasaAciertos[static_cast<size_t>(kNivelesGrafico[tipo - 1].nivel)];
-        valores.push_back(ys);
-        SerieGrafico curva{aQt(nombresSeries_[c]), {}};
-        for (size_t k = 0; k < ys.size(); ++k) {
-            if (!std::isnan(ys[k]))
-                curva.puntos.emplace_back(static_cast<double>(s.pedidos[k]), ys[k]);
-        }
-        curvas.push_back(std::move(curva));
-    }
-    if (tipo == 0) {
-        // The first tenth of each run, where the mean still carries the first misses, stays
-        // out of the axis' top: the curves are told apart where they settle.
-        constexpr double kArranque = 0.1;
-        EjesGrafico ejes(QStringLiteral("Pedido de la corrida"),
-                         QStringLiteral("Tiempo medio de acceso (ciclos)"));
-        ejes.rangoY = rangoEjeMedidas(valores, kArranque);
-        grafico_->mostrarLineas(QStringLiteral("Tiempo medio de acceso"), ejes,
-                                std::move(curvas));
-        return;
-    }
-    EjesGrafico porcentaje(QStringLiteral("Pedido de la corrida"),
-                           QStringLiteral("Tasa de aciertos (%)"));
-    porcentaje.rangoY = {{0.0, 100.0}};
-    grafico_->mostrarLineas(QStringLiteral("Tasa de aciertos acumulada: ") +
-                                QString::fromUtf8(kNivelesGrafico[tipo - 1].nombre),
-                            porcentaje, std::move(curvas));
+    mostrarDibujo(*grafico_,
+                  dibujoComparacion(series_, nombresSeries_,
+                                    static_cast<size_t>(std::max(0, CGraficoComparacion->currentIndex()))));
 }
 
 bool TPestanaComparacion::exportarTabla() {

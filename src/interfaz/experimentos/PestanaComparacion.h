@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sesion/CorridaComparacion.h"
+#include "sesion/VistaComparacion.h"
 
 class QComboBox;
 class QLabel;
@@ -28,8 +29,6 @@ namespace piramide {
 class TGrafico;
 class TModeloComparacion;
 class TVentanaPrincipal;
-
-inline constexpr const char* kConfiguracionActual = "Configuración actual";
 
 // The plots offered, in the order of the list: the mean access time, then each level's hit rate.
 enum class TipoGraficoComparacion {

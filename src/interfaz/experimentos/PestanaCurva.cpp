@@ -21,6 +21,7 @@
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "interfaz/experimentos/ControlesExperimento.h"
+#include "interfaz/experimentos/GraficosCorrida.h"
 #include "sesion/Sesion.h"
 #include "simulacion/NivelesVisibles.h"
 
@@ -243,62 +244,16 @@ void TPestanaCurva::actualizarProgreso() {
 
 void TPestanaCurva::actualizarGrafico() {
     if (curvas_.empty()) {
-        grafico_->vaciar(
-            QStringLiteral("Sin curvas: elija la cache y sus tamaños y pulse "
-                           "\"Iniciar\""));
+        grafico_->vaciar(aQt(kSinCurvas));
         notas_->clear();
         return;
     }
-    const QString cache =
-        QString::fromUtf8(kNivelesVisibles[static_cast<size_t>(trabajo_->cache)].nombre);
-    std::vector<SerieGrafico> series;
-    SerieGrafico codos;
-    codos.nombre = QStringLiteral("Codos");
-    codos.soloPuntos = true;
+    const TVistaFamilia vista = vistaFamilia(curvas_, trabajo_->cache);
     QStringList notas;
-    for (const TCurvaFamilia& curva : curvas_) {
-        const QString nombre = aQt(curva.nombre);
-        if (curva.rechazo) {
-            notas << nombre + QStringLiteral(": sin curva. ") + aQt(*curva.rechazo);
-            continue;
-        }
-        SerieGrafico serie;
-        serie.nombre = nombre;
-        QStringList tamaniosCodo;
-        for (size_t i = 0; i < curva.puntos.size(); ++i) {
-            const TPuntoCurva& p = curva.puntos[i];
-            if (!p.corrido || p.medidas.accesos <= 0) continue;
-            const QPointF punto(curva.palabras[i], 100.0 * tasaFallos(p.medidas));
-            serie.puntos.push_back(punto);
-            if (std::find(curva.codos.begin(), curva.codos.end(), i) != curva.codos.end()) {
-                codos.puntos.push_back(punto);
-                tamaniosCodo << QString::number(curva.palabras[i]);
-            }
-        }
-        // Joined from the smallest size, whatever order they were given in.
-        std::stable_sort(serie.puntos.begin(), serie.puntos.end(),
-                         [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        series.push_back(std::move(serie));
-        QString nota = nombre + QStringLiteral(": ");
-        nota += tamaniosCodo.isEmpty()
-                    ? QStringLiteral("sin codos")
-                    : QStringLiteral("codos en ") + tamaniosCodo.join(QStringLiteral(", ")) +
-                          QStringLiteral(" palabras");
-        if (curva.motivoSimulacion) {
-            nota += QStringLiteral(" (cada tamaño simulado: ") + aQt(*curva.motivoSimulacion) +
-                    QLatin1Char(')');
-        }
-        notas << nota;
-    }
-    if (!codos.puntos.empty()) series.push_back(std::move(codos));
+    for (const std::string& nota : vista.notas) notas << aQt(nota);
     notas_->setText(notas.join(QLatin1Char('\n')));
     notas_->setAccessibleName(notas_->text());
-    EjesGrafico ejes(QStringLiteral("Tamaño de la ") + cache + QStringLiteral(" (palabras)"),
-                     QStringLiteral("Tasa de fallos (%)"), EscalaX::Log2);
-    ejes.rangoY = {{0.0, 100.0}};
-    grafico_->mostrarLineas(
-        QStringLiteral("Tasa de fallos de la ") + cache + QStringLiteral(" según su tamaño"), ejes,
-        std::move(series));
+    mostrarDibujo(*grafico_, vista.dibujo);
 }
 
 }  // namespace piramide

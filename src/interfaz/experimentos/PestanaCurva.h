@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "barrido/FamiliaCurvas.h"
+#include "barrido/VistaFamilia.h"
 #include "interfaz/experimentos/ControlesExperimento.h"
 
 class QCheckBox;
@@ -31,8 +32,6 @@ namespace piramide {
 class TGrafico;
 class TVentanaPrincipal;
 struct TTrabajoCurva;
-
-inline constexpr const char* kTituloCurva = "Curva de fallos";
 
 class TPestanaCurva final : public QWidget {
     Q_OBJECT
