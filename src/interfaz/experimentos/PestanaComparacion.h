@@ -30,15 +30,6 @@ class TGrafico;
 class TModeloComparacion;
 class TVentanaPrincipal;
 
-// The plots offered, in the order of the list: the mean access time, then each level's hit rate.
-enum class TipoGraficoComparacion {
-    TiempoMedio,
-    AciertosCodigo,
-    AciertosDatos,
-    AciertosL2,
-    AciertosRAM
-};
-
 class TPestanaComparacion final : public QWidget {
     Q_OBJECT
 
