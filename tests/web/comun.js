@@ -76,4 +76,39 @@ function servir(carpeta) {
   return new Promise((listo) => servidor.listen(0, '127.0.0.1', () => listo(servidor)));
 }
 
-module.exports = { saltear, buscarNavegador, preparar, lanzar, servir };
+// What the page tests do to a page: wait for its pending action; collect the message boxes an
+// action opens, each accepted as it opens; type over a box's text as the user would.
+
+// Waits for the page's pending action, and for a message box if one opens.
+const quieta = (pagina) => pagina.evaluate(() => window.piramide.esperar());
+
+// The messages the boxes showed while hacer() ran, each accepted as it opened.
+async function mensajesDe(pagina, hacer) {
+  const vistos = [];
+  await hacer();
+  for (;;) {
+    const abierta = await pagina.waitForFunction(
+      () => document.getElementById('mensaje').open || 'cerrada', { timeout: 200 })
+      .then(() => pagina.evaluate(() => document.getElementById('mensaje').open))
+      .catch(() => false);
+    if (!abierta) break;
+    vistos.push(await pagina.$eval('#mensaje-texto', (e) => e.textContent));
+    await pagina.keyboard.press('Enter');
+    await pagina.waitForFunction(() => !document.getElementById('mensaje').open);
+  }
+  await quieta(pagina);
+  return vistos;
+}
+
+// An element id as a CSS selector writes it: "Pregunta=sí" is #Pregunta\=sí.
+const CSS_ID = (id) => id.replace(/([^a-zA-Z0-9_-])/g, '\\$1');
+
+// Types texto over the box's text, as the user would: every change of it is an input event.
+async function escribir(pagina, id, texto) {
+  await pagina.$eval(`#${CSS_ID(id)}`, (e) => { e.focus(); e.select(); });
+  await pagina.keyboard.press('Backspace');
+  await pagina.type(`#${CSS_ID(id)}`, texto);
+}
+
+module.exports = { saltear, buscarNavegador, preparar, lanzar, servir, quieta, mensajesDe, CSS_ID,
+                   escribir };

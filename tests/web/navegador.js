@@ -11,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { preparar, lanzar, servir } = require('./comun');
+const { preparar, lanzar, servir, mensajesDe, escribir } = require('./comun');
 
 const [nativaDada, web, modulos, capturas] = process.argv.slice(2);
 const nativa = path.resolve(nativaDada);
@@ -57,33 +57,6 @@ const valores = (pagina, ids) => pagina.evaluate(
   (ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), ids);
 const CAMPOS = [...RESULTADOS, 'EDir', 'CTipoPedido', 'ECA', 'ECR'];
 
-// Waits for the page's pending action, and for a message box if one opens.
-const quieta = (pagina) => pagina.evaluate(() => window.piramide.esperar());
-
-// The messages the boxes showed while hacer() ran, each accepted as it opened.
-async function mensajesDe(pagina, hacer) {
-  const vistos = [];
-  await hacer();
-  for (;;) {
-    const abierta = await pagina.waitForFunction(
-      () => document.getElementById('mensaje').open || 'cerrada', { timeout: 200 })
-      .then(() => pagina.evaluate(() => document.getElementById('mensaje').open))
-      .catch(() => false);
-    if (!abierta) break;
-    vistos.push(await pagina.$eval('#mensaje-texto', (e) => e.textContent));
-    await pagina.keyboard.press('Enter');
-    await pagina.waitForFunction(() => !document.getElementById('mensaje').open);
-  }
-  await quieta(pagina);
-  return vistos;
-}
-
-// Types texto over the box's text, as the user would: every change of it is an input event.
-async function escribir(pagina, id, texto) {
-  await pagina.$eval(`#${id}`, (e) => { e.focus(); e.select(); });
-  await pagina.keyboard.press('Backspace');
-  await pagina.type(`#${id}`, texto);
-}
 
 async function abrir(navegador, url, ancho = 1366, alto = 768) {
   const pagina = await navegador.newPage();

@@ -14,7 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { preparar, lanzar } = require('./comun');
+const { preparar, lanzar, quieta, mensajesDe, CSS_ID, escribir } = require('./comun');
 
 const [nativaDada, web, modulos, fuente, capturas] = process.argv.slice(2);
 const nativa = path.resolve(nativaDada);
@@ -58,32 +58,6 @@ function registrosCsv(texto) {
   return registros;
 }
 
-const quieta = (pagina) => pagina.evaluate(() => window.piramide.esperar());
-
-// The messages the boxes showed while hacer() ran, each accepted as it opened.
-async function mensajesDe(pagina, hacer) {
-  const vistos = [];
-  await hacer();
-  for (;;) {
-    const abierta = await pagina.waitForFunction(
-      () => document.getElementById('mensaje').open || 'cerrada', { timeout: 200 })
-      .then(() => pagina.evaluate(() => document.getElementById('mensaje').open))
-      .catch(() => false);
-    if (!abierta) break;
-    vistos.push(await pagina.$eval('#mensaje-texto', (e) => e.textContent));
-    await pagina.keyboard.press('Enter');
-    await pagina.waitForFunction(() => !document.getElementById('mensaje').open);
-  }
-  await quieta(pagina);
-  return vistos;
-}
-
-async function escribir(pagina, id, texto) {
-  await pagina.$eval(`#${CSS_ID(id)}`, (e) => { e.focus(); e.select(); });
-  await pagina.keyboard.press('Backspace');
-  await pagina.type(`#${CSS_ID(id)}`, texto);
-}
-const CSS_ID = (id) => id.replace(/([^a-zA-Z0-9_-])/g, '\\$1');
 
 async function abrir(navegador, consulta = '', ancho = 1366, alto = 768) {
   const pagina = await navegador.newPage();

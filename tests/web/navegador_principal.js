@@ -11,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { preparar, lanzar, servir } = require('./comun');
+const { preparar, lanzar, servir, escribir } = require('./comun');
 
 const [nativaDada, web, modulos, fuente, capturas] = process.argv.slice(2);
 const nativa = path.resolve(nativaDada);
@@ -73,11 +73,6 @@ async function mensajesDe(pagina, hacer) {
   return vistos;
 }
 
-async function escribir(pagina, id, texto) {
-  await pagina.$eval(`#${id}`, (e) => { e.focus(); e.select(); });
-  await pagina.keyboard.press('Backspace');
-  await pagina.type(`#${id}`, texto);
-}
 
 // The page opened, ready; conDialogos false takes the browser's file dialogs away, so that the
 // page uses a file input and a download, which the test can drive.
