@@ -237,13 +237,22 @@ val TInspeccion::eventos() const {
     return v;
 }
 
+const TCausasEventos& TInspeccion::causasDe(
+    const std::shared_ptr<const TLineaTiempo>& linea) const {
+    if (lineaCausas_.lock() != linea) {
+        causas_ = TCausasEventos(*linea, sesion_.causasPedido());
+        lineaCausas_ = linea;
+    }
+    return causas_;
+}
+
 val TInspeccion::filasEventos(double desde, double hasta) const {
     val filas = val::array();
     const std::shared_ptr<const TLineaTiempo> linea = sesion_.lineaTiempo();
     if (!linea) return filas;
     const auto primera = static_cast<int64_t>(std::max(desde, 0.0));
     const auto ultima = std::min(static_cast<int64_t>(std::max(hasta, 0.0)), linea->cantidad());
-    const TCausasEventos causas(*linea, sesion_.causasPedido());
+    const TCausasEventos& causas = causasDe(linea);
     for (int64_t e = primera; e < ultima; ++e) {
         val fila = val::object();
         fila.set("evento", static_cast<double>(e));

@@ -13,6 +13,7 @@
 #include "sesion/ContenidoNivel.h"
 #include "sesion/EstadoPaso.h"
 #include "sesion/Sesion.h"
+#include "sesion/TablasInspeccion.h"
 
 namespace piramide {
 
@@ -67,11 +68,16 @@ class TInspeccion {
     // The stepper's entry highlighted in its level, as it stands now.
     void seguirPaso();
     const TContenidoNivel& nivel(int32_t indice) const;
+    // The causes beside the events of linea, found once per request: every window of rows asks.
+    const TCausasEventos& causasDe(const std::shared_ptr<const TLineaTiempo>& linea) const;
 
     const TSesion& sesion_;
     const TPasoAPaso& paso_;
     std::array<std::unique_ptr<TContenidoNivel>, kNivelesContenido.size()> niveles_;
     int nivelPaso_ = -1;
+    // The request causas_ are of, not kept alive by them.
+    mutable std::weak_ptr<const TLineaTiempo> lineaCausas_;
+    mutable TCausasEventos causas_;
 };
 
 }  // namespace piramide
