@@ -55,9 +55,12 @@ function crearTablaVirtual({ id, etiqueta, alElegir }) {
     const desde = Math.max(0, Math.floor(exacta) - 2);
     const hasta = Math.min(cantidad, Math.floor(exacta) + enVista + 2);
     const filas = cantidad > 0 ? proveedor(desde, hasta) : [];
+    // A row still in sight keeps its element: a click whose press and release straddle a redraw
+    // (the table redraws as it scrolls and as the stepper moves) still lands on its row.
+    const antes = new Map([...cuerpo.children].map((n) => [n.dataset.fila, n]));
     const nodos = filas.map((f, i) => {
       const indice = desde + i;
-      const fila = document.createElement('div');
+      const fila = antes.get(String(indice)) || document.createElement('div');
       fila.className = 'fila';
       fila.setAttribute('role', 'row');
       fila.setAttribute('aria-rowindex', String(indice + 2));
@@ -66,22 +69,32 @@ function crearTablaVirtual({ id, etiqueta, alElegir }) {
         : desplazable.scrollTop + (indice - exacta) * ALTO;
       fila.style.top = `${arriba}px`;
       fila.style.gridTemplateColumns = plantilla;
-      if (f.fondo) fila.style.background = f.fondo;
-      if (f.resaltada) fila.classList.add('resaltada');
-      if (indice === elegida) {
-        fila.classList.add('elegida');
-        fila.setAttribute('aria-selected', 'true');
-      }
+      fila.style.background = f.fondo || '';
+      fila.classList.toggle('resaltada', Boolean(f.resaltada));
+      fila.classList.toggle('elegida', indice === elegida);
+      if (indice === elegida) fila.setAttribute('aria-selected', 'true');
+      else fila.removeAttribute('aria-selected');
       if (f.descripcion) fila.title = f.descripcion;
-      for (const texto of f.celdas) {
-        const celda = document.createElement('div');
-        celda.setAttribute('role', 'gridcell');
-        celda.textContent = texto;
-        fila.append(celda);
-      }
+      else fila.removeAttribute('title');
+      const celdas = [...fila.children];
+      f.celdas.forEach((texto, k) => {
+        let celda = celdas[k];
+        if (!celda) {
+          celda = document.createElement('div');
+          celda.setAttribute('role', 'gridcell');
+          fila.append(celda);
+        }
+        if (celda.textContent !== texto) celda.textContent = texto;
+      });
+      for (let k = celdas.length - 1; k >= f.celdas.length; k -= 1) celdas[k].remove();
       return fila;
     });
-    cuerpo.replaceChildren(...nodos);
+    // In order, the kept ones never taken out.
+    const quedan = new Set(nodos);
+    for (const n of [...cuerpo.children]) if (!quedan.has(n)) n.remove();
+    nodos.forEach((n, i) => {
+      if (cuerpo.children[i] !== n) cuerpo.insertBefore(n, cuerpo.children[i] || null);
+    });
   };
 
   let pendiente = false;

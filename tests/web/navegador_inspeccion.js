@@ -181,8 +181,9 @@ const casos = {
       document.getElementById('TablaEventos').scrollIntoView({ block: 'center' });
       window.piramide.inspeccion.tablaEventos.mostrarFila(f);
     }, elegido);
-    // Where a person clicks: on the row as it is in sight (the table draws its rows anew as it
-    // scrolls, so no element is held).
+    // Where a person clicks: on the row as it is in sight once the scroll has been drawn (the
+    // table draws its rows anew as it scrolls, so no element is held).
+    await pagina.evaluate(() => new Promise((listo) => requestAnimationFrame(() => requestAnimationFrame(listo))));
     const caja = await pagina.$eval(`#TablaEventos .fila[data-fila="${elegido}"]`, (f) => {
       const r = f.getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
