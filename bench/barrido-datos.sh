@@ -3,8 +3,8 @@
 # against one run of the same requests (its summary) and against a sweep of 1 point, and --curva over the same
 # 16 sizes. Each figure is the best wall-clock time of 5 runs of the built piramide-cli (reading
 # the trace included), with that run's processor time (user plus system, every thread) and peak
-# memory; the ratios are against the one run. The sweep uses as many threads as the machine has,
-# or the count given second. bench/trazas.sh makes the trace.
+# memory; the ratios are against the one run. The sweep runs with the threads it takes by default
+# and with as many as the machine has, or the count given second. bench/trazas.sh makes the trace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 traza=${1:-/tmp/piramide/synth-10M.txt}
@@ -43,6 +43,7 @@ fila() {
 awk -v r="$ur" -v c="$uc" -v m="$um" 'BEGIN {
     printf "| una corrida | %.2f s | %.2f s | 1 | 1 | %d MiB |\n", r, c, m }'
 fila "barrido de 1 punto" --salida jsonl --barrido EDatosTamanio=256
+fila "barrido de 16 puntos, hilos por omisión" --salida jsonl --barrido 'EDatosTamanio=64..2097152*2'
 fila "barrido de 16 puntos, $hilos hilos" --salida jsonl --barrido 'EDatosTamanio=64..2097152*2' \
     --hilos "$hilos"
 fila "barrido de 16 puntos, 1 hilo" --salida jsonl --barrido 'EDatosTamanio=64..2097152*2' --hilos 1

@@ -19,6 +19,10 @@ namespace piramide {
 
 namespace {
 
+// The most threads a core runs when points share one reading (see correrBarrido): with twice
+// the cores, no thread runs more points than the cores' share of all of them.
+constexpr unsigned kHilosPorNucleo = 2;
+
 // Runs trabajo(k) for k = 0 .. n - 1 on n threads, the calling one among them, with n at most
 // cantidad: fewer when the system refuses more threads. preparar(n) runs on the calling thread
 // once n is known, before any trabajo starts.
@@ -280,11 +284,11 @@ std::optional<std::string> errorDeTraza(TLectorTraza& traza) {
 // memory together; otherwise its requests are kept in memory, with half of what is available,
 // and the points run a few at a time over them.
 TResultadoBarrido correrUnaLectura(TBarrido& b, const std::vector<size_t>& lugares, size_t corren,
-                                   int64_t porPunto, size_t deseados,
+                                   int64_t porPunto, size_t deseados, size_t juntos,
                                    std::optional<int64_t> disponible,
                                    std::unique_ptr<TLectorTraza> lector) {
     if (!disponible || porPunto * static_cast<int64_t>(corren) <= *disponible) {
-        correrALaVez(b, lugares.size(), static_cast<unsigned>(deseados), std::move(lector));
+        correrALaVez(b, lugares.size(), static_cast<unsigned>(juntos), std::move(lector));
         return b.resultado();
     }
     const TPuntosALaVez alaVez = puntosALaVez(deseados, porPunto, *disponible / 2);
@@ -328,9 +332,18 @@ TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
         porPunto = std::max(porPunto, memoriaDelPunto(puntos[i], corrida.clasificarFallos));
     }
     if (b.parado()) return b.resultado();
-    if (hilos == 0) hilos = std::max(1u, std::thread::hardware_concurrency());
+    const bool hilosDeLaMaquina = hilos == 0;
+    const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
+    if (hilosDeLaMaquina) hilos = nucleos;
     if constexpr (!kConHilos) hilos = 1;  // every point on the calling thread
     const size_t deseados = std::min<size_t>(hilos, std::max<size_t>(corren.size(), 1));
+    // Points that share one reading advance together, block by block, so a thread that ran two
+    // of them would hold all the others back: with the machine's threads each point gets one of
+    // its own (the system shares the cores among them), up to kHilosPorNucleo a core.
+    const size_t juntos =
+        hilosDeLaMaquina && kConHilos
+            ? std::min<size_t>(std::max<size_t>(corren.size(), 1), size_t{kHilosPorNucleo} * nucleos)
+            : deseados;
     const std::optional<int64_t> disponible = memoriaDisponible();
     TTrazaCorridas* traza = corrida.traza;
     std::vector<const TArchivoConfiguracion*> archivos;
@@ -355,7 +368,8 @@ TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
             }
             traza = nullptr;
         } else if (traza->unaLectura()) {
-            return correrUnaLectura(b, lugares, corren.size(), porPunto, deseados, disponible,
+            return correrUnaLectura(b, lugares, corren.size(), porPunto, deseados, juntos,
+                                    disponible,
                                     std::move(lector));
         } else if (corren.size() > 1 && disponible &&
                    porPunto * static_cast<int64_t>(corren.size()) <= *disponible &&
@@ -363,7 +377,7 @@ TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
                                [&](const TRangoTraza& r) { return r == primero; })) {
             // Points that reduce the file alike and fit in memory together share one reading of
             // it: the same requests in the same order, parsed once for all of them.
-            correrALaVez(b, lugares.size(), static_cast<unsigned>(deseados), std::move(lector));
+            correrALaVez(b, lugares.size(), static_cast<unsigned>(juntos), std::move(lector));
             return b.resultado();
         }
     }

@@ -59,12 +59,13 @@ struct TResultadoBarrido {
     std::optional<std::string> error;
 };
 
-// hilos 0: std::thread::hardware_concurrency. A point is always the same, whatever the threads,
-// since each keeps a random sequence of its own. A trace read only once (the standard input) is
-// fanned out to every point at once, and so is a file when its points reduce its addresses alike
-// and all fit in memory together (otherwise each point reads the file on its own); when they cannot
-// all be in memory together, its requests are kept in memory, within what is left, for the points
-// to run a few at a time. An exception of a point stops the others and is thrown again here.
+// hilos 0: std::thread::hardware_concurrency, or, for points that share one reading, one thread
+// per point up to twice that (they advance together, so none waits for another on its thread).
+// A point is always the same, whatever the threads, since each keeps a random sequence of its
+// own. A trace read only once (the standard input) is fanned out to every point at once, and so is
+// a file when its points reduce its addresses alike and all fit in memory together (otherwise each
+// point reads the file on its own); when they cannot all be in memory together, its requests are
+// kept in memory, within what is left, for the points to run a few at a time. An exception of a point stops the others and is thrown again here.
 TResultadoBarrido correrBarrido(const std::vector<TPuntoBarrido>& puntos,
                                 const TCorridaBarrido& corrida, const TResumirPunto& resumir,
                                 unsigned hilos, TControlBarrido* control = nullptr);

@@ -391,7 +391,9 @@ const std::vector<TOpcionCli>& opcionesCli() {
                "errores) y una fila por punto; con resumen, una línea\n"
                "legible por punto"),
         opcion("--hilos", "N", V::Obligatorio, hilos,
-               "hilos que corren los puntos (los de la máquina)"),
+               "hilos que corren los puntos (por omisión, los de la\n"
+               "máquina; si los puntos comparten una lectura de los\n"
+               "pedidos, uno por punto hasta el doble de esos)"),
         opcion("--punto", "K/N", V::Obligatorio, punto,
                "corre solo los puntos K, K+N, K+2N... (desde 0), para\n"
                "repartir un barrido entre máquinas; con csv, solo la\n"
