@@ -411,15 +411,7 @@ class TEnlace {
         const std::filesystem::path ruta = carpeta / (formato == "din" ? "pedidos.din" : "pedidos.txt");
         const TRespuesta respuesta = sesion_.ExportarPedidos(ruta.string());
         val r = respuestaDe(respuesta);
-        if (respuesta.hecho) {
-            // The safe writer leaves the module's in-memory file with no permissions.
-            std::filesystem::permissions(ruta, std::filesystem::perms::owner_read,
-                                         std::filesystem::perm_options::add, error);
-            std::ifstream archivo(ruta, std::ios::binary);
-            std::ostringstream texto;
-            texto << archivo.rdbuf();
-            r.set("texto", texto.str());
-        }
+        if (respuesta.hecho) r.set("texto", leerYQuitar(ruta));
         std::filesystem::remove_all(carpeta, error);
         return r;
     }

@@ -29,6 +29,7 @@
 #include "configuracion/CatalogoCampos.h"
 #include "pedidos/EscrituraPedidos.h"
 #include "sesion/Corrida.h"
+#include "sesion/Exportaciones.h"
 #include "sesion/GrabacionCorrida.h"
 #include "sesion/Sesion.h"
 #include "sesion/TrazaCorridas.h"
@@ -45,6 +46,9 @@ using emscripten::val;
 val respuestaDe(bool hecho, std::vector<std::string> mensajes) {
     return piramide::respuestaDe(TRespuesta{hecho, std::move(mensajes)});
 }
+
+// Why there is nothing to export, before any run or after one that processed nothing.
+val sinPedidosQueExportar() { return respuestaDe(false, {kSinPedidosQueExportar}); }
 
 std::vector<std::string> textosDe(const val& arreglo) {
     std::vector<std::string> textos;
@@ -298,20 +302,21 @@ class TCorridaWeb {
                                       parcial_));
     }
 
-    // The trace's processed requests written to ruta in formato ("direcciones" or "din"):
-    // {hecho, mensajes}.
-    val exportarPedidos(const std::string& ruta, const std::string& formato) const {
+    // The trace's processed requests in formato ("direcciones" or "din"): {hecho, mensajes,
+    // texto}, the file's text when done.
+    val exportarPedidos(const std::string& formato) const {
         const auto f = formatoDeNombre(formato);
         if (!f || !formatoExportable(*f)) {
             return respuestaDe(false, {"Formato de exportación desconocido: " + formato});
         }
-        if (registro_ == nullptr || registro_->procesados.empty()) {
-            return respuestaDe(false, {"No hay pedidos procesados que exportar"});
-        }
+        if (registro_ == nullptr || registro_->procesados.empty()) return sinPedidosQueExportar();
+        const std::string ruta = "/pedidos-exportados";
         if (auto error = piramide::exportarPedidos(ruta, registro_->procesados, *f, tamPalabra_)) {
             return respuestaDe(false, {*error});
         }
-        return respuestaDe(true, {});
+        val r = respuestaDe(true, {});
+        r.set("texto", leerYQuitar(ruta));
+        return r;
     }
 
   private:
@@ -583,6 +588,7 @@ EMSCRIPTEN_BINDINGS(piramide_experimentos) {
     emscripten::function("correrPuntosBarrido", &correrPuntosBarrido);
     emscripten::function("dibujoDeBarrido", &dibujoDeBarrido);
     emscripten::function("listasExperimentos", &listasExperimentos);
+    emscripten::function("sinPedidosQueExportar", &sinPedidosQueExportar);
     emscripten::function("progresoBarrido", &progresoBarrido);
     emscripten::function("leerNumerosCorrida", &leerNumerosCorrida);
 }

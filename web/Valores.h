@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "sesion/Sesion.h"
@@ -30,6 +33,21 @@ inline emscripten::val respuestaDe(const TRespuesta& respuesta) {
     r.set("hecho", respuesta.hecho);
     r.set("mensajes", arregloDe(respuesta.mensajes));
     return r;
+}
+
+// A file an action wrote into the module's memory, read back whole for the page to download and
+// then removed. The safe writer leaves its file with no permissions: reading it takes one.
+inline std::string leerYQuitar(const std::filesystem::path& ruta) {
+    std::error_code error;
+    std::filesystem::permissions(ruta, std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::add, error);
+    std::ostringstream texto;
+    {
+        std::ifstream archivo(ruta, std::ios::binary);
+        texto << archivo.rdbuf();
+    }
+    std::filesystem::remove(ruta, error);
+    return texto.str();
 }
 
 // 0xAARRGGBB as CSS writes it: #rrggbbaa.

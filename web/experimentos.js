@@ -229,8 +229,8 @@ function armarExperimentos(modulo, enlace) {
     } else if (m.tipo === 'grafico') {
       if (m.dibujo && !corriendo && m.pedido === pedidoGrafico) graficoCorrida.mostrar(m.dibujo);
     } else if (m.tipo === 'pedidos') {
-      if (m.datos) {
-        descargar(formato.value === 'din' ? 'pedidos.din' : 'pedidos.txt', m.datos, 'text/plain');
+      if (m.texto !== undefined) {
+        descargar(formato.value === 'din' ? 'pedidos.din' : 'pedidos.txt', m.texto, 'text/plain');
       } else {
         avisar(m.mensajes);
       }
@@ -270,7 +270,7 @@ function armarExperimentos(modulo, enlace) {
   ventanaK.addEventListener('change', pedirGrafico);
   exportarPedidos.addEventListener('click', () => {
     if (!trabajadorCorrida || corriendo) {
-      avisar(['No hay pedidos procesados que exportar']);
+      avisar(modulo.sinPedidosQueExportar().mensajes);
       return;
     }
     trabajadorCorrida.postMessage({ tipo: 'exportarPedidos', formato: formato.value });

@@ -72,19 +72,8 @@ function crearTrabajo(crearModulo, enviar) {
                  dibujo: corrida ? corrida.grafico(m.grafico, m.k) : null });
         return;
       case 'exportarPedidos': {
-        const ruta = '/pedidos-exportados';
-        const r = corrida ? corrida.exportarPedidos(ruta, m.formato)
-                          : { hecho: false, mensajes: ['No hay pedidos procesados que exportar'] };
-        if (!r.hecho) {
-          enviar({ tipo: 'pedidos', mensajes: r.mensajes });
-          return;
-        }
-        // A new file gets 0666 less the umask, which this module's file system starts at 0777: it
-        // is made readable to be read back.
-        modulo.FS.chmod(ruta, 0o644);
-        const datos = modulo.FS.readFile(ruta);
-        modulo.FS.unlink(ruta);
-        enviar({ tipo: 'pedidos', datos });
+        const r = corrida ? corrida.exportarPedidos(m.formato) : modulo.sinPedidosQueExportar();
+        enviar(r.hecho ? { tipo: 'pedidos', texto: r.texto } : { tipo: 'pedidos', mensajes: r.mensajes });
         return;
       }
       case 'puntos': {
