@@ -48,20 +48,21 @@ void EstadisticasTest::cuentasDelMotor_data() {
     const QString leerDatos = QStringLiteral("Lectura a Cache Datos@");
     // A second read of the same block hits the code cache: one hit of two reads.
     QTest::newRow("acierto") << QString() << QStringList{codigo + "0", codigo + "3"} << 0
-                             << int(M::Aciertos) << QStringLiteral("1");
+                             << M::col(ColumnaEstadistica::Aciertos) << QStringLiteral("1");
     // Write-back with write allocate: the modified block at line 0 leaves for address 256's.
     QTest::newRow("fallo con post escritura")
         << QStringLiteral(
                "CDatosPolEscAcierto=Post escritura;"
                "CDatosPolEscFallo=Ubicación en escritura")
-        << QStringList{escribir + "0", leerDatos + "256"} << 1 << int(M::EscriturasAlInferior)
-        << QStringLiteral("1");
+        << QStringList{escribir + "0", leerDatos + "256"} << 1
+        << M::col(ColumnaEstadistica::EscriturasAlInferior) << QStringLiteral("1");
     // The default data cache writes through.
-    QTest::newRow("escritura directa") << QString() << QStringList{escribir + "0"} << 1
-                                       << int(M::EscriturasDirectas) << QStringLiteral("1");
+    QTest::newRow("escritura directa")
+        << QString() << QStringList{escribir + "0"} << 1
+        << M::col(ColumnaEstadistica::EscriturasDirectas) << QStringLiteral("1");
     // The first request finds no page in RAM: a page fault, the disk read once.
-    QTest::newRow("fallo de pagina")
-        << QString() << QStringList{codigo + "0"} << 3 << int(M::Fallos) << QStringLiteral("1");
+    QTest::newRow("fallo de pagina") << QString() << QStringList{codigo + "0"} << 3
+                                     << M::col(ColumnaEstadistica::Fallos) << QStringLiteral("1");
 }
 
 // Every cell equals the engine's count after each request, and the case's own figure holds.
@@ -86,16 +87,20 @@ void EstadisticasTest::cuentasDelMotor() {
             const EstadisticasNivel& e = sim.estadisticas(niveles[f]);
             const int64_t cuentas[] = {e.lecturas, e.escrituras, e.aciertos, e.fallos};
             for (int k = 0; k < 4; ++k)
-                QCOMPARE(celda(f, M::Lecturas + k), QString::number(cuentas[k]));
-            QCOMPARE(celda(f, M::Reemplazos), QString::number(e.reemplazos));
-            QCOMPARE(celda(f, M::EscriturasAlInferior), QString::number(e.escriturasAlInferior));
-            QCOMPARE(celda(f, M::EscriturasDirectas), QString::number(e.escriturasDirectas));
+                QCOMPARE(celda(f, M::col(ColumnaEstadistica::Lecturas) + k),
+                         QString::number(cuentas[k]));
+            QCOMPARE(celda(f, M::col(ColumnaEstadistica::Reemplazos)),
+                     QString::number(e.reemplazos));
+            QCOMPARE(celda(f, M::col(ColumnaEstadistica::EscriturasAlInferior)),
+                     QString::number(e.escriturasAlInferior));
+            QCOMPARE(celda(f, M::col(ColumnaEstadistica::EscriturasDirectas)),
+                     QString::number(e.escriturasDirectas));
             const bool cache = f < 3;
-            QCOMPARE(celda(f, M::Obligatorios),
+            QCOMPARE(celda(f, M::col(ColumnaEstadistica::Obligatorios)),
                      cache ? QString::number(e.fallosObligatorios) : QString());
-            QCOMPARE(celda(f, M::Capacidad),
+            QCOMPARE(celda(f, M::col(ColumnaEstadistica::Capacidad)),
                      cache ? QString::number(e.fallosCapacidad) : QString());
-            QCOMPARE(celda(f, M::Conflicto),
+            QCOMPARE(celda(f, M::col(ColumnaEstadistica::Conflicto)),
                      cache ? QString::number(e.fallosConflicto) : QString());
         }
     }
@@ -110,14 +115,14 @@ void EstadisticasTest::unArmadoVuelveACero() {
     procesar(QStringLiteral("Lectura a Cache Código"), QStringLiteral("1"));
     const QString mitad =
         QStringLiteral("50") + QLatin1Char(ventana_->sesion().separador()) + QStringLiteral("00 %");
-    QCOMPARE(celda(0, M::TasaAciertos), mitad);
-    QCOMPARE(celda(0, M::Lecturas), QStringLiteral("2"));
-    QCOMPARE(celda(1, M::TasaAciertos), QString());
+    QCOMPARE(celda(0, M::col(ColumnaEstadistica::TasaAciertos)), mitad);
+    QCOMPARE(celda(0, M::col(ColumnaEstadistica::Lecturas)), QStringLiteral("2"));
+    QCOMPARE(celda(1, M::col(ColumnaEstadistica::TasaAciertos)), QString());
     QCOMPARE(c<QLineEdit>(QStringLiteral("RPedidos"))->text(), QStringLiteral("2"));
 
     pulsar(QStringLiteral("BCodAplicar"));
-    QCOMPARE(celda(0, M::Lecturas), QStringLiteral("0"));
-    QCOMPARE(celda(0, M::TasaAciertos), QString());
+    QCOMPARE(celda(0, M::col(ColumnaEstadistica::Lecturas)), QStringLiteral("0"));
+    QCOMPARE(celda(0, M::col(ColumnaEstadistica::TasaAciertos)), QString());
 }
 
 // The eight results under the main page's captions, with its texts, after a request and after

@@ -116,21 +116,27 @@ void EventosTest::listaDelPedido() {
         const auto celda = [m, fila](int columna) {
             return m->index(fila, columna).data().toString();
         };
-        QCOMPARE(celda(TModeloEventos::Inicio), QString::number(linea().ciclosAntes(fila) + 1));
-        QCOMPARE(celda(TModeloEventos::Ciclos), QString::number(d.ciclos));
-        QCOMPARE(celda(TModeloEventos::Operacion), QString::fromStdString(d.operacion));
-        QCOMPARE(celda(TModeloEventos::Descripcion), QString::fromStdString(d.descripcion));
-        if (!niveles.contains(celda(TModeloEventos::Nivel)))
-            niveles << celda(TModeloEventos::Nivel);
+        QCOMPARE(celda(TModeloEventos::col(ColumnaEvento::Inicio)),
+                 QString::number(linea().ciclosAntes(fila) + 1));
+        QCOMPARE(celda(TModeloEventos::col(ColumnaEvento::Ciclos)), QString::number(d.ciclos));
+        QCOMPARE(celda(TModeloEventos::col(ColumnaEvento::Operacion)),
+                 QString::fromStdString(d.operacion));
+        QCOMPARE(celda(TModeloEventos::col(ColumnaEvento::Descripcion)),
+                 QString::fromStdString(d.descripcion));
+        if (!niveles.contains(celda(TModeloEventos::col(ColumnaEvento::Nivel))))
+            niveles << celda(TModeloEventos::col(ColumnaEvento::Nivel));
     }
-    QCOMPARE(m->index(0, TModeloEventos::Inicio).data().toString(), QStringLiteral("1"));
-    QCOMPARE(m->index(0, TModeloEventos::Solicitante).data().toString(), QStringLiteral("CPU"));
+    QCOMPARE(m->index(0, TModeloEventos::col(ColumnaEvento::Inicio)).data().toString(),
+             QStringLiteral("1"));
+    QCOMPARE(m->index(0, TModeloEventos::col(ColumnaEvento::Solicitante)).data().toString(),
+             QStringLiteral("CPU"));
     QCOMPARE(niveles, (QStringList{"Cache Código", "Cache L2", "RAM", "Disco"}));
     // The L2's requests come from the code cache, named with its accent too.
     bool pideCodigo = false;
     for (int fila = 0; fila < m->rowCount(); ++fila) {
-        pideCodigo = pideCodigo || m->index(fila, TModeloEventos::Solicitante).data() ==
-                                       QStringLiteral("Cache Código");
+        pideCodigo =
+            pideCodigo || m->index(fila, TModeloEventos::col(ColumnaEvento::Solicitante)).data() ==
+                              QStringLiteral("Cache Código");
     }
     QVERIFY(pideCodigo);
 }
@@ -204,7 +210,7 @@ void EventosTest::dobleClicLlevaAlEvento() {
     QCOMPARE(textoDe(c(QStringLiteral("ECA"))), QStringLiteral("1"));
 
     QSignalSpy pasos(ventana_.get(), &TForm1::pasoHecho);
-    dobleClic(evento, TModeloEventos::Nivel);
+    dobleClic(evento, TModeloEventos::col(ColumnaEvento::Nivel));
     QCOMPARE(pasos.count(), 1);
     compararVistas(vista(), pasando);
     QCOMPARE(ventana_->visualizador().recorrido().indiceEvento(), int64_t{evento});
@@ -291,16 +297,16 @@ void EventosTest::lineaDeMillonesDeEventos() {
 
     const int ultima = m->rowCount() - 1;
     const TDescriptor d = linea().evento(ultima);
-    QCOMPARE(m->index(ultima, TModeloEventos::Inicio).data().toString(),
+    QCOMPARE(m->index(ultima, TModeloEventos::col(ColumnaEvento::Inicio)).data().toString(),
              QString::number(linea().ciclosAntes(ultima) + 1));
-    QCOMPARE(m->index(ultima, TModeloEventos::Descripcion).data().toString(),
+    QCOMPARE(m->index(ultima, TModeloEventos::col(ColumnaEvento::Descripcion)).data().toString(),
              QString::fromStdString(d.descripcion));
     tabla()->scrollToBottom();
     QApplication::processEvents();
     const QModelIndex indice = m->index(ultima, 0);
     QVERIFY(tabla()->viewport()->rect().intersects(tabla()->visualRect(indice)));
 
-    dobleClic(ultima, TModeloEventos::Descripcion);
+    dobleClic(ultima, TModeloEventos::col(ColumnaEvento::Descripcion));
     QCOMPARE(textoDe(c(QStringLiteral("ECA"))), QString::number(linea().ciclosAntes(ultima) + 1));
     QCOMPARE(textoDe(c(QStringLiteral("Memo1"))), QString::fromStdString(d.descripcion));
     QCOMPARE(v->modelo().resaltado(), int64_t{ultima});
@@ -358,11 +364,14 @@ void EventosTest::causasDelEjemploDeConflictos() {
         QAbstractItemModel* m = tabla()->model();
         QStringList causas;
         for (int fila = 0; fila < m->rowCount(); ++fila) {
-            const QString causa = m->index(fila, TModeloEventos::Causa).data().toString();
+            const QString causa =
+                m->index(fila, TModeloEventos::col(ColumnaEvento::Causa)).data().toString();
             if (causa.isEmpty()) continue;
-            QCOMPARE(m->index(fila, TModeloEventos::Descripcion).data().toString(),
-                     QStringLiteral("Fallo: buscando ubicación para el bloque"));
-            if (m->index(fila, TModeloEventos::Nivel).data().toString() == "Cache Datos")
+            QCOMPARE(
+                m->index(fila, TModeloEventos::col(ColumnaEvento::Descripcion)).data().toString(),
+                QStringLiteral("Fallo: buscando ubicación para el bloque"));
+            if (m->index(fila, TModeloEventos::col(ColumnaEvento::Nivel)).data().toString() ==
+                "Cache Datos")
                 causas << causa;
         }
         QCOMPARE(causas.size(), 1);

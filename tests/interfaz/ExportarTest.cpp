@@ -104,14 +104,14 @@ void ExportarTest::eventosComoLosMuestraLaVentana() {
     QCOMPARE(filas.size(), static_cast<size_t>(m.rowCount()) + 1);
     // Every column but the causes of misses, which the window alone shows beside the events.
     RegistroCsv cabecera{"pedido"};
-    for (int columna = 0; columna < TModeloEventos::Causa; ++columna)
+    for (int columna = 0; columna < TModeloEventos::col(ColumnaEvento::Causa); ++columna)
         cabecera.push_back(
             m.headerData(columna, Qt::Horizontal).toString().toLower().toStdString());
     QCOMPARE(filas[0], cabecera);
     bool codigo = false;
     for (int fila = 0; fila < m.rowCount(); ++fila) {
         RegistroCsv esperada{"1"};
-        for (int columna = 0; columna < TModeloEventos::Causa; ++columna)
+        for (int columna = 0; columna < TModeloEventos::col(ColumnaEvento::Causa); ++columna)
             esperada.push_back(m.index(fila, columna).data().toString().toStdString());
         QCOMPARE(filas[static_cast<size_t>(fila) + 1], esperada);
         codigo = codigo || esperada[4] == "Cache Código";
@@ -162,24 +162,21 @@ void ExportarTest::estadisticasComoLasMuestraLaVentana() {
     QCOMPARE(filas.size(), size_t{1 + kCantNiveles + 1 + 1 + 11});
     // Each count the table shows is in the level's row, under the column of the same name.
     const TModeloEstadisticas& m = v->modelo();
-    const std::pair<TModeloEstadisticas::Columna, size_t> columnas[] = {
-        {TModeloEstadisticas::Lecturas, 2},
-        {TModeloEstadisticas::Escrituras, 3},
-        {TModeloEstadisticas::Aciertos, 4},
-        {TModeloEstadisticas::Fallos, 5},
-        {TModeloEstadisticas::Reemplazos, 6},
-        {TModeloEstadisticas::EscriturasAlInferior, 7},
-        {TModeloEstadisticas::EscriturasDirectas, 8},
-        {TModeloEstadisticas::Obligatorios, 9},
-        {TModeloEstadisticas::Capacidad, 10},
-        {TModeloEstadisticas::Conflicto, 11},
+    const std::pair<ColumnaEstadistica, size_t> columnas[] = {
+        {ColumnaEstadistica::Lecturas, 2},           {ColumnaEstadistica::Escrituras, 3},
+        {ColumnaEstadistica::Aciertos, 4},           {ColumnaEstadistica::Fallos, 5},
+        {ColumnaEstadistica::Reemplazos, 6},         {ColumnaEstadistica::EscriturasAlInferior, 7},
+        {ColumnaEstadistica::EscriturasDirectas, 8}, {ColumnaEstadistica::Obligatorios, 9},
+        {ColumnaEstadistica::Capacidad, 10},         {ColumnaEstadistica::Conflicto, 11},
     };
     for (int fila = 0; fila < m.rowCount(); ++fila) {
         const RegistroCsv& registro = filas[static_cast<size_t>(fila) + 1];
         QCOMPARE(registro.size(), size_t{12});
         QCOMPARE(registro[0], m.headerData(fila, Qt::Vertical).toString().toStdString());
         for (const auto& [columna, campo] : columnas)
-            QCOMPARE(registro[campo], m.index(fila, columna).data().toString().toStdString());
+            QCOMPARE(
+                registro[campo],
+                m.index(fila, TModeloEstadisticas::col(columna)).data().toString().toStdString());
     }
     QCOMPARE(filas[2][2], std::string("4"));  // the data cache's reads
     QCOMPARE(filas.back(), (RegistroCsv{"Pedidos procesados",

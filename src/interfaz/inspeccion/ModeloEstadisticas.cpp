@@ -7,8 +7,6 @@
 
 namespace piramide {
 
-static_assert(TModeloEstadisticas::kCantColumnas == kCantColumnasEstadisticas);
-
 TModeloEstadisticas::TModeloEstadisticas(const TSesion& sesion, QObject* padre)
     : QAbstractTableModel(padre), sesion_(sesion) {}
 
@@ -25,7 +23,7 @@ int TModeloEstadisticas::columnCount(const QModelIndex& padre) const {
 }
 
 QString TModeloEstadisticas::texto(Nivel nivel, Columna columna) const {
-    return aQt(textoEstadistica(sesion_, nivel, static_cast<ColumnaEstadistica>(columna)));
+    return aQt(textoEstadistica(sesion_, nivel, columna));
 }
 
 QVariant TModeloEstadisticas::data(const QModelIndex& indice, int rol) const {

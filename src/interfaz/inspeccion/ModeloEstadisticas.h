@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 
+#include "sesion/TablasInspeccion.h"
 #include "simulacion/Simulador.h"
 
 namespace piramide {
@@ -16,20 +17,10 @@ class TModeloEstadisticas final : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Columna {
-        Lecturas,
-        Escrituras,
-        Aciertos,
-        Fallos,
-        TasaAciertos,
-        Reemplazos,
-        EscriturasAlInferior,
-        EscriturasDirectas,
-        Obligatorios,
-        Capacidad,
-        Conflicto,
-        kCantColumnas
-    };
+    // The session's columns, in its order; col() gives a column's number in the model.
+    using Columna = ColumnaEstadistica;
+    static constexpr int kCantColumnas = kCantColumnasEstadisticas;
+    static constexpr int col(Columna c) { return static_cast<int>(c); }
 
     // The session outlives the model.
     explicit TModeloEstadisticas(const TSesion& sesion, QObject* padre = nullptr);

@@ -10,8 +10,6 @@
 
 namespace piramide {
 
-static_assert(TModeloEventos::kCantColumnas == kCantColumnasEventos);
-
 TModeloEventos::TModeloEventos(QObject* padre) : QAbstractTableModel(padre) {}
 
 void TModeloEventos::mostrar(std::shared_ptr<const TLineaTiempo> linea,
@@ -62,18 +60,20 @@ const std::vector<std::string>& TModeloEventos::fila(int64_t evento) const {
 QVariant TModeloEventos::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || linea_ == nullptr || indice.row() >= rowCount()) return {};
     const int64_t evento = indice.row();
+    if (indice.column() < 0 || indice.column() >= kCantColumnas) return {};
     const auto columna = static_cast<Columna>(indice.column());
+    const auto celda = static_cast<size_t>(indice.column());
     switch (rol) {
         case Qt::DisplayRole:
-            if (columna < 0 || columna >= kCantColumnas) return {};
-            return aQt(fila(evento)[static_cast<size_t>(columna)]);
+            return aQt(fila(evento)[celda]);
         case Qt::ToolTipRole:
             // A long text is cut in its cell; the whole text on hovering.
-            if (columna == Descripcion || (columna == Causa && !fila(evento)[Causa].empty()))
-                return aQt(fila(evento)[static_cast<size_t>(columna)]);
+            if (columna == Columna::Descripcion ||
+                (columna == Columna::Causa && !fila(evento)[celda].empty()))
+                return aQt(fila(evento)[celda]);
             return {};
         case Qt::TextAlignmentRole:
-            if (columna == Inicio || columna == Ciclos)
+            if (columna == Columna::Inicio || columna == Columna::Ciclos)
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         case Qt::BackgroundRole:

@@ -18,16 +18,10 @@ class TModeloEventos final : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Columna {
-        Inicio,
-        Ciclos,
-        Solicitante,
-        Nivel,
-        Operacion,
-        Descripcion,
-        Causa,
-        kCantColumnas
-    };
+    // The session's columns, in its order; col() gives a column's number in the model.
+    using Columna = ColumnaEvento;
+    static constexpr int kCantColumnas = kCantColumnasEventos;
+    static constexpr int col(Columna c) { return static_cast<int>(c); }
 
     explicit TModeloEventos(QObject* padre = nullptr);
 

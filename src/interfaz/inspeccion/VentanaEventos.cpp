@@ -45,12 +45,12 @@ TVentanaEventos::TVentanaEventos(TVentanaPrincipal& principal)
     prepararTablaDeFilas(*tabla_);
     QHeaderView* columnas = tabla_->horizontalHeader();
     columnas->setStretchLastSection(true);
-    columnas->resizeSection(TModeloEventos::Inicio, 90);
-    columnas->resizeSection(TModeloEventos::Ciclos, 60);
-    columnas->resizeSection(TModeloEventos::Solicitante, 100);
-    columnas->resizeSection(TModeloEventos::Nivel, 100);
-    columnas->resizeSection(TModeloEventos::Operacion, 80);
-    columnas->resizeSection(TModeloEventos::Descripcion, 360);
+    columnas->resizeSection(TModeloEventos::col(ColumnaEvento::Inicio), 90);
+    columnas->resizeSection(TModeloEventos::col(ColumnaEvento::Ciclos), 60);
+    columnas->resizeSection(TModeloEventos::col(ColumnaEvento::Solicitante), 100);
+    columnas->resizeSection(TModeloEventos::col(ColumnaEvento::Nivel), 100);
+    columnas->resizeSection(TModeloEventos::col(ColumnaEvento::Operacion), 80);
+    columnas->resizeSection(TModeloEventos::col(ColumnaEvento::Descripcion), 360);
     rotuloTabla->setBuddy(tabla_);
     tabla_->installEventFilter(this);
     marco->addWidget(tabla_, 1);
