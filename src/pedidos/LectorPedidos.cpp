@@ -30,6 +30,7 @@ bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinD
 // address, a Ctrl+Z) are left for the careful path, which gives every message.
 constexpr ptrdiff_t kLineaEnBloque = 16;  // bytes the line's reading may look at from its start
 constexpr ptrdiff_t kMaximaLinea = 14;    // bytes the longest line taken in place has, CRLF included
+static_assert(kMaximaLinea <= 16);
 
 // Digits to a number, eight bits per digit, the first one in the lowest byte: pairs, fours and
 // eights are combined in place, each by one multiplication. The pairs (juntarPares, of the digits
@@ -44,11 +45,12 @@ uint64_t valorDePares(uint64_t pares) {
 
 // The line starting at q, when it is a usual one: its request, and the start of the next line in
 // siguiente. q must have kLineaEnBloque readable bytes.
-bool lineaUsual(const unsigned char* q, TPedido& pedido, const unsigned char*& siguiente) {
+[[gnu::always_inline]] inline bool lineaUsual(const unsigned char* q, TPedido& pedido,
+                                              const unsigned char*& siguiente) {
     const unsigned tipo = q[0] - unsigned{'0'};
     if (tipo > 9) return false;
-    // The separator may be any byte that does not end the line.
-    if (q[1] - unsigned{'\n'} <= unsigned{kFinDeArchivo - '\n'} && terminaLinea(q[1])) return false;
+    // The separator may be any byte that does not end the line; it is usually a space.
+    if (q[1] != ' ' && terminaLinea(q[1])) return false;
     uint64_t bytes;
     std::memcpy(&bytes, q + 2, sizeof bytes);
     if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
@@ -64,7 +66,15 @@ bool lineaUsual(const unsigned char* q, TPedido& pedido, const unsigned char*& s
         // with zeros before them, they are the address's (no digit at all gives a zero).
         const auto bit = static_cast<unsigned>(std::countr_zero(noCifra));  // 8 * digits + 7
         direccion = valorDePares((juntarPares(t) << (bit ^ 63)) & kPares);
-        fin = q + 2 + bit / 8;
+        const size_t cifras = bit / 8;
+        // The usual end, a LF, straight from the digits' count: the next line's start is what
+        // the reading of each line waits for.
+        if (q[2 + cifras] == '\n') [[likely]] {
+            pedido = {static_cast<int32_t>(tipo), static_cast<int32_t>(direccion)};
+            siguiente = q + 3 + cifras;
+            return true;
+        }
+        fin = q + 2 + cifras;
     } else {
         // Eight digits, and a ninth and tenth; more are left for the careful path.
         direccion = valorDePares((juntarPares(t) >> 8) & kPares);
@@ -82,6 +92,25 @@ bool lineaUsual(const unsigned char* q, TPedido& pedido, const unsigned char*& s
     }
     pedido = {static_cast<int32_t>(tipo), static_cast<int32_t>(direccion)};
     return true;
+}
+
+// The usual lines from p on into [d, hasta), in stretches short enough that each line starts with
+// kLineaEnBloque bytes before fin, so each line costs one test of where it is: where the reading
+// stopped, at a line of another shape or near fin. Apart from its callers, so that its positions
+// and constants keep to registers.
+[[gnu::noinline]] const unsigned char* leerUsuales(const unsigned char* p,
+                                                   const unsigned char* fin, TPedido*& d,
+                                                   TPedido* hasta) {
+    TPedido* e = d;
+    while (e < hasta && fin - p >= kLineaEnBloque) {
+        // At most kMaximaLinea bytes a line: sixteen is a bound found with a shift.
+        const ptrdiff_t seguras = ((fin - p - kLineaEnBloque) >> 4) + 1;
+        TPedido* const tope = e + std::min(seguras, hasta - e);
+        while (e < tope && lineaUsual(p, *e, p)) ++e;
+        if (e < tope) break;
+    }
+    d = e;
+    return p;
 }
 
 }  // namespace
@@ -155,7 +184,18 @@ bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
     return true;
 }
 
-bool TLectorPedidos::siguiente(TPedido& pedido) { return leer({&pedido, 1}) == 1; }
+bool TLectorPedidos::siguiente(TPedido& pedido) {
+    // A usual line costs what it costs in a batch.
+    if (!error_ && enLineaUsual() && bloques_.fin - bloques_.p >= kLineaEnBloque) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bloques_.p);
+        if (lineaUsual(p, pedido, p)) {
+            bloques_.p = reinterpret_cast<const char*>(p);
+            ++numero_;
+            return true;
+        }
+    }
+    return leer({&pedido, 1}) == 1;
+}
 
 size_t TLectorPedidos::leer(std::span<TPedido> destino) {
     size_t n = 0;
@@ -166,21 +206,13 @@ size_t TLectorPedidos::leer(std::span<TPedido> destino) {
             saltarLF_ = false;
             bloques_.p += *bloques_.p == '\n';
         }
-        // The usual lines, whole in the block, in stretches short enough that each one starts
-        // with kLineaEnBloque bytes left: the positions stay in registers meanwhile and each line
-        // costs one test of where it is.
-        if (marcaRevisada_ && !saltarLF_ && largo_ == 0) {
-            const auto* p = reinterpret_cast<const unsigned char*>(bloques_.p);
-            const auto* const fin = reinterpret_cast<const unsigned char*>(bloques_.fin);
+        // The usual lines, whole in the block.
+        if (enLineaUsual()) {
             TPedido* const inicio = destino.data() + n;
             TPedido* d = inicio;
-            TPedido* const hasta = destino.data() + destino.size();
-            while (d < hasta && fin - p >= kLineaEnBloque) {
-                const ptrdiff_t seguras = (fin - p - kLineaEnBloque) / kMaximaLinea + 1;
-                TPedido* const tope = d + std::min(seguras, hasta - d);
-                while (d < tope && lineaUsual(p, *d, p)) ++d;
-                if (d < tope) break;
-            }
+            const auto* p = leerUsuales(reinterpret_cast<const unsigned char*>(bloques_.p),
+                                        reinterpret_cast<const unsigned char*>(bloques_.fin), d,
+                                        destino.data() + destino.size());
             bloques_.p = reinterpret_cast<const char*>(p);
             numero_ += d - inicio;
             n += static_cast<size_t>(d - inicio);
