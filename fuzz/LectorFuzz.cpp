@@ -2,7 +2,8 @@
 // cuts its input into blocks of any size and takes the usual line whole when it can; the model
 // below splits the text into lines first and reads each one byte by byte, so where the reader's
 // shortcuts and block edges go wrong the two differ. Both must give the same requests and the
-// same message, with every block size.
+// same message, with every block size, request by request and in batches.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,18 +95,24 @@ Lectura modelo(std::string_view texto) {
     return r;
 }
 
-Lectura conBloques(const std::string& bytes, size_t tamBloque) {
+// The reading in blocks of tamBloque bytes, lote requests at a time (one by siguiente when lote
+// is 0).
+Lectura conBloques(const std::string& bytes, size_t tamBloque, size_t lote) {
     std::istringstream entrada(bytes);
     TLectorPedidos lector(entrada, tamBloque);
     Lectura r;
     uint64_t antes = 0;
-    for (TPedido p; lector.siguiente(p);) {
-        r.pedidos.push_back(p);
+    std::vector<TPedido> pedidos(std::max<size_t>(lote, 1));
+    while (true) {
+        const size_t n = lote == 0 ? (lector.siguiente(pedidos[0]) ? 1 : 0) : lector.leer(pedidos);
+        r.pedidos.insert(r.pedidos.end(), pedidos.begin(),
+                         pedidos.begin() + static_cast<ptrdiff_t>(n));
         if (lector.bytesLeidos() < antes || lector.bytesLeidos() > bytes.size()) {
             std::fprintf(stderr, "bytes leídos fuera de orden\n");
             std::abort();
         }
         antes = lector.bytesLeidos();
+        if (n < pedidos.size()) break;
     }
     r.error = lector.error();
     TPedido otro;
@@ -124,10 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamanio) {
     // Blocks that cut every line, blocks around the whole-line path's 16 bytes, and one block.
     for (const size_t bloque : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{15}, size_t{16},
                                 size_t{17}, size_t{64}, tamanio + 1}) {
-        if (!iguales(conBloques(bytes, bloque), esperada)) {
-            std::fprintf(stderr, "el lector y el modelo difieren con bloques de %zu bytes\n",
-                         bloque);
-            std::abort();
+        for (const size_t lote : {size_t{0}, size_t{3}, size_t{1000}}) {
+            if (!iguales(conBloques(bytes, bloque, lote), esperada)) {
+                std::fprintf(stderr,
+                             "el lector y el modelo difieren con bloques de %zu bytes y lotes de "
+                             "%zu pedidos\n",
+                             bloque, lote);
+                std::abort();
+            }
         }
     }
     return 0;

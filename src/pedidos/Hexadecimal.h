@@ -31,18 +31,24 @@ inline int hexadecimalesDeOcho(uint64_t bytes, uint64_t& valor) {
     const uint64_t cifra = entre(bajo, '0', '9');
     const uint64_t letra = entre(bajo | 0x2020202020202020ull, 'a', 'f');  // either case
     const uint64_t otro = ~(cifra | letra) & alto;
-    const int n = otro == 0 ? 8 : std::countr_zero(otro) / 8;
-    if (n == 0) {
-        valor = 0;
-        return 0;
+    // A digit's low four bits are its value; a letter's, plus 9. Each byte then joins the one
+    // before it (the more significant digit): the pairs of the digits depend on no byte above
+    // them, so the other bytes are left out afterwards, by moving the pairs to the top bytes.
+    const uint64_t pares =
+        ((bytes & 0x0F0F0F0F0F0F0F0Full) + (letra >> 7) * 9) * (16 * 256 + 1);
+    constexpr uint64_t kPares = 0x00FF00FF00FF00FFull;
+    // Fours and eights, in place, by one multiplication each.
+    const auto valorDePares = [](uint64_t v) {
+        v = ((v * (256 * 65536 + 1)) >> 16) & 0x0000FFFF0000FFFFull;
+        return (v * ((uint64_t{65536} << 32) + 1)) >> 32;
+    };
+    if (otro == 0) {
+        valor = valorDePares((pares >> 8) & kPares);
+        return 8;
     }
-    // A digit's low four bits are its value; a letter's, plus 9.
-    uint64_t v = ((bytes & 0x0F0F0F0F0F0F0F0Full) + (letra >> 7) * 9) << (8 * (8 - n));
-    v = (v * 16 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-    v = (v * 256 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-    v = (v * 65536 + (v >> 32)) & 0x00000000FFFFFFFFull;
-    valor = v;
-    return n;
+    const auto bit = static_cast<unsigned>(std::countr_zero(otro));  // 8 * digits + 7
+    valor = valorDePares((pares << (bit ^ 63)) & kPares);             // no digit gives 0
+    return static_cast<int>(bit / 8);
 }
 
 inline uint64_t ochoBytes(const unsigned char* q) {

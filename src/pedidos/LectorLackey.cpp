@@ -24,9 +24,8 @@ TLectorLackey::TLectorLackey(std::istream& entrada, const TConversionBytes& conv
                              size_t tamBloque, std::string origen)
     : TLectorLineas(entrada, tamBloque, std::move(origen), conversion) {}
 
-void TLectorLackey::agregar(unsigned char letra, uint64_t direccion, std::span<TPedido> destino,
+void TLectorLackey::agregar(unsigned char letra, int32_t palabra, std::span<TPedido> destino,
                             size_t& n) {
-    const int32_t palabra = conversion_.palabra(direccion);
     const int32_t tipo = letra == 'I' ? 1 : letra == 'S' ? 3 : 2;
     destino[n++] = {tipo, palabra};
     if (letra != 'M') return;
@@ -75,7 +74,7 @@ bool TLectorLackey::interpretar(const TLinea& linea, std::span<TPedido> destino,
         rechazar(linea, motivo);
         return false;
     }
-    agregar(letra, direccion, destino, n);
+    agregar(letra, conversion_.palabra(direccion), destino, n);
     return true;
 }
 
@@ -91,6 +90,8 @@ size_t TLectorLackey::leer(std::span<TPedido> destino) {
         // size. A modify needs room for its two requests.
         if (const unsigned char* ultimo = finEnBloque()) {
             const unsigned char* q = inicioEnBloque();
+            // A copy of its own stays in registers: the requests' stores could change a member.
+            const TConversionBytes conversion = conversion_;
             int64_t lineas = 0;
             while (n + 1 < destino.size() && q <= ultimo) {
                 const unsigned char letra = letraDeAcceso(q, 3);
@@ -105,7 +106,7 @@ size_t TLectorLackey::leer(std::span<TPedido> destino) {
                 if ((*f != '\n' && *f != '\r') || f == tamanio) break;
                 q = trasElFin(f);
                 ++lineas;
-                agregar(letra, direccion, destino, n);
+                agregar(letra, conversion.palabra(direccion), destino, n);
             }
             avanzarEnBloque(q, lineas);
             if (n == destino.size()) break;

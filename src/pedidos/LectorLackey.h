@@ -22,8 +22,8 @@ class TLectorLackey final : public TLectorLineas {
     // A line taken whole: false when it is bad (error()). Its requests, none to two, go to
     // destino, or to pendiente_ past its end.
     bool interpretar(const TLinea& linea, std::span<TPedido> destino, size_t& n);
-    // The requests of an access of that letter at that byte address.
-    void agregar(unsigned char letra, uint64_t direccion, std::span<TPedido> destino, size_t& n);
+    // The requests of an access of that letter at that word address.
+    void agregar(unsigned char letra, int32_t palabra, std::span<TPedido> destino, size_t& n);
 
     std::optional<TPedido> pendiente_;  // a modify's store that did not fit in the last batch
 };

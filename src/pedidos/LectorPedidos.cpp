@@ -23,32 +23,94 @@ constexpr int64_t kMaximaDireccion = std::numeric_limits<int32_t>::max();
 bool esCifra(unsigned char c) { return c >= '0' && c <= '9'; }
 bool terminaLinea(unsigned char c) { return c == '\n' || c == '\r' || c == kFinDeArchivo; }
 
-// The leading decimal digits of q, at most ten, and their value. q must have 16 readable bytes.
-// The first eight bytes are tested and converted together, eight bits per digit, so the usual
-// address costs no branch per digit.
-int leerCifras(const unsigned char* q, int64_t& valor) {
+// The usual line read in place: the kind digit, a separator, up to ten address digits and LF, CR
+// or CRLF. The line is taken by eight bytes at a time, so the usual address costs no branch per
+// digit: its digits are found by testing the eight bytes after the separator together, and turned
+// into a number by three multiplications. Lines of any other shape (an empty one, a longer or bad
+// address, a Ctrl+Z) are left for the careful path, which gives every message.
+constexpr ptrdiff_t kLineaEnBloque = 16;  // bytes the line's reading may look at from its start
+constexpr ptrdiff_t kMaximaLinea = 14;    // bytes the longest line taken in place has, CRLF included
+static_assert(kMaximaLinea <= 16);
+
+// Digits to a number, eight bits per digit, the first one in the lowest byte: pairs, fours and
+// eights are combined in place, each by one multiplication. The pairs (juntarPares, of the digits
+// 0 .. 9 in each byte of t) hold at each byte the byte and ten times the one below it; the pairs
+// of even bytes, as masked by kPares, are the digits two by two.
+constexpr uint64_t kPares = 0x00FF00FF00FF00FFull;
+uint64_t juntarPares(uint64_t t) { return t * (10 * 256 + 1); }
+uint64_t valorDePares(uint64_t pares) {
+    pares = (pares * (100 * 65536 + 1)) >> 16;
+    return ((pares & 0x0000FFFF0000FFFFull) * (10000 * (uint64_t{1} << 32) + 1)) >> 32;
+}
+
+// The line starting at q, when it is a usual one: its request, and the start of the next line in
+// siguiente. q must have kLineaEnBloque readable bytes.
+[[gnu::always_inline]] inline bool lineaUsual(const unsigned char* q, TPedido& pedido,
+                                              const unsigned char*& siguiente) {
+    const unsigned tipo = q[0] - unsigned{'0'};
+    if (tipo > 9) return false;
+    // The separator may be any byte that does not end the line; it is usually a space.
+    if (q[1] != ' ' && terminaLinea(q[1])) return false;
     uint64_t bytes;
-    std::memcpy(&bytes, q, sizeof bytes);
+    std::memcpy(&bytes, q + 2, sizeof bytes);
     if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-    const uint64_t t = bytes ^ 0x3030303030303030ull;  // a digit becomes 0 .. 9
-    const uint64_t noCifra =
-        (t & 0xF0F0F0F0F0F0F0F0ull) |
-        (((t & 0x0F0F0F0F0F0F0F0Full) + 0x0606060606060606ull) & 0x1010101010101010ull);
-    const int cifras = noCifra == 0 ? 8 : std::countr_zero(noCifra) / 8;
-    uint64_t v = 0;
-    if (cifras > 0) {
-        // The digits to the top bytes, zeros before them, then pairs, fours and eights combined.
-        v = t << (8 * (8 - cifras));
-        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-        v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
+    // Each digit becomes 0 .. 9; the lowest byte that is no digit gets its top bit set in noCifra
+    // (it is either above '9', pushed to 0x80 or more by the addition, or below '0', borrowed
+    // from). Carries and borrows go only upwards, from that byte on.
+    const uint64_t t = bytes - 0x3030303030303030ull;
+    const uint64_t noCifra = ((bytes + 0x4646464646464646ull) | t) & 0x8080808080808080ull;
+    uint64_t direccion;
+    const unsigned char* fin;  // the byte after the address
+    if (noCifra != 0) [[likely]] {
+        // Up to seven digits. Their pairs depend on no byte above them: moved to the top bytes,
+        // with zeros before them, they are the address's (no digit at all gives a zero).
+        const auto bit = static_cast<unsigned>(std::countr_zero(noCifra));  // 8 * digits + 7
+        direccion = valorDePares((juntarPares(t) << (bit ^ 63)) & kPares);
+        const size_t cifras = bit / 8;
+        // The usual end, a LF, straight from the digits' count: the next line's start is what
+        // the reading of each line waits for.
+        if (q[2 + cifras] == '\n') [[likely]] {
+            pedido = {static_cast<int32_t>(tipo), static_cast<int32_t>(direccion)};
+            siguiente = q + 3 + cifras;
+            return true;
+        }
+        fin = q + 2 + cifras;
+    } else {
+        // Eight digits, and a ninth and tenth; more are left for the careful path.
+        direccion = valorDePares((juntarPares(t) >> 8) & kPares);
+        for (fin = q + 10; fin < q + 12 && esCifra(*fin); ++fin) {
+            direccion = direccion * 10 + (*fin - '0');
+        }
+        if (direccion > static_cast<uint64_t>(kMaximaDireccion)) return false;
     }
-    int n = cifras;
-    if (n == 8) {
-        for (; n < 10 && esCifra(q[n]); ++n) v = v * 10 + (q[n] - '0');
+    if (*fin == '\n') [[likely]] {
+        siguiente = fin + 1;
+    } else if (*fin == '\r') {
+        siguiente = fin + 1 + (fin[1] == '\n');
+    } else {
+        return false;
     }
-    valor = static_cast<int64_t>(v);
-    return n;
+    pedido = {static_cast<int32_t>(tipo), static_cast<int32_t>(direccion)};
+    return true;
+}
+
+// The usual lines from p on into [d, hasta), in stretches short enough that each line starts with
+// kLineaEnBloque bytes before fin, so each line costs one test of where it is: where the reading
+// stopped, at a line of another shape or near fin. Apart from its callers, so that its positions
+// and constants keep to registers.
+[[gnu::noinline]] const unsigned char* leerUsuales(const unsigned char* p,
+                                                   const unsigned char* fin, TPedido*& d,
+                                                   TPedido* hasta) {
+    TPedido* e = d;
+    while (e < hasta && fin - p >= kLineaEnBloque) {
+        // At most kMaximaLinea bytes a line: sixteen is a bound found with a shift.
+        const ptrdiff_t seguras = ((fin - p - kLineaEnBloque) >> 4) + 1;
+        TPedido* const tope = e + std::min(seguras, hasta - e);
+        while (e < tope && lineaUsual(p, *e, p)) ++e;
+        if (e < tope) break;
+    }
+    d = e;
+    return p;
 }
 
 }  // namespace
@@ -122,32 +184,38 @@ bool TLectorPedidos::cerrarLinea(TPedido& pedido) {
     return true;
 }
 
-bool TLectorPedidos::siguiente(TPedido& pedido) { return leer({&pedido, 1}) == 1; }
+bool TLectorPedidos::siguiente(TPedido& pedido) {
+    // A usual line costs what it costs in a batch.
+    if (!error_ && enLineaUsual() && bloques_.fin - bloques_.p >= kLineaEnBloque) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bloques_.p);
+        if (lineaUsual(p, pedido, p)) {
+            bloques_.p = reinterpret_cast<const char*>(p);
+            ++numero_;
+            return true;
+        }
+    }
+    return leer({&pedido, 1}) == 1;
+}
 
 size_t TLectorPedidos::leer(std::span<TPedido> destino) {
     size_t n = 0;
     if (error_) return 0;
     while (n < destino.size()) {
-        // The usual lines, whole in the block: digit, separator, up to ten digits, LF, CR or
-        // CRLF. The block's position stays in a register meanwhile.
-        if (marcaRevisada_ && !saltarLF_ && largo_ == 0) {
-            const char* p = bloques_.p;
-            const char* const fin = bloques_.fin;
-            int64_t numero = numero_;
-            while (n < destino.size() && fin - p >= 16) {
-                const auto* q = reinterpret_cast<const unsigned char*>(p);
-                if (!esCifra(q[0]) || terminaLinea(q[1])) break;
-                int64_t direccion = 0;
-                const int cifras = 2 + leerCifras(q + 2, direccion);
-                const unsigned char final = q[cifras];
-                if ((final != '\n' && final != '\r') || direccion > kMaximaDireccion) break;
-                ++numero;
-                destino[n++] = {q[0] - '0', static_cast<int32_t>(direccion)};
-                // At most 13 bytes were read: the one after the end is still in the block.
-                p += cifras + 1 + (final == '\r' && q[cifras + 1] == '\n');
-            }
-            bloques_.p = p;
-            numero_ = numero;
+        // A LF right after a CR ends the line the careful path took last.
+        if (saltarLF_ && bloques_.p != bloques_.fin) {
+            saltarLF_ = false;
+            bloques_.p += *bloques_.p == '\n';
+        }
+        // The usual lines, whole in the block.
+        if (enLineaUsual()) {
+            TPedido* const inicio = destino.data() + n;
+            TPedido* d = inicio;
+            const auto* p = leerUsuales(reinterpret_cast<const unsigned char*>(bloques_.p),
+                                        reinterpret_cast<const unsigned char*>(bloques_.fin), d,
+                                        destino.data() + destino.size());
+            bloques_.p = reinterpret_cast<const char*>(p);
+            numero_ += d - inicio;
+            n += static_cast<size_t>(d - inicio);
             if (n == destino.size()) break;
         }
         if (!leerLento(destino[n])) break;

@@ -44,6 +44,9 @@ class TLectorPedidos final : public TLectorTraza {
     enum class Motivo : uint8_t { Ninguno, Tipo, Cifras, Excede };
 
     bool cargar();
+    // Whether the next line may be read in place: the stream's start was looked at, and no line
+    // or line end is half read.
+    bool enLineaUsual() const { return marcaRevisada_ && !saltarLF_ && largo_ == 0; }
     void agregar(unsigned char c);
     // Skips a byte order mark at the stream's start; bytes that begin one and turn out not to be
     // go to the first line.

@@ -31,15 +31,19 @@ std::string texto(const TPedido& p) {
     return std::to_string(p.tipo) + " " + std::to_string(p.direccion);
 }
 
-Lectura conBloques(const std::string& bytes, size_t tamBloque) {
+// The reading of bytes in blocks of tamBloque bytes, taking lote requests at a time.
+Lectura conBloques(const std::string& bytes, size_t tamBloque, size_t lote = 1) {
     std::istringstream entrada(bytes);
     TLectorPedidos lector(entrada, tamBloque);
     Lectura r;
     uint64_t antes = 0;
-    for (TPedido p; lector.siguiente(p);) {
-        r.pedidos.push_back(texto(p));
+    std::vector<TPedido> pedidos(lote);
+    while (true) {
+        const size_t n = lector.leer(pedidos);
+        for (size_t i = 0; i < n; ++i) r.pedidos.push_back(texto(pedidos[i]));
         EXPECT_GE(lector.bytesLeidos(), antes);
         antes = lector.bytesLeidos();
+        if (n < lote) break;
     }
     r.error = lector.error();
     // Once stopped it stays stopped.
@@ -63,16 +67,23 @@ const std::string kRelleno = "\n9 1\n9 2\n9 3\n9 4\n9 5\n";
 
 TEST_P(LectorPedidos, LeeLoEsperadoConCualquierBloque) {
     const Caso& c = GetParam();
-    for (size_t bloque : kBloques) {
-        EXPECT_EQ(conBloques(c.bytes, bloque), c.esperada) << "bloque " << bloque;
+    // One request at a time, and many: a batch ends a stretch of lines read in place.
+    for (size_t lote : {1, 3, 1000}) {
+        for (size_t bloque : kBloques) {
+            EXPECT_EQ(conBloques(c.bytes, bloque, lote), c.esperada)
+                << "bloque " << bloque << ", lote " << lote;
+        }
     }
     // A stop (a bad line, a Ctrl+Z) leaves the following lines unread.
     Lectura seguida = c.esperada;
     if (!seguida.error && c.bytes.find('\x1a') == std::string::npos) {
         for (const char* p : {"9 1", "9 2", "9 3", "9 4", "9 5"}) seguida.pedidos.push_back(p);
     }
-    for (size_t bloque : kBloques) {
-        EXPECT_EQ(conBloques(c.bytes + kRelleno, bloque), seguida) << "seguido, bloque " << bloque;
+    for (size_t lote : {1, 3, 1000}) {
+        for (size_t bloque : kBloques) {
+            EXPECT_EQ(conBloques(c.bytes + kRelleno, bloque, lote), seguida)
+                << "seguido, bloque " << bloque << ", lote " << lote;
+        }
     }
 }
 
@@ -117,6 +128,33 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"CerosALaIzquierda", "1 0000000000000000042\n", leidos({"1 42"})},
         Caso{"DiezCifras", "1 1234567890\n2 0999999999\r\n",
              leidos({"1 1234567890", "2 999999999"})},
+        // Every length of address with every line end: the whole-line path takes up to seven
+        // digits, eight, and nine or ten apart.
+        Caso{"CadaLargo",
+             "1 \n2 1\r3 12\r\n4 123\n5 1234\r6 12345\r\n7 123456\n8 1234567\r9 12345678\r\n"
+             "0 123456789\n1 1234567890\r2 0000000\r\n3 00000000\n4 000000000\r5 0000000000\r\n",
+             leidos({"1 0", "2 1", "3 12", "4 123", "5 1234", "6 12345", "7 123456", "8 1234567",
+                     "9 12345678", "0 123456789", "1 1234567890", "2 0", "3 0", "4 0", "5 0"})},
+        // The separator may be a digit, and a LF, CR or Ctrl+Z may follow the kind.
+        Caso{"SeparadorCifra", "1234\n29\n3012345678\n", leidos({"1 34", "2 0", "3 12345678"})},
+        Caso{"OchoCifrasYLetra", "1 12345678a\n", {{}, mala(1, "1 12345678a", kSoloCifras)}},
+        Caso{"NueveCifrasYLetra", "1 123456789a\n", {{}, mala(1, "1 123456789a", kSoloCifras)}},
+        Caso{"DiezCifrasYLetra", "1 1234567890a\n", {{}, mala(1, "1 1234567890a", kSoloCifras)}},
+        Caso{"OnceCifras", "1 12345678901\n", {{}, mala(1, "1 12345678901", kExcede)}},
+        Caso{"OnceCifrasConCero", "1 01234567890\r\n", leidos({"1 1234567890"})},
+        Caso{"DiezCifrasExcedenConCRLF", "1 9999999999\r\n", {{}, mala(1, "1 9999999999", kExcede)}},
+        Caso{"CtrlZEntreCifras",
+             "1 12\x1a"
+             "34\n",
+             leidos({"1 12"})},
+        Caso{"CtrlZTrasOchoCifras",
+             "1 12345678\x1a"
+             "9\n",
+             leidos({"1 12345678"})},
+        Caso{"CtrlZTrasLaLinea",
+             "1 5\n\x1a"
+             "1 6\n",
+             leidos({"1 5"})},
         Caso{"MaximaDireccion", "1 2147483647\n", leidos({"1 2147483647"})},
         Caso{"DireccionExcede", "1 2147483648\n", {{}, mala(1, "1 2147483648", kExcede)}},
         // The first fault is the one reported.
@@ -260,6 +298,41 @@ TEST(LectorPedidosAlAzar, LeeLosPedidosConQueSeEscribioElArchivo) {
                                   ? std::uniform_int_distribution<size_t>(1, 40)(azar)
                                   : size_t{1} << 20;
         ASSERT_EQ(conBloques(a.bytes, bloque), a.esperada) << ronda;
+    }
+}
+
+// A line of each shape, good or bad, starting at every place before a block's end so that the
+// end cuts it anywhere, read in batches: the same as a reading byte by byte (blocks of one byte
+// never hold a whole line), which has no path of its own for the usual line. A bad line after
+// them shows the count of lines.
+TEST(LectorPedidosBordes, UnaLineaCortadaPorElFinDelBloqueSeLeeIgual) {
+    const std::vector<std::string> lineas = {
+        "1 5", "2 1234567", "0 12345678", "3 123456789", "1 2147483647", "1 2147483648",
+        "2 9999999999", "1 00000000000005", "2 ", "2", "1 12a", "1 1234567:", "1 12345678/",
+        "x 1", "1\t42", "1\x1a"
+        "2",
+        "1 12\xb9"
+        "4",
+        std::string("3 7\0", 4), "1 " + std::string(120, '4')};
+    for (const std::string& linea : lineas) {
+        for (const char* fin : {"\n", "\r", "\r\n"}) {
+            for (size_t antes = 0; antes < 24; ++antes) {
+                // A first line of antes bytes with its end: empty, the kind alone, or padded
+                // with leading zeros.
+                std::string bytes = antes == 0   ? ""
+                                    : antes == 1 ? "\n"
+                                    : antes == 2 ? "9\n"
+                                                 : "9 " + std::string(antes - 3, '0') + "\n";
+                for (int i = 0; i < 3; ++i) bytes += linea + fin;
+                // A bad line after them tells the lines were counted right.
+                bytes += "x" + kRelleno;
+                const Lectura esperada = conBloques(bytes, 1);
+                for (size_t bloque : {size_t{24}, size_t{33}}) {
+                    EXPECT_EQ(conBloques(bytes, bloque, 1000), esperada)
+                        << testing::PrintToString(bytes) << ", bloque " << bloque;
+                }
+            }
+        }
     }
 }
 

@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"DinDireccionDe64Bits", Formato::Din,
              "0 " + k64Bits + "\n0 0x" + k64Bits + "\n0 000000" + k64Bits + "\n",
              leidos({"2 807", "2 807", "2 807"})},
+        // Every length of address, letters of both cases: the in-place path reads eight digits
+        // at a time.
+        Caso{"DinCadaLargo", Formato::Din,
+             "0 1\n0 12\n0 123\n0 1234\n0 12345\n0 123456\n0 1234567\n0 12345678\n0 123456789\n"
+             "0 123456789a\n0 123456789aB\n0 123456789aBc\n0 123456789aBcD\n"
+             "0 123456789aBcDe\n0 123456789aBcDeF\n0 123456789aBcDeF0\n",
+             leidos({"2 0", "2 9", "2 145", "2 330", "2 282", "2 523", "2 371", "2 948", "2 172",
+                     "2 765", "2 245", "2 934", "2 950", "2 215", "2 447", "2 160"})},
         Caso{"DinDireccionMuyLarga",
              Formato::Din,
              "0 4\n0 1" + k64Bits + "\n",
