@@ -1,6 +1,8 @@
 // A sweep against single runs of each of its points: same configuration, same requests, same seed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -27,9 +29,11 @@ class BarridoCli : public ConArchivo, public ::testing::WithParamInterface<bool>
   protected:
     void SetUp() override {
         ConArchivo::SetUp();
-        // A parameterised test's name holds '/': the file goes straight in the temporary folder.
+        // A parameterised test's name holds '/': the file goes straight in the temporary folder,
+        // named by the process too, as several builds may run the test at once.
         const std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string plano = "piramide-cli-barrido-" + nombre + ".txt";
+        std::string plano =
+            "piramide-cli-barrido-" + std::to_string(getpid()) + "-" + nombre + ".txt";
         std::replace(plano.begin(), plano.end(), '/', '-');
         ruta_ = (std::filesystem::temp_directory_path() / plano).string();
         std::string traza;
