@@ -30,9 +30,9 @@ int64_t TMapeoDirecto::OcupacionMaxima(int64_t cantLineas) {
 }
 
 TMapeo TMapeoDirecto::Mapear(int32_t direccion) const {
-    const int32_t bloque = divisorBloque_.Cociente(direccion);
+    const TLineaBloque l = LineaDe(direccion);
     // The tag is the whole block number, so lines never share a tag.
-    return TMapeo{bloque, bloque, 0, divisorLineas_.Resto(bloque), 1};
+    return TMapeo{l.bloque, l.bloque, 0, l.linea, 1};
 }
 
 int32_t TMapeoDirecto::BuscarNodo(const TMapeo& mapeo) const {
@@ -49,10 +49,15 @@ TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const
     return TUbicacion{agregado, std::nullopt};
 }
 
-// After the lookup and the placement, which they inline.
-TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
+// Everything they call is inlined into them (the mapping, the lookup, the placement), so a miss,
+// which the counting path cannot answer in its loop, costs as little as a hit.
+[[gnu::flatten]] TInforme TMapeoDirecto::Leer(int32_t direccion) {
+    return LeerEn(*this, direccion);
+}
 
-TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
+[[gnu::flatten]] TInforme TMapeoDirecto::Escribir(int32_t direccion) {
+    return EscribirEn(*this, direccion);
+}
 
 std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion(SinEdad);

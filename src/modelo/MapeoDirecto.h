@@ -46,8 +46,18 @@ class TMapeoDirecto final : public TStrategyOrganize {
 
   private:
     friend class TStrategyOrganize;
-    // The node of the resident block of direccion (0 or more), or -1.
-    int32_t NodoResidente(int32_t direccion) const {
+    // The block number and the line of direccion: a shift and a mask where the block size and
+    // the line count are powers of two, the divisors otherwise (and for a negative address, which
+    // they divide truncating toward zero).
+    struct TLineaBloque {
+        int32_t bloque;
+        int32_t linea;
+    };
+    TLineaBloque LineaDe(int32_t direccion) const {
+        if (direccion < 0) {
+            const int32_t bloque = divisorBloque_.Cociente(direccion);
+            return {bloque, divisorLineas_.Resto(bloque)};
+        }
         const auto d = static_cast<uint32_t>(direccion);
         const uint32_t bloque = desplazamientoBloque_ >= 0
                                     ? d >> desplazamientoBloque_
@@ -56,10 +66,13 @@ class TMapeoDirecto final : public TStrategyOrganize {
             mascaraLineas_ != 0 || cantLineas_ == 1
                 ? bloque & mascaraLineas_
                 : static_cast<uint32_t>(divisorLineas_.Resto(static_cast<int32_t>(bloque)));
-        const int32_t nodo = porLinea_.Buscar(linea);
-        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == static_cast<int32_t>(bloque)
-                   ? nodo
-                   : -1;
+        return {static_cast<int32_t>(bloque), static_cast<int32_t>(linea)};
+    }
+    // The node of the resident block of direccion, or -1.
+    int32_t NodoResidente(int32_t direccion) const {
+        const TLineaBloque l = LineaDe(direccion);
+        const int32_t nodo = porLinea_.Buscar(l.linea);
+        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == l.bloque ? nodo : -1;
     }
     int32_t BuscarNodo(const TMapeo& mapeo) const;
     // Inlined into the read and the write: every miss of a direct-mapped cache places.

@@ -140,10 +140,6 @@ std::vector<TBloque> TRAM::paginasResidentes() const {
     return paginas_.EnOrdenDeUbicacion([this](int32_t) { return &recencia_; });
 }
 
-int32_t TRAM::NumeroPagina(int32_t direccion) const { return divisorPagina_.Cociente(direccion); }
-
-int32_t TRAM::BuscarPagina(int32_t pagina) const { return porPagina_.Buscar(pagina); }
-
 int32_t TRAM::UbicarPagina(int32_t direccion, TInforme& informe) {
     const TBloque nueva(direccion, NumeroPagina(direccion), 0, 0);
     if (paginas_.cantidad() == cantPaginas_) {
@@ -168,10 +164,6 @@ int32_t TRAM::UbicarPagina(int32_t direccion, TInforme& informe) {
 // at a distinct access: the oldest page, the one the table-order rule picks, is alone at the head
 // of the recency order, and a one-page table gives its only page either way.
 int32_t TRAM::ElegirPaginaVictima() const { return recencia_.antiguo >= 0 ? recencia_.antiguo : 0; }
-
-void TRAM::ActualizarEdades(int32_t nodo) { paginas_.Usar(recencia_, nodo); }
-
-void TRAM::MarcarModificada(int32_t nodo) { paginas_.bloque(nodo).modificado = 1; }
 
 int32_t TRAM::RegistrarFallo(TInforme& informe, int32_t direccion) {
     informe.acierto = 0;

@@ -89,7 +89,7 @@ template <class Destino>
 void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int32_t direccion) {
     TCache& cache = codigo ? *cacheCodigo_ : *cacheDatos_;
     const Nivel nivel = codigo ? Nivel::CacheCodigo : Nivel::CacheDatos;
-    const TInforme informe = cache.Leer(direccion);
+    const TInforme informe = leerCache(cache, codigo ? directoCodigo_ : directoDatos_, direccion);
     contar(nivel, informe, direccion, false);
 
     Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura, lugarDe(informe, direccion));
@@ -120,7 +120,7 @@ int64_t TSimulador::ciclosAciertoN1(const TCache& cache) {
 
 template <class Destino>
 void TSimulador::escribirN1(Destino& destino, int32_t direccion) {
-    const TInforme informe = cacheDatos_->Escribir(direccion);
+    const TInforme informe = escribirCache(*cacheDatos_, directoDatos_, direccion);
     contar(Nivel::CacheDatos, informe, direccion, true);
     EstadisticasNivel& e = de(Nivel::CacheDatos);
 
@@ -175,7 +175,7 @@ int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
 
 template <class Destino>
 void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solicitante) {
-    const TInforme informe = cacheL2_->Leer(direccion);
+    const TInforme informe = leerCache(*cacheL2_, directoL2_, direccion);
     ++accesosL2_;
     contar(Nivel::CacheL2, informe, direccion, false);
 
@@ -221,7 +221,7 @@ TSimulador::TPalabrasN2 TSimulador::palabrasN2De(const TCache& l2) {
 
 template <class Destino>
 void TSimulador::escribirN2(Destino& destino, int32_t direccion) {
-    const TInforme informe = cacheL2_->Escribir(direccion);
+    const TInforme informe = escribirCache(*cacheL2_, directoL2_, direccion);
     ++accesosL2_;
     contar(Nivel::CacheL2, informe, direccion, true);
     EstadisticasNivel& e = de(Nivel::CacheL2);
