@@ -20,7 +20,9 @@ TMapeoDirecto::TMapeoDirecto(int32_t tamBloque, int32_t cantLineas)
                                 : -1),
       mascaraLineas_(std::has_single_bit(static_cast<uint32_t>(cantLineas))
                          ? static_cast<uint32_t>(cantLineas) - 1
-                         : 0) {
+                         : 0),
+      potencias_(desplazamientoBloque_ >= 0 &&
+                 std::has_single_bit(static_cast<uint32_t>(cantLineas))) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
