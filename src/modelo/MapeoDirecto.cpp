@@ -46,18 +46,24 @@ TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const
     const TBloque nuevo(direccion, mapeo.etiqueta, mapeo.linea, 0);
     const int32_t nodo = porLinea_.Buscar(mapeo.linea);
     if (nodo >= 0) return TUbicacion{nodo, residentes_.Reemplazar(nodo, nuevo)};
+    return TUbicacion{Agregar(nuevo), std::nullopt};
+}
+
+// A line's first block: once per line, so out of the way of the lookups and the replacements.
+[[gnu::noinline]] int32_t TMapeoDirecto::Agregar(const TBloque& nuevo) {
     const int32_t agregado = residentes_.Agregar(nuevo);
-    porLinea_.Poner(mapeo.linea, agregado);
-    return TUbicacion{agregado, std::nullopt};
+    porLinea_.Poner(nuevo.linea, agregado);
+    return agregado;
 }
 
 // Everything they call is inlined into them (the mapping, the lookup, the placement), so a miss,
-// which the counting path cannot answer in its loop, costs as little as a hit.
-[[gnu::flatten]] TInforme TMapeoDirecto::Leer(int32_t direccion) {
+// which the counting path cannot answer in its loop, costs little; they stay out of line, so the
+// engine's counting body (TSimulador::SimularPedidoCuenta) holds no copy of the record's steps.
+[[gnu::flatten, gnu::noinline]] TInforme TMapeoDirecto::Leer(int32_t direccion) {
     return LeerEn(*this, direccion);
 }
 
-[[gnu::flatten]] TInforme TMapeoDirecto::Escribir(int32_t direccion) {
+[[gnu::flatten, gnu::noinline]] TInforme TMapeoDirecto::Escribir(int32_t direccion) {
     return EscribirEn(*this, direccion);
 }
 

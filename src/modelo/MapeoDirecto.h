@@ -70,6 +70,7 @@ class TMapeoDirecto final : public TStrategyOrganize {
     int32_t BuscarNodo(const TMapeo& mapeo) const;
     // Inlined into the read and the write: every miss of a direct-mapped cache places.
     [[gnu::always_inline]] inline TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    int32_t Agregar(const TBloque& nuevo);  // a new node for nuevo, in its line
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t) {}  // nothing ages
     TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }

@@ -109,8 +109,9 @@ void TSimulador::contarTestigos() {
     }
 }
 
-void TSimulador::atestiguar(Nivel nivel, EstadisticasNivel& e, const TInforme& informe,
-                            int32_t direccion, bool escritura) {
+[[gnu::noinline]] void TSimulador::atestiguar(Nivel nivel, EstadisticasNivel& e,
+                                              const TInforme& informe, int32_t direccion,
+                                              bool escritura) {
     if (TObservadorAccesos* o = observadores_[static_cast<size_t>(nivel)]) {
         o->Acceso(direccion, escritura);
     }
@@ -138,7 +139,10 @@ TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
     return conRegistro([&](TLineaTiempo& linea) { pedido(linea, tipo, direccion); });
 }
 
-TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
+// The whole counted request in one body: every level's step is inlined into it, but for what
+// happens seldom (a page miss, a write-back's phases, a level's watchers, an organisation reached
+// through its virtual call), which stays out of line so the body stays small.
+[[gnu::flatten]] TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
     TCuentaCiclos cuenta;
     olvidarCambios();
     if (!causas_.empty()) causas_.clear();

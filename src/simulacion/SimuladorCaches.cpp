@@ -30,14 +30,15 @@ void volcarPorPiezas(Fases<Destino>& fases, int32_t v, int64_t piezas, Descripci
 
 // First level: word by word, each composed text after the first ending with a space.
 template <class Destino>
-void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
+[[gnu::noinline]] void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
     volcarPorPiezas(fases, v, tamBloque, D::PalabraAActualizar, D::PalabraYEnviandoAActualizarN1,
                     D::PalabraAActualizarN1);
 }
 
 // L2: the pieces sent down follow the RAM's bus; a part costs v cycles whatever its size.
 template <class Destino>
-void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const TRAM& ram) {
+[[gnu::noinline]] void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque,
+                                      const TRAM& ram) {
     if (ram.tipoRAM() == TipoRAM::BusMasAncho && ram.anchoBus() == BusRAM::UnBloque) {
         fases.agregar(D::LeyendoBloqueAActualizar, kAccionTrabajo, v);
     } else if (ram.tipoRAM() == TipoRAM::BusMasAncho) {
@@ -52,8 +53,8 @@ void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const T
 // The words of an L2 block read going up, hecho cycles of the first one spent already (the
 // reception's, after a hit).
 template <class Destino>
-void palabrasN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, int32_t hecho,
-                int32_t ciclosBusqueda) {
+[[gnu::noinline]] void palabrasN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque,
+                                  int32_t hecho, int32_t ciclosBusqueda) {
     if (tamBloque > 1) {
         if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
         fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
@@ -166,7 +167,8 @@ int64_t TSimulador::ciclosEscrituraAciertoN1(const TCache& cache) {
     return cuenta.ciclos();
 }
 
-int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
+// Inlined into one body, as SimularPedidoCuenta is.
+[[gnu::flatten]] int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
     ++de(Nivel::CacheDatos).escriturasDirectas;
     TCuentaCiclos cuenta;
     escribirN2(cuenta, direccion);

@@ -124,9 +124,11 @@ bool TSimulador::presenteN3(TCuentaCiclos& cuenta, int32_t direccion, bool escri
     return true;
 }
 
-// The page table, and on a miss the page from the disk, the modified victim written back first.
+// The page table, and on a miss the page from the disk, the modified victim written back first;
+// out of line, as every seldom step of the counting path.
 template <class Destino>
-void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases, const TInforme& informe) {
+[[gnu::noinline]] void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases,
+                                               const TInforme& informe) {
     accederTabla(fases, informe);
     if (informe.acierto == 1) return;
     fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
