@@ -83,7 +83,7 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     directoCodigo_ = dynamic_cast<TMapeoDirecto*>(&cacheCodigo_->organizacion());
     directoDatos_ = dynamic_cast<TMapeoDirecto*>(&cacheDatos_->organizacion());
     directoL2_ = dynamic_cast<TMapeoDirecto*>(&cacheL2_->organizacion());
-    contarTestigos();
+    fijarTestigos();
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
     ciclosEscrituraAciertoDatos_ = ciclosEscrituraAciertoN1(*cacheDatos_);
@@ -100,10 +100,10 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
 void TSimulador::observar(Nivel cache, TObservadorAccesos* observador) {
     if (!esCache(cache)) throw std::invalid_argument("Solo se observan los accesos de una cache");
     observadores_[static_cast<size_t>(cache)] = observador;
-    contarTestigos();
+    fijarTestigos();
 }
 
-void TSimulador::contarTestigos() {
+void TSimulador::fijarTestigos() {
     for (size_t i = 0; i < kCantCaches; ++i) {
         testigos_[i] = observadores_[i] != nullptr || clasificaciones_[i] != nullptr;
     }

@@ -210,7 +210,7 @@ class TSimulador {
     void atestiguar(Nivel nivel, EstadisticasNivel& e, const TInforme& informe, int32_t direccion,
                     bool escritura);
     // Whether each cache has an observer or a classification: after an assembly and observar.
-    void contarTestigos();
+    void fijarTestigos();
     // A cache's read and write on its organisation, called directly where it is direct-mapped
     // (directo, fixed at assembly), through the cache otherwise.
     static TInforme leerCache(TCache& cache, TMapeoDirecto* directo, int32_t direccion) {
