@@ -20,7 +20,9 @@ TMapeoDirecto::TMapeoDirecto(int32_t tamBloque, int32_t cantLineas)
                                 : -1),
       mascaraLineas_(std::has_single_bit(static_cast<uint32_t>(cantLineas))
                          ? static_cast<uint32_t>(cantLineas) - 1
-                         : 0) {
+                         : 0),
+      potencias_(desplazamientoBloque_ >= 0 &&
+                 std::has_single_bit(static_cast<uint32_t>(cantLineas))) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
@@ -30,9 +32,9 @@ int64_t TMapeoDirecto::OcupacionMaxima(int64_t cantLineas) {
 }
 
 TMapeo TMapeoDirecto::Mapear(int32_t direccion) const {
-    const int32_t bloque = divisorBloque_.Cociente(direccion);
+    const TLineaBloque l = LineaDe(direccion);
     // The tag is the whole block number, so lines never share a tag.
-    return TMapeo{bloque, bloque, 0, divisorLineas_.Resto(bloque), 1};
+    return TMapeo{l.bloque, l.bloque, 0, l.linea, 1};
 }
 
 int32_t TMapeoDirecto::BuscarNodo(const TMapeo& mapeo) const {
@@ -44,15 +46,26 @@ TStrategyOrganize::TUbicacion TMapeoDirecto::UbicarNodo(int32_t direccion, const
     const TBloque nuevo(direccion, mapeo.etiqueta, mapeo.linea, 0);
     const int32_t nodo = porLinea_.Buscar(mapeo.linea);
     if (nodo >= 0) return TUbicacion{nodo, residentes_.Reemplazar(nodo, nuevo)};
-    const int32_t agregado = residentes_.Agregar(nuevo);
-    porLinea_.Poner(mapeo.linea, agregado);
-    return TUbicacion{agregado, std::nullopt};
+    return TUbicacion{Agregar(nuevo), std::nullopt};
 }
 
-// After the lookup and the placement, which they inline.
-TInforme TMapeoDirecto::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
+// A line's first block: once per line, so out of the way of the lookups and the replacements.
+[[gnu::noinline]] int32_t TMapeoDirecto::Agregar(const TBloque& nuevo) {
+    const int32_t agregado = residentes_.Agregar(nuevo);
+    porLinea_.Poner(nuevo.linea, agregado);
+    return agregado;
+}
 
-TInforme TMapeoDirecto::Escribir(int32_t direccion) { return EscribirEn(*this, direccion); }
+// Everything they call is inlined into them (the mapping, the lookup, the placement), so a miss,
+// which the counting path cannot answer in its loop, costs little; they stay out of line, so the
+// engine's counting body (TSimulador::SimularPedidoCuenta) holds no copy of the record's steps.
+[[gnu::flatten, gnu::noinline]] TInforme TMapeoDirecto::Leer(int32_t direccion) {
+    return LeerEn(*this, direccion);
+}
+
+[[gnu::flatten, gnu::noinline]] TInforme TMapeoDirecto::Escribir(int32_t direccion) {
+    return EscribirEn(*this, direccion);
+}
 
 std::vector<TBloque> TMapeoDirecto::bloquesResidentes() const {
     return residentes_.EnOrdenDeUbicacion(SinEdad);

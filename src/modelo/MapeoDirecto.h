@@ -46,24 +46,31 @@ class TMapeoDirecto final : public TStrategyOrganize {
 
   private:
     friend class TStrategyOrganize;
-    // The node of the resident block of direccion (0 or more), or -1.
+    // The block number and the line of direccion: a shift and a mask where the block size and
+    // the line count are powers of two, the divisors otherwise (and for a negative address, which
+    // they divide truncating toward zero, as the shift would not).
+    struct TLineaBloque {
+        int32_t bloque;
+        int32_t linea;
+    };
+    TLineaBloque LineaDe(int32_t direccion) const {
+        if (potencias_ && direccion >= 0) {
+            const uint32_t bloque = static_cast<uint32_t>(direccion) >> desplazamientoBloque_;
+            return {static_cast<int32_t>(bloque), static_cast<int32_t>(bloque & mascaraLineas_)};
+        }
+        const int32_t bloque = divisorBloque_.Cociente(direccion);
+        return {bloque, divisorLineas_.Resto(bloque)};
+    }
+    // The node of the resident block of direccion, or -1.
     int32_t NodoResidente(int32_t direccion) const {
-        const auto d = static_cast<uint32_t>(direccion);
-        const uint32_t bloque = desplazamientoBloque_ >= 0
-                                    ? d >> desplazamientoBloque_
-                                    : static_cast<uint32_t>(divisorBloque_.Cociente(direccion));
-        const uint32_t linea =
-            mascaraLineas_ != 0 || cantLineas_ == 1
-                ? bloque & mascaraLineas_
-                : static_cast<uint32_t>(divisorLineas_.Resto(static_cast<int32_t>(bloque)));
-        const int32_t nodo = porLinea_.Buscar(linea);
-        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == static_cast<int32_t>(bloque)
-                   ? nodo
-                   : -1;
+        const TLineaBloque l = LineaDe(direccion);
+        const int32_t nodo = porLinea_.Buscar(l.linea);
+        return nodo >= 0 && residentes_.bloque(nodo).etiqueta == l.bloque ? nodo : -1;
     }
     int32_t BuscarNodo(const TMapeo& mapeo) const;
     // Inlined into the read and the write: every miss of a direct-mapped cache places.
     [[gnu::always_inline]] inline TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    int32_t Agregar(const TBloque& nuevo);  // a new node for nuevo, in its line
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t) {}  // nothing ages
     TBloque ConEdad(const TMapeo&, int32_t nodo) const { return residentes_.bloque(nodo); }
@@ -73,6 +80,7 @@ class TMapeoDirecto final : public TStrategyOrganize {
     TDivisor divisorLineas_;
     int desplazamientoBloque_;  // log2 of the block size, or -1 when it is no power of two
     uint32_t mascaraLineas_;    // lines - 1 when they are a power of two, else 0
+    bool potencias_;            // the block size and the line count are powers of two
 };
 
 }  // namespace piramide

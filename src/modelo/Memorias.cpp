@@ -19,9 +19,15 @@ TCache::~TCache() = default;
 TCache::TCache(TCache&&) noexcept = default;
 TCache& TCache::operator=(TCache&&) noexcept = default;
 
-TInforme TCache::Leer(int32_t direccion) { return organizacion_->Leer(direccion); }
+// Out of line, as every seldom step of the counting path (see TSimulador::SimularPedidoCuenta):
+// the organisation is reached through its virtual call.
+[[gnu::noinline]] TInforme TCache::Leer(int32_t direccion) {
+    return organizacion_->Leer(direccion);
+}
 
-TInforme TCache::Escribir(int32_t direccion) { return organizacion_->Escribir(direccion); }
+[[gnu::noinline]] TInforme TCache::Escribir(int32_t direccion) {
+    return organizacion_->Escribir(direccion);
+}
 
 int32_t TCache::PenalizacionFallo() const { return sum32(mul32(velocidad(), tamBloque()), 1); }
 
@@ -78,14 +84,16 @@ TRAM::TRAM(const DefinicionRAM& definicion, int32_t tamBloqueCache)
     }
 }
 
-TInforme TRAM::Leer(int32_t direccion) {
+// Out of line: the counting path takes them only when the page is missing (AccederSiPresente
+// answers the rest), and the record of changes, the fetch of a page, likewise.
+[[gnu::noinline]] TInforme TRAM::Leer(int32_t direccion) {
     TInforme informe;
     Acceder(direccion, informe);
     informe.ciclosLectura = ciclosLectura_;
     return informe;
 }
 
-TInforme TRAM::Escribir(int32_t direccion) {
+[[gnu::noinline]] TInforme TRAM::Escribir(int32_t direccion) {
     TInforme informe;
     const int32_t nodo = Acceder(direccion, informe);
     informe.ciclosEscritura = ciclosEscritura_;
@@ -121,7 +129,8 @@ int32_t TRAM::Acceder(int32_t direccion, TInforme& informe) {
     return nodo;
 }
 
-void TRAM::Anotar(TipoCambio tipo, int32_t nodo, TBloque pagina, uint8_t modificadoAntes) {
+[[gnu::noinline]] void TRAM::Anotar(TipoCambio tipo, int32_t nodo, TBloque pagina,
+                                    uint8_t modificadoAntes) {
     pagina.linea = nodo;
     cambios_->push_back(TCambio{tipo, 0, nodo, pagina, modificadoAntes});
 }
@@ -139,10 +148,6 @@ int32_t TRAM::PenalizacionFallo() const { return sum32(ciclosLectura_, 4); }
 std::vector<TBloque> TRAM::paginasResidentes() const {
     return paginas_.EnOrdenDeUbicacion([this](int32_t) { return &recencia_; });
 }
-
-int32_t TRAM::NumeroPagina(int32_t direccion) const { return divisorPagina_.Cociente(direccion); }
-
-int32_t TRAM::BuscarPagina(int32_t pagina) const { return porPagina_.Buscar(pagina); }
 
 int32_t TRAM::UbicarPagina(int32_t direccion, TInforme& informe) {
     const TBloque nueva(direccion, NumeroPagina(direccion), 0, 0);
@@ -169,11 +174,7 @@ int32_t TRAM::UbicarPagina(int32_t direccion, TInforme& informe) {
 // of the recency order, and a one-page table gives its only page either way.
 int32_t TRAM::ElegirPaginaVictima() const { return recencia_.antiguo >= 0 ? recencia_.antiguo : 0; }
 
-void TRAM::ActualizarEdades(int32_t nodo) { paginas_.Usar(recencia_, nodo); }
-
-void TRAM::MarcarModificada(int32_t nodo) { paginas_.bloque(nodo).modificado = 1; }
-
-int32_t TRAM::RegistrarFallo(TInforme& informe, int32_t direccion) {
+[[gnu::noinline]] int32_t TRAM::RegistrarFallo(TInforme& informe, int32_t direccion) {
     informe.acierto = 0;
     informe.ciclosFallo = 1;
     return UbicarPagina(direccion, informe);

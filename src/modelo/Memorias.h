@@ -66,6 +66,17 @@ class TRAM {
     // access of the memory.
     TInforme InformeAcierto(bool escritura) const;
     int32_t PenalizacionFallo() const;  // read cycles + 4
+    // The counting path's access: when the page of direccion is resident and no record is
+    // attached, what Leer (escritura false) or Escribir does to it, whose report is then
+    // InformeAcierto's, and true; otherwise false, and no change.
+    bool AccederSiPresente(int32_t direccion, bool escritura) {
+        if (cambios_) return false;
+        const int32_t nodo = BuscarPagina(NumeroPagina(direccion));
+        if (nodo < 0) return false;
+        ActualizarEdades(nodo);
+        if (escritura) MarcarModificada(nodo);
+        return true;
+    }
 
     int32_t tamanio() const { return tamanio_; }
     int32_t tamBloqueVirtual() const { return tamBloqueVirtual_; }
@@ -87,7 +98,7 @@ class TRAM {
     std::optional<TBloque> Marco(int32_t marco) const;
     // The frame that holds page pagina, or -1.
     int32_t MarcoDePagina(int32_t pagina) const { return BuscarPagina(pagina); }
-    int32_t NumeroPagina(int32_t direccion) const;
+    int32_t NumeroPagina(int32_t direccion) const { return divisorPagina_.Cociente(direccion); }
     // While a record is attached, every access appends its steps to it; nullptr detaches it.
     void RegistrarCambios(TCambios* cambios) { cambios_ = cambios; }
 
@@ -98,12 +109,13 @@ class TRAM {
     // Finds or places the page of direccion and uses it: the lookup and miss fields of informe,
     // and the page's node.
     int32_t Acceder(int32_t direccion, TInforme& informe);
-    int32_t BuscarPagina(int32_t pagina) const;  // its node, or -1
+    int32_t BuscarPagina(int32_t pagina) const { return porPagina_.Buscar(pagina); }  // or -1
     // Places the page of direccion; its node. An evicted page goes to informe.
     int32_t UbicarPagina(int32_t direccion, TInforme& informe);
     int32_t ElegirPaginaVictima() const;  // the least recently used page's node
-    void ActualizarEdades(int32_t nodo);  // nodo's page was the one accessed
-    void MarcarModificada(int32_t nodo);
+    // nodo's page was the one accessed.
+    void ActualizarEdades(int32_t nodo) { paginas_.Usar(recencia_, nodo); }
+    void MarcarModificada(int32_t nodo) { paginas_.bloque(nodo).modificado = 1; }
     int32_t RegistrarFallo(TInforme& informe, int32_t direccion);
     void Anotar(TipoCambio tipo, int32_t nodo, TBloque pagina, uint8_t modificadoAntes = 0);
 

@@ -82,6 +82,8 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     cambiosPendientes_ = false;
     directoCodigo_ = dynamic_cast<TMapeoDirecto*>(&cacheCodigo_->organizacion());
     directoDatos_ = dynamic_cast<TMapeoDirecto*>(&cacheDatos_->organizacion());
+    directoL2_ = dynamic_cast<TMapeoDirecto*>(&cacheL2_->organizacion());
+    fijarTestigos();
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
     ciclosEscrituraAciertoDatos_ = ciclosEscrituraAciertoN1(*cacheDatos_);
@@ -98,6 +100,24 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
 void TSimulador::observar(Nivel cache, TObservadorAccesos* observador) {
     if (!esCache(cache)) throw std::invalid_argument("Solo se observan los accesos de una cache");
     observadores_[static_cast<size_t>(cache)] = observador;
+    fijarTestigos();
+}
+
+void TSimulador::fijarTestigos() {
+    for (size_t i = 0; i < kCantCaches; ++i) {
+        testigos_[i] = observadores_[i] != nullptr || clasificaciones_[i] != nullptr;
+    }
+}
+
+[[gnu::noinline]] void TSimulador::atestiguar(Nivel nivel, EstadisticasNivel& e,
+                                              const TInforme& informe, int32_t direccion,
+                                              bool escritura) {
+    if (TObservadorAccesos* o = observadores_[static_cast<size_t>(nivel)]) {
+        o->Acceso(direccion, escritura);
+    }
+    if (TClasificacionFallos* c = clasificaciones_[static_cast<size_t>(nivel)].get()) {
+        clasificar(nivel, e, *c, informe, direccion, escritura);
+    }
 }
 
 template <class Destino>
@@ -119,7 +139,10 @@ TLineaTiempo TSimulador::SimularPedido(int32_t tipo, int32_t direccion) {
     return conRegistro([&](TLineaTiempo& linea) { pedido(linea, tipo, direccion); });
 }
 
-TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
+// The whole counted request in one body: every level's step is inlined into it, but for what
+// happens seldom (a page miss, a write-back's phases, a level's watchers, an organisation reached
+// through its virtual call), which stays out of line so the body stays small.
+[[gnu::flatten]] TCuentaCiclos TSimulador::SimularPedidoCuenta(int32_t tipo, int32_t direccion) {
     TCuentaCiclos cuenta;
     olvidarCambios();
     if (!causas_.empty()) causas_.clear();

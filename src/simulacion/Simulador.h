@@ -194,20 +194,30 @@ class TSimulador {
     void escribirN4(Destino& destino, int32_t direccion);
 
     // One access of a level, right after its Leer or Escribir. Defined here: every access of
-    // the batch path runs it.
+    // the batch path runs it; what a cache's observer or classification is told, only while it
+    // has one, out of line.
     void contar(Nivel nivel, const TInforme& informe, int32_t direccion, bool escritura) {
         EstadisticasNivel& e = de(nivel);
         ++e.accesos;
         ++(escritura ? e.escrituras : e.lecturas);
         ++(informe.acierto == 1 ? e.aciertos : e.fallos);
         e.reemplazos += informe.reemplazo;
-        if (!esCache(nivel)) return;
-        if (TObservadorAccesos* o = observadores_[static_cast<size_t>(nivel)]) {
-            o->Acceso(direccion, escritura);
+        if (esCache(nivel) && testigos_[static_cast<size_t>(nivel)]) {
+            atestiguar(nivel, e, informe, direccion, escritura);
         }
-        if (TClasificacionFallos* c = clasificaciones_[static_cast<size_t>(nivel)].get()) {
-            clasificar(nivel, e, *c, informe, direccion, escritura);
-        }
+    }
+    // The access told to the cache's observer, and its miss to the classification.
+    void atestiguar(Nivel nivel, EstadisticasNivel& e, const TInforme& informe, int32_t direccion,
+                    bool escritura);
+    // Whether each cache has an observer or a classification: after an assembly and observar.
+    void fijarTestigos();
+    // A cache's read and write on its organisation, called directly where it is direct-mapped
+    // (directo, fixed at assembly), through the cache otherwise.
+    static TInforme leerCache(TCache& cache, TMapeoDirecto* directo, int32_t direccion) {
+        return directo != nullptr ? directo->Leer(direccion) : cache.Leer(direccion);
+    }
+    static TInforme escribirCache(TCache& cache, TMapeoDirecto* directo, int32_t direccion) {
+        return directo != nullptr ? directo->Escribir(direccion) : cache.Escribir(direccion);
     }
     // The kind of a cache access's miss into its level's counts, and its cause into causas_.
     void clasificar(Nivel nivel, EstadisticasNivel& e, TClasificacionFallos& clasificacion,
@@ -241,11 +251,13 @@ class TSimulador {
         TCuentaCiclos enEscritura;
     };
     static TPaginaPresente paginaPresenteDe(const TRAM& ram);
+    // A counted main-memory access whose page is resident, with its counts and those cycles;
+    // false, and nothing done, when it is not.
+    bool presenteN3(TCuentaCiclos& cuenta, int32_t direccion, bool escritura);
     // The cache's organisation when ContarPedidos may answer its hits: direct-mapped, and no
     // classification or observer of its accesses.
     TMapeoDirecto* directoSinTestigos(Nivel cache, TMapeoDirecto* directo) const {
-        const auto i = static_cast<size_t>(cache);
-        return clasificaciones_[i] == nullptr && observadores_[i] == nullptr ? directo : nullptr;
+        return testigos_[static_cast<size_t>(cache)] ? nullptr : directo;
     }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
@@ -292,10 +304,12 @@ class TSimulador {
     std::array<std::unique_ptr<TRegistroCausas>, kCantCaches> causasNivel_;
     std::vector<TCausaFallo> causas_;
     std::array<TObservadorAccesos*, kCantCaches> observadores_{};  // by Nivel; null: nobody
-    // The first-level caches' organisations when direct-mapped (null otherwise), the cycles of a
+    std::array<bool, kCantCaches> testigos_{};  // by Nivel: an observer or a classification
+    // The caches' organisations when direct-mapped (null otherwise), the cycles of a
     // read hit of each and of a data write hit: fixed at assembly.
     TMapeoDirecto* directoCodigo_ = nullptr;
     TMapeoDirecto* directoDatos_ = nullptr;
+    TMapeoDirecto* directoL2_ = nullptr;
     int64_t ciclosAciertoCodigo_ = 0;
     int64_t ciclosAciertoDatos_ = 0;
     int64_t ciclosEscrituraAciertoDatos_ = 0;

@@ -30,14 +30,15 @@ void volcarPorPiezas(Fases<Destino>& fases, int32_t v, int64_t piezas, Descripci
 
 // First level: word by word, each composed text after the first ending with a space.
 template <class Destino>
-void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
+[[gnu::noinline]] void volcarBloqueN1(Fases<Destino>& fases, int32_t v, int32_t tamBloque) {
     volcarPorPiezas(fases, v, tamBloque, D::PalabraAActualizar, D::PalabraYEnviandoAActualizarN1,
                     D::PalabraAActualizarN1);
 }
 
 // L2: the pieces sent down follow the RAM's bus; a part costs v cycles whatever its size.
 template <class Destino>
-void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const TRAM& ram) {
+[[gnu::noinline]] void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque,
+                                      const TRAM& ram) {
     if (ram.tipoRAM() == TipoRAM::BusMasAncho && ram.anchoBus() == BusRAM::UnBloque) {
         fases.agregar(D::LeyendoBloqueAActualizar, kAccionTrabajo, v);
     } else if (ram.tipoRAM() == TipoRAM::BusMasAncho) {
@@ -52,8 +53,8 @@ void volcarBloqueN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, const T
 // The words of an L2 block read going up, hecho cycles of the first one spent already (the
 // reception's, after a hit).
 template <class Destino>
-void palabrasN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque, int32_t hecho,
-                int32_t ciclosBusqueda) {
+[[gnu::noinline]] void palabrasN2(Fases<Destino>& fases, int32_t v, int32_t tamBloque,
+                                  int32_t hecho, int32_t ciclosBusqueda) {
     if (tamBloque > 1) {
         if (hecho < v) fases.agregar(D::LeyendoPalabra, kAccionTrabajo, sum32(v, -hecho), 1);
         fases.agregar(D::LeyendoYEnviandoPalabra, kAccionTrabajaYEnvia, 1, 2, 1);
@@ -89,7 +90,7 @@ template <class Destino>
 void TSimulador::leerN1(Destino& destino, bool codigo, CodigoNombre nombre, int32_t direccion) {
     TCache& cache = codigo ? *cacheCodigo_ : *cacheDatos_;
     const Nivel nivel = codigo ? Nivel::CacheCodigo : Nivel::CacheDatos;
-    const TInforme informe = cache.Leer(direccion);
+    const TInforme informe = leerCache(cache, codigo ? directoCodigo_ : directoDatos_, direccion);
     contar(nivel, informe, direccion, false);
 
     Fases fases(destino, kCodigoCPU, nombre, kCodigoLectura, lugarDe(informe, direccion));
@@ -120,7 +121,7 @@ int64_t TSimulador::ciclosAciertoN1(const TCache& cache) {
 
 template <class Destino>
 void TSimulador::escribirN1(Destino& destino, int32_t direccion) {
-    const TInforme informe = cacheDatos_->Escribir(direccion);
+    const TInforme informe = escribirCache(*cacheDatos_, directoDatos_, direccion);
     contar(Nivel::CacheDatos, informe, direccion, true);
     EstadisticasNivel& e = de(Nivel::CacheDatos);
 
@@ -166,7 +167,8 @@ int64_t TSimulador::ciclosEscrituraAciertoN1(const TCache& cache) {
     return cuenta.ciclos();
 }
 
-int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
+// Inlined into one body, as SimularPedidoCuenta is.
+[[gnu::flatten]] int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
     ++de(Nivel::CacheDatos).escriturasDirectas;
     TCuentaCiclos cuenta;
     escribirN2(cuenta, direccion);
@@ -175,7 +177,7 @@ int64_t TSimulador::escrituraDirectaN2(int32_t direccion) {
 
 template <class Destino>
 void TSimulador::leerN2(Destino& destino, int32_t direccion, CodigoNombre solicitante) {
-    const TInforme informe = cacheL2_->Leer(direccion);
+    const TInforme informe = leerCache(*cacheL2_, directoL2_, direccion);
     ++accesosL2_;
     contar(Nivel::CacheL2, informe, direccion, false);
 
@@ -221,7 +223,7 @@ TSimulador::TPalabrasN2 TSimulador::palabrasN2De(const TCache& l2) {
 
 template <class Destino>
 void TSimulador::escribirN2(Destino& destino, int32_t direccion) {
-    const TInforme informe = cacheL2_->Escribir(direccion);
+    const TInforme informe = escribirCache(*cacheL2_, directoL2_, direccion);
     ++accesosL2_;
     contar(Nivel::CacheL2, informe, direccion, true);
     EstadisticasNivel& e = de(Nivel::CacheL2);

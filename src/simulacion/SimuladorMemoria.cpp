@@ -115,9 +115,20 @@ TSimulador::TPaginaPresente TSimulador::paginaPresenteDe(const TRAM& ram) {
     return p;
 }
 
-// The page table, and on a miss the page from the disk, the modified victim written back first.
+bool TSimulador::presenteN3(TCuentaCiclos& cuenta, int32_t direccion, bool escritura) {
+    if (!ram_->AccederSiPresente(direccion, escritura)) return false;
+    ++accesosRAM_;
+    contar(Nivel::RAM, escritura ? paginaPresente_.escritura : paginaPresente_.lectura, direccion,
+           escritura);
+    cuenta.sumar(escritura ? paginaPresente_.enEscritura : paginaPresente_.enLectura);
+    return true;
+}
+
+// The page table, and on a miss the page from the disk, the modified victim written back first;
+// out of line, as every seldom step of the counting path.
 template <class Destino>
-void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases, const TInforme& informe) {
+[[gnu::noinline]] void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases,
+                                               const TInforme& informe) {
     accederTabla(fases, informe);
     if (informe.acierto == 1) return;
     fases.agregar(D::Fallo, kAccionTrabajo, informe.ciclosFallo);
@@ -134,6 +145,9 @@ void TSimulador::traerPagina(Destino& destino, Fases<Destino>& fases, const TInf
 
 template <class Destino>
 void TSimulador::leerN3(Destino& destino, int32_t direccion) {
+    if constexpr (std::is_same_v<Destino, TCuentaCiclos>) {
+        if (presenteN3(destino, direccion, false)) return;
+    }
     const TInforme informe = ram_->Leer(direccion);
     ++accesosRAM_;
     contar(Nivel::RAM, informe, direccion, false);
@@ -151,6 +165,9 @@ void TSimulador::leerN3(Destino& destino, int32_t direccion) {
 
 template <class Destino>
 void TSimulador::escribirN3(Destino& destino, int32_t direccion) {
+    if constexpr (std::is_same_v<Destino, TCuentaCiclos>) {
+        if (presenteN3(destino, direccion, true)) return;
+    }
     const TInforme informe = ram_->Escribir(direccion);
     ++accesosRAM_;
     contar(Nivel::RAM, informe, direccion, true);

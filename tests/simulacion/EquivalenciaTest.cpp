@@ -6,11 +6,13 @@
 // (tests/referencia), over the configurations the pages accept.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <random>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JerarquiasAlAzar.h"
@@ -272,18 +274,28 @@ void esperarMismosContadores(const TSimulador& a, const TSimulador& b) {
     }
 }
 
+// Every access a cache's observer is told, in order.
+struct Observados : TObservadorAccesos {
+    std::vector<std::pair<int32_t, bool>> vistos;
+    void Acceso(int32_t direccion, bool escritura) override {
+        vistos.emplace_back(direccion, escritura);
+    }
+};
+
 // ContarPedidos over random hierarchies (direct-mapped caches of 3 and 6 lines among them, whose
 // line is a remainder and not a mask, and whose data cache takes each pair of write policies in
-// turn) and streams that come back to recent addresses, in pieces of random length, some
-// addresses outside the range: the same as each request counted alone, and as each request's
-// timeline, with the misses classified or not.
+// turn, with a direct-mapped L2 of 5 lines taking each pair too, half of the time; now and then
+// an observer on a first-level cache) and streams that come back to recent addresses, in pieces
+// of random length, some addresses outside the range: the same as each request counted alone,
+// and as each request's timeline, with the misses classified or not; the observers told the same
+// accesses.
 TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
     struct Pedido {
         int32_t tipo;
         int32_t direccion;
     };
     Azaroso azar(11);
-    for (int configuracion = 0; configuracion < 40; ++configuracion) {
+    for (int configuracion = 0; configuracion < 48; ++configuracion) {
         DefinicionJerarquia d = jerarquiaAlAzar(azar);
         if (configuracion % 4 == 1) {
             d.cacheCodigo.tipo = Organizacion::MapeoDirecto;
@@ -295,12 +307,30 @@ TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
                 politicas % 2 == 0 ? EscrituraAcierto::Directa : EscrituraAcierto::Postescritura;
             d.cacheDatos.escritFallo =
                 politicas / 2 == 0 ? EscrituraFallo::NoUbicacion : EscrituraFallo::Ubicacion;
+            if (configuracion % 8 == 1) {
+                const int deL2 = configuracion / 8 % 4;
+                d.cacheL2.tipo = Organizacion::MapeoDirecto;
+                d.cacheL2.tamanio = 5 * d.cacheL2.tamBloque;
+                d.cacheL2.escritAcierto =
+                    deL2 % 2 == 0 ? EscrituraAcierto::Directa : EscrituraAcierto::Postescritura;
+                d.cacheL2.escritFallo =
+                    deL2 / 2 == 0 ? EscrituraFallo::NoUbicacion : EscrituraFallo::Ubicacion;
+            }
         }
         const bool clasificar = configuracion % 3 == 2;
+        // Watched: the code cache, the data cache or neither.
+        const int observada = configuracion % 5 == 3 ? configuracion / 5 % 2 : -1;
         SCOPED_TRACE("configuración " + std::to_string(configuracion));
         TSimulador uno(d, clasificar);
         TSimulador lineas(d, clasificar);
         TSimulador tramos(d, clasificar);
+        std::array<Observados, 3> vistos;
+        if (observada >= 0) {
+            const Nivel nivel = observada == 0 ? Nivel::CacheCodigo : Nivel::CacheDatos;
+            uno.observar(nivel, &vistos[0]);
+            lineas.observar(nivel, &vistos[1]);
+            tramos.observar(nivel, &vistos[2]);
+        }
         const int32_t rango = uno.rangoDirecciones();
         const int32_t alcance = std::min(rango, 4 * d.ram.tamanio);
         std::vector<Pedido> pedidos;
@@ -340,6 +370,13 @@ TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
         }
         esperarMismosContadores(uno, tramos);
         esperarMismosContadores(lineas, tramos);
+        EXPECT_EQ(vistos[0].vistos, vistos[2].vistos);
+        EXPECT_EQ(vistos[1].vistos, vistos[2].vistos);
+        if (observada >= 0) {
+            EXPECT_EQ(static_cast<int64_t>(vistos[2].vistos.size()),
+                      tramos.estadisticas(observada == 0 ? Nivel::CacheCodigo : Nivel::CacheDatos)
+                          .accesos);
+        }
         EXPECT_EQ(contenido(uno.cacheCodigo().bloquesResidentes()),
                   contenido(tramos.cacheCodigo().bloquesResidentes()));
         EXPECT_EQ(contenido(uno.cacheDatos().bloquesResidentes()),
