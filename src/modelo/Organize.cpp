@@ -50,6 +50,7 @@ TInforme TStrategyOrganize::InformeAciertoEscritura() const {
 void TStrategyOrganize::AsignarReemplazo(std::unique_ptr<TStrategyReplace> reemplazo) {
     if (!reemplazo) throw std::invalid_argument("Falta la política de reemplazo.");
     reemplazo_ = std::move(reemplazo);
+    ReemplazoAsignado();
 }
 
 void TStrategyOrganize::AsignarEscritAcierto(std::unique_ptr<TEscritAcierto> escritAcierto) {

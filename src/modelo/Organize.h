@@ -123,6 +123,9 @@ class TStrategyOrganize {
     }
 
     TStrategyReplace* politicaReemplazo() { return reemplazo_.get(); }
+    // Called once a replacement policy is attached, so that the organisation may keep what it
+    // needs of it at hand.
+    virtual void ReemplazoAsignado() {}
     bool registraCambios() const { return cambios_ != nullptr; }
     void Anotar(TipoCambio tipo, const TBloque& bloque, uint8_t modificadoAntes = 0) {
         cambios_->push_back(TCambio{tipo, bloque.conjunto, bloque.linea, bloque, modificadoAntes});

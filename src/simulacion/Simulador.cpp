@@ -82,6 +82,8 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     cambiosPendientes_ = false;
     directoCodigo_ = dynamic_cast<TMapeoDirecto*>(&cacheCodigo_->organizacion());
     directoDatos_ = dynamic_cast<TMapeoDirecto*>(&cacheDatos_->organizacion());
+    conjuntosCodigo_ = dynamic_cast<TAsociativoConjuntos*>(&cacheCodigo_->organizacion());
+    conjuntosDatos_ = dynamic_cast<TAsociativoConjuntos*>(&cacheDatos_->organizacion());
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);
     ciclosEscrituraAciertoDatos_ = ciclosEscrituraAciertoN1(*cacheDatos_);

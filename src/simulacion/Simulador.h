@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modelo/Definiciones.h"
+#include "modelo/AsociativoConjuntos.h"
 #include "modelo/Informes.h"
 #include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
@@ -126,8 +127,9 @@ class TSimulador {
     // address is outside the range: how many were counted. A first-level read or write that hits
     // a direct-mapped cache whose accesses nobody classifies or observes is answered here, by the
     // cache's line index (TMapeoDirecto::Reside, EscribirSiReside) and the hit cycles fixed at
-    // assembly, a write the policy passes down going on to L2 through the engine; every other
-    // request takes the engine.
+    // assembly, a write the policy passes down going on to L2 through the engine; so is one that
+    // hits such a set-associative cache (TAsociativoConjuntos::LeerSiReside, EscribirSiReside,
+    // which age its set as the access does); every other request takes the engine.
     template <class Pedido>
     size_t ContarPedidos(std::span<const Pedido> pedidos);
     double frecuenciaL2() const;   // accesosL2 / cantPedidos; 0 before any request
@@ -247,6 +249,12 @@ class TSimulador {
         const auto i = static_cast<size_t>(cache);
         return clasificaciones_[i] == nullptr && observadores_[i] == nullptr ? directo : nullptr;
     }
+    // The same for a set-associative one.
+    TAsociativoConjuntos* conjuntosSinTestigos(Nivel cache,
+                                               TAsociativoConjuntos* conjuntos) const {
+        const auto i = static_cast<size_t>(cache);
+        return clasificaciones_[i] == nullptr && observadores_[i] == nullptr ? conjuntos : nullptr;
+    }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
     // Runs simulacion(TLineaTiempo&) into a new timeline with the record attached: every entry
@@ -296,6 +304,9 @@ class TSimulador {
     // read hit of each and of a data write hit: fixed at assembly.
     TMapeoDirecto* directoCodigo_ = nullptr;
     TMapeoDirecto* directoDatos_ = nullptr;
+    // The same when set-associative.
+    TAsociativoConjuntos* conjuntosCodigo_ = nullptr;
+    TAsociativoConjuntos* conjuntosDatos_ = nullptr;
     int64_t ciclosAciertoCodigo_ = 0;
     int64_t ciclosAciertoDatos_ = 0;
     int64_t ciclosEscrituraAciertoDatos_ = 0;
@@ -308,6 +319,9 @@ size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
     olvidarCambios();
     const TMapeoDirecto* codigo = directoSinTestigos(Nivel::CacheCodigo, directoCodigo_);
     TMapeoDirecto* datos = directoSinTestigos(Nivel::CacheDatos, directoDatos_);
+    TAsociativoConjuntos* conjuntosCodigo =
+        conjuntosSinTestigos(Nivel::CacheCodigo, conjuntosCodigo_);
+    TAsociativoConjuntos* conjuntosDatos = conjuntosSinTestigos(Nivel::CacheDatos, conjuntosDatos_);
     // The hits answered here, added to their levels' counts on the way out, whatever the way.
     struct Aciertos {
         EstadisticasNivel& codigo;
@@ -344,6 +358,17 @@ size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
             ++aciertos.escriturasEnDatos;
             ciclos = ciclosEscrituraAciertoDatos_;
             if (*abajo != -1) ciclos += escrituraDirectaN2(direccion);
+        } else if (TAsociativoConjuntos* conjuntos = tipo == 1 ? conjuntosCodigo : conjuntosDatos;
+                   (tipo == 1 || tipo == 2) && conjuntos != nullptr &&
+                   conjuntos->LeerSiReside(direccion)) {
+            ++(tipo == 1 ? aciertos.enCodigo : aciertos.enDatos);
+            ciclos = tipo == 1 ? ciclosAciertoCodigo_ : ciclosAciertoDatos_;
+        } else if (std::optional<int32_t> abajoConjuntos;
+                   tipo != 1 && tipo != 2 && conjuntosDatos != nullptr &&
+                   (abajoConjuntos = conjuntosDatos->EscribirSiReside(direccion))) {
+            ++aciertos.escriturasEnDatos;
+            ciclos = ciclosEscrituraAciertoDatos_;
+            if (*abajoConjuntos != -1) ciclos += escrituraDirectaN2(direccion);
         } else {
             ciclos = SimularPedidoCiclos(tipo, direccion);
         }
