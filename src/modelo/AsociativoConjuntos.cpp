@@ -36,7 +36,7 @@ int64_t TAsociativoConjuntos::OcupacionMaxima(int64_t cantConjuntos, int64_t via
 }
 
 void TAsociativoConjuntos::ReemplazoAsignado() {
-    lru_ = dynamic_cast<TLRU_AC*>(politicaReemplazo());
+    reemplazo_.Asignar(politicaReemplazo());
 }
 
 TInforme TAsociativoConjuntos::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
@@ -79,13 +79,7 @@ TStrategyOrganize::TUbicacion TAsociativoConjuntos::UbicarNodo(int32_t direccion
 // policy falls back to the way of the oldest block placed in the set, so the set never grows
 // beyond its ways; only that fallback looks at every way.
 int32_t TAsociativoConjuntos::ViaVictima(TConjunto& conjunto, const TRanura* ranuras) {
-    const TRecencia recencia(residentes_, conjunto.recencia);
-    int32_t via = -1;
-    if (lru_ != nullptr) {
-        via = lru_->ElegirVictima(recencia);
-    } else if (TStrategyReplace* politica = politicaReemplazo()) {
-        via = politica->ElegirVictima(recencia);
-    }
+    const int32_t via = reemplazo_.ElegirVictima(TRecencia(residentes_, conjunto.recencia));
     if (via >= 0 && via < vias_) return via;
     int32_t masAntigua = 0;
     for (int32_t otra = 1; otra < vias_; ++otra) {

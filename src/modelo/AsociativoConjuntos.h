@@ -112,12 +112,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     // age) that used nodo (-1: none), as the replacement policy ages it.
     [[gnu::always_inline]] void UsadoEn(int32_t posicion, int32_t nodo) {
         if (posicion < 0) return;
-        const TRecencia recencia(residentes_, conjuntos_[static_cast<size_t>(posicion)].recencia);
-        if (lru_ != nullptr) {
-            lru_->Actualizar(recencia, nodo);
-        } else if (TStrategyReplace* politica = politicaReemplazo()) {
-            politica->Actualizar(recencia, nodo);
-        }
+        reemplazo_.Actualizar(
+            TRecencia(residentes_, conjuntos_[static_cast<size_t>(posicion)].recencia), nodo);
     }
 
     int32_t BuscarNodo(const TMapeo& mapeo) const { return Encontrar(mapeo).nodo; }
@@ -147,7 +143,7 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     int32_t cantConjuntos_;
     TDivisor divisorConjuntos_;
     bool recorreVias_;
-    TLRU_AC* lru_ = nullptr;  // the replacement policy when it is LRU's
+    TReemplazoAsignado<TLRU_AC> reemplazo_;
 };
 
 }  // namespace piramide
