@@ -12,12 +12,13 @@ using organizacion::SinEdad;
 
 TAsociativoTotal::TAsociativoTotal(int32_t tamBloque, int32_t cantLineas)
     : TStrategyOrganize(tamBloque, cantLineas),
-      porEtiqueta_(cantLineas > kLineasRecorridas ? kClavesPorLinea * cantLineas : 0),
+      porEtiqueta_(kClavesPorLinea * cantLineas),
       recorreLineas_(cantLineas <= kLineasRecorridas) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
-// A cache searched line by line keeps 4 bytes of tag a line, far less than the index it goes without.
+// A cache searched line by line keeps 4 bytes of tag a line, far less than the hash table of the
+// index it goes without.
 int64_t TAsociativoTotal::OcupacionMaxima(int64_t cantLineas) {
     return TResidentes::OcupacionMaxima(cantLineas) +
            TIndice::OcupacionMaxima(kClavesPorLinea * cantLineas, cantLineas);
@@ -45,16 +46,13 @@ TStrategyOrganize::TUbicacion TAsociativoTotal::UbicarNodo(int32_t direccion, co
         const TBloque nuevo(direccion, mapeo.etiqueta, residentes_.bloque(ubicacion.nodo).linea, 0);
         const TBloque& desplazado =
             ubicacion.desplazado.emplace(residentes_.Reemplazar(ubicacion.nodo, nuevo));
-        if (recorreLineas_) {
-            etiquetas_[static_cast<size_t>(ubicacion.nodo)] = mapeo.etiqueta;
-        } else {
-            porEtiqueta_.Quitar(desplazado.etiqueta);
-        }
+        if (recorreLineas_) etiquetas_[static_cast<size_t>(ubicacion.nodo)] = mapeo.etiqueta;
+        if (Indexado(desplazado.etiqueta)) porEtiqueta_.Quitar(desplazado.etiqueta);
     } else {
         ubicacion.nodo = residentes_.Agregar(TBloque(direccion, mapeo.etiqueta, LineaLibre(), 0));
         if (recorreLineas_) etiquetas_.push_back(mapeo.etiqueta);
     }
-    if (!recorreLineas_) porEtiqueta_.Poner(mapeo.etiqueta, ubicacion.nodo);
+    if (Indexado(mapeo.etiqueta)) porEtiqueta_.Poner(mapeo.etiqueta, ubicacion.nodo);
     return ubicacion;
 }
 

@@ -16,9 +16,9 @@ namespace piramide {
 
 class TAsociativoTotal final : public TStrategyOrganize {
   public:
-    // A cache of at most this many lines is searched by its lines' tags, one after another; a
-    // larger one, by an index of the resident block numbers, at the same cost however many
-    // lines it has.
+    // A cache of at most this many lines finds the block numbers beyond its index's flat table by
+    // its lines' tags, one after another, instead of the index's hash table; a larger one finds
+    // every block by the index, at the same cost however many lines it has.
     static constexpr int32_t kLineasRecorridas = 16;
 
     TAsociativoTotal(int32_t tamBloque, int32_t cantLineas);
@@ -39,13 +39,17 @@ class TAsociativoTotal final : public TStrategyOrganize {
   private:
     friend class TStrategyOrganize;
     int32_t BuscarNodo(const TMapeo& mapeo) const {
-        if (!recorreLineas_) return porEtiqueta_.Buscar(mapeo.etiqueta);
+        if (Indexado(mapeo.etiqueta)) return porEtiqueta_.Buscar(mapeo.etiqueta);
         for (size_t linea = 0; linea < etiquetas_.size(); ++linea) {
             if (etiquetas_[linea] == mapeo.etiqueta) return static_cast<int32_t>(linea);
         }
         return -1;
     }
     TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    // Whether the index holds that block number.
+    bool Indexado(int32_t etiqueta) const {
+        return !recorreLineas_ || porEtiqueta_.EnPlano(etiqueta);
+    }
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo&, int32_t nodo);
     TBloque ConEdad(const TMapeo&, int32_t nodo) const;
@@ -55,7 +59,8 @@ class TAsociativoTotal final : public TStrategyOrganize {
     // Slots are taken in order 0, 1, 2 ... and a placement in a full cache reuses the victim's
     // node, so each block's node number is its slot number.
     TResidentes residentes_;
-    // block number -> node, only when the lines are not searched one by one
+    // block number -> node, but for the numbers beyond its flat table when the lines are
+    // searched one by one
     TIndice porEtiqueta_;
     std::vector<int32_t> etiquetas_;  // by node: its block's tag, when they are
     TGrupoRecencia recencia_;
