@@ -74,13 +74,13 @@ class TStrategyOrganize {
     void AsignarReemplazo(std::unique_ptr<TStrategyReplace> reemplazo);
     void AsignarEscritAcierto(std::unique_ptr<TEscritAcierto> escritAcierto);
     void AsignarEscritFallo(std::unique_ptr<TEscritFallo> escritFallo);
-    void AsignarVelocidad(int32_t velocidad) { velocidad_ = velocidad; }
+    void AsignarVelocidad(int32_t velocidad);
 
     // What a read that finds its block reports: the same for every hit of the cache.
-    TInforme InformeAciertoLectura() const;
+    const TInforme& InformeAciertoLectura() const { return aciertoLectura_; }
     // What a write that finds its block reports, but for dirEscritura, which is the write-hit
     // policy's (Propagar); the same for every write hit of the cache.
-    TInforme InformeAciertoEscritura() const;
+    const TInforme& InformeAciertoEscritura() const { return aciertoEscritura_; }
 
     int32_t tamBloque() const { return tamBloque_; }
     int32_t cantLineas() const { return cantLineas_; }
@@ -140,6 +140,9 @@ class TStrategyOrganize {
     std::unique_ptr<TEscritAcierto> escritAcierto_;
     std::unique_ptr<TEscritFallo> escritFallo_;
     int32_t velocidad_ = 0;
+    // The two hit reports, worked out whenever the speed changes.
+    TInforme aciertoLectura_;
+    TInforme aciertoEscritura_;
     TCambios* cambios_ = nullptr;
 };
 
