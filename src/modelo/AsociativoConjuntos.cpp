@@ -12,7 +12,7 @@ using organizacion::kClavesPorLinea;
 TAsociativoConjuntos::TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque)
     : TStrategyOrganize(tamBloque, 0),
       porConjunto_(cantConjuntos),
-      porBloque_(vias > kViasRecorridas ? kClavesPorLinea * cantConjuntos * vias : 0),
+      porBloque_(kClavesPorLinea * cantConjuntos * vias),
       vias_(vias),
       viasPorPosicion_(static_cast<size_t>(std::max(vias, 0))),
       cantConjuntos_(cantConjuntos),
@@ -61,17 +61,16 @@ TStrategyOrganize::TUbicacion TAsociativoConjuntos::UbicarNodo(int32_t direccion
         ubicacion.nodo = ranuras[via].nodo;
         const TBloque& desplazado = ubicacion.desplazado.emplace(residentes_.Reemplazar(
             ubicacion.nodo, TBloque(direccion, mapeo.etiqueta, via, mapeo.conjunto)));
-        if (!recorreVias_) {
-            porBloque_.Quitar(static_cast<int64_t>(desplazado.etiqueta) * cantConjuntos_ +
-                              desplazado.conjunto);
-        }
+        const int64_t bloqueDesplazado =
+            static_cast<int64_t>(desplazado.etiqueta) * cantConjuntos_ + desplazado.conjunto;
+        if (Indexado(bloqueDesplazado)) porBloque_.Quitar(bloqueDesplazado);
     } else {
         via = lugar.cantidad++;
         ubicacion.nodo =
             residentes_.Agregar(TBloque(direccion, mapeo.etiqueta, via, mapeo.conjunto));
     }
     ranuras[via] = TRanura{mapeo.etiqueta, ubicacion.nodo};
-    if (!recorreVias_) porBloque_.Poner(mapeo.bloque, ubicacion.nodo);
+    if (Indexado(mapeo.bloque)) porBloque_.Poner(mapeo.bloque, ubicacion.nodo);
     return ubicacion;
 }
 

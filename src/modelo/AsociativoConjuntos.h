@@ -16,8 +16,9 @@ namespace piramide {
 
 class TAsociativoConjuntos final : public TStrategyOrganize {
   public:
-    // A set of at most this many ways is searched by its ways' tags, one after another; a set of
-    // more, by an index of the resident block numbers, at the same cost however many ways it has.
+    // A set of at most this many ways finds the block numbers beyond its index's flat table by its
+    // ways' tags, one after another, instead of the index's hash table; a set of more finds every
+    // block by the index, at the same cost however many ways it has.
     static constexpr int32_t kViasRecorridas = 16;
 
     TAsociativoConjuntos(int32_t cantConjuntos, int32_t vias, int32_t tamBloque);
@@ -100,7 +101,7 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     [[gnu::always_inline]] TEncontrado Encontrar(const TMapeo& mapeo) const {
         const int32_t posicion = porConjunto_.Buscar(mapeo.conjunto);
         if (posicion < 0) return TEncontrado{-1, -1};
-        if (!recorreVias_) return TEncontrado{posicion, porBloque_.Buscar(mapeo.bloque)};
+        if (Indexado(mapeo.bloque)) return TEncontrado{posicion, porBloque_.Buscar(mapeo.bloque)};
         const TRanura* ranura = &ranuras_[static_cast<size_t>(posicion) * viasPorPosicion_];
         const TRanura* fin = ranura + conjuntos_[static_cast<size_t>(posicion)].cantidad;
         for (; ranura != fin; ++ranura) {
@@ -118,6 +119,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
 
     int32_t BuscarNodo(const TMapeo& mapeo) const { return Encontrar(mapeo).nodo; }
     TUbicacion UbicarNodo(int32_t direccion, const TMapeo& mapeo);
+    // Whether porBloque_ holds that block number.
+    bool Indexado(int64_t bloque) const { return !recorreVias_ || porBloque_.EnPlano(bloque); }
     TBloque& Bloque(int32_t nodo) { return residentes_.bloque(nodo); }
     void Usado(const TMapeo& mapeo, int32_t nodo) {
         UsadoEn(porConjunto_.Buscar(mapeo.conjunto), nodo);
@@ -135,8 +138,8 @@ class TAsociativoConjuntos final : public TStrategyOrganize {
     TIndice porConjunto_;  // set -> its position in conjuntos_, in order of the first placement
     std::vector<TConjunto> conjuntos_;
     std::vector<TRanura> ranuras_;  // the ways of the set at each position, one after another
-    // block number -> node, only when the sets are not searched way by way; the block number
-    // names set and tag at once
+    // block number -> node (the block number names set and tag at once), but for the numbers
+    // beyond its flat table when the sets are searched way by way
     TIndice porBloque_;
     int32_t vias_;
     size_t viasPorPosicion_;

@@ -2,10 +2,11 @@
 // MapeoDirecto.h, AsociativoConjuntos.h, AsociativoTotal.h): how an address maps to its place, how
 // the resident blocks are found, where a missing block goes, and the cycles of each phase of a read
 // or a write. Each organisation holds its cache's resident blocks indexed by what it looks them up
-// by (line; block number and way; block number), so a lookup, a placement and a victim choice cost
-// the same however many blocks are resident. New blocks are the newest placement; the view lists
-// them oldest placement first. Each access maps its address once, and its lookup, placement and
-// ageing all take that mapping.
+// by (line; set, and the tags of its ways or, in sets of many ways, block number; block number, or
+// the lines' tags in a small fully associative cache), so a lookup, a placement and a victim
+// choice cost the same however many blocks are resident. New blocks are the newest placement; the
+// view lists them oldest placement first. Each access maps its address once, and its lookup,
+// placement and ageing all take that mapping.
 #pragma once
 
 #include <cstdint>
