@@ -1,5 +1,6 @@
 // Per-access cost of a level against the number of resident blocks or pages: a fully associative
-// LRU cache of 8 and of 65536 lines, and a page table of 8, 65536 and 1048576 pages. Each level is
+// LRU cache and a 4-way set-associative LRU cache of 8 and of 65536 lines, and a page table of 8,
+// 65536 and 1048576 pages. Each level is
 // filled with blocks 0 .. n-1, then driven by one of two seeded streams of reads and writes (one
 // write in four), the same stream for every size of a level:
 //  - uniforme: blocks drawn uniformly over 1.5 times the capacity, so about two accesses in three
@@ -89,7 +90,8 @@ struct NivelLleno {
     Flujo flujo;
 };
 
-// The level of tamanio blocks that patron drives, built by crear and filled the first time.
+// The level of tamanio blocks that patron drives, built by crear and filled the first time. The
+// filled levels are kept by the type of crear: each kind of level passes a lambda of its own.
 template <typename Nivel, typename Crear, typename Direccion>
 NivelLleno<Nivel>& Lleno(Patron patron, int32_t tamanio, int32_t mayor, Crear crear,
                          Direccion direccionDe) {
@@ -124,9 +126,10 @@ constexpr int32_t kBloque = 4;
 constexpr int32_t kMayorCache = 65536;
 constexpr int32_t kMayorTabla = 1048576;
 
-std::unique_ptr<TCache> CacheTotal(int32_t lineas) {
+std::unique_ptr<TCache> CacheLRU(Organizacion tipo, int32_t lineas) {
     DefinicionCache definicion;
-    definicion.tipo = Organizacion::AsociativaTotal;
+    definicion.tipo = tipo;
+    definicion.vias = 4;
     definicion.tamanio = lineas * kBloque;
     definicion.tamBloque = kBloque;
     definicion.velocidad = 2;
@@ -134,6 +137,14 @@ std::unique_ptr<TCache> CacheTotal(int32_t lineas) {
     definicion.escritAcierto = EscrituraAcierto::Postescritura;
     definicion.escritFallo = EscrituraFallo::Ubicacion;
     return CrearCache(definicion);
+}
+
+std::unique_ptr<TCache> CacheTotal(int32_t lineas) {
+    return CacheLRU(Organizacion::AsociativaTotal, lineas);
+}
+
+std::unique_ptr<TCache> CacheConjuntos(int32_t lineas) {
+    return CacheLRU(Organizacion::AsociativaConjuntos, lineas);
 }
 
 int32_t DireccionEnCache(int32_t bloque) { return bloque * kBloque + 1; }
@@ -155,11 +166,21 @@ int32_t DireccionDePagina(int32_t pagina) { return pagina; }
 
 void CacheTotalLRU(benchmark::State& estado, Patron patron) {
     const auto lineas = static_cast<int32_t>(estado.range(0));
-    Recorrer(estado, Lleno<TCache>(patron, lineas, kMayorCache, CacheTotal, DireccionEnCache),
+    const auto crear = [](int32_t n) { return CacheTotal(n); };
+    Recorrer(estado, Lleno<TCache>(patron, lineas, kMayorCache, crear, DireccionEnCache),
              DireccionEnCache);
 }
 BENCHMARK_CAPTURE(CacheTotalLRU, uniforme, Patron::Uniforme)->Arg(8)->Arg(kMayorCache);
 BENCHMARK_CAPTURE(CacheTotalLRU, localidad, Patron::Localidad)->Arg(8)->Arg(kMayorCache);
+
+void CacheConjuntosLRU(benchmark::State& estado, Patron patron) {
+    const auto lineas = static_cast<int32_t>(estado.range(0));
+    const auto crear = [](int32_t n) { return CacheConjuntos(n); };
+    Recorrer(estado, Lleno<TCache>(patron, lineas, kMayorCache, crear, DireccionEnCache),
+             DireccionEnCache);
+}
+BENCHMARK_CAPTURE(CacheConjuntosLRU, uniforme, Patron::Uniforme)->Arg(8)->Arg(kMayorCache);
+BENCHMARK_CAPTURE(CacheConjuntosLRU, localidad, Patron::Localidad)->Arg(8)->Arg(kMayorCache);
 
 void TablaDePaginas(benchmark::State& estado, Patron patron) {
     const auto paginas = static_cast<int32_t>(estado.range(0));

@@ -11,13 +11,21 @@ using organizacion::kClavesPorLinea;
 using organizacion::SinEdad;
 
 TAsociativoTotal::TAsociativoTotal(int32_t tamBloque, int32_t cantLineas)
-    : TStrategyOrganize(tamBloque, cantLineas), porEtiqueta_(kClavesPorLinea * cantLineas) {
+    : TStrategyOrganize(tamBloque, cantLineas),
+      porEtiqueta_(kClavesPorLinea * cantLineas),
+      recorreLineas_(cantLineas <= kLineasRecorridas) {
     ExigirPositivo(cantLineas, "Una cache debe tener al menos una línea.");
 }
 
+// A cache searched line by line keeps 4 bytes of tag a line, far less than the hash table of the
+// index it goes without.
 int64_t TAsociativoTotal::OcupacionMaxima(int64_t cantLineas) {
     return TResidentes::OcupacionMaxima(cantLineas) +
            TIndice::OcupacionMaxima(kClavesPorLinea * cantLineas, cantLineas);
+}
+
+void TAsociativoTotal::ReemplazoAsignado() {
+    reemplazo_.Asignar(politicaReemplazo());
 }
 
 TInforme TAsociativoTotal::Leer(int32_t direccion) { return LeerEn(*this, direccion); }
@@ -38,21 +46,21 @@ TStrategyOrganize::TUbicacion TAsociativoTotal::UbicarNodo(int32_t direccion, co
         const TBloque nuevo(direccion, mapeo.etiqueta, residentes_.bloque(ubicacion.nodo).linea, 0);
         const TBloque& desplazado =
             ubicacion.desplazado.emplace(residentes_.Reemplazar(ubicacion.nodo, nuevo));
-        porEtiqueta_.Quitar(desplazado.etiqueta);
+        if (recorreLineas_) etiquetas_[static_cast<size_t>(ubicacion.nodo)] = mapeo.etiqueta;
+        if (Indexado(desplazado.etiqueta)) porEtiqueta_.Quitar(desplazado.etiqueta);
     } else {
         ubicacion.nodo = residentes_.Agregar(TBloque(direccion, mapeo.etiqueta, LineaLibre(), 0));
+        if (recorreLineas_) etiquetas_.push_back(mapeo.etiqueta);
     }
-    porEtiqueta_.Poner(mapeo.etiqueta, ubicacion.nodo);
+    if (Indexado(mapeo.etiqueta)) porEtiqueta_.Poner(mapeo.etiqueta, ubicacion.nodo);
     return ubicacion;
 }
 
 // The block of the slot the policy names; outside the cache (a policy built for another size), or
 // without a policy, the oldest block placed, which only that fallback searches for.
 int32_t TAsociativoTotal::NodoVictima() {
-    if (TStrategyReplace* politica = politicaReemplazo()) {
-        const int32_t linea = politica->ElegirVictima(TRecencia(residentes_, recencia_));
-        if (linea >= 0 && linea < residentes_.cantidad()) return linea;
-    }
+    const int32_t linea = reemplazo_.ElegirVictima(TRecencia(residentes_, recencia_));
+    if (linea >= 0 && linea < residentes_.cantidad()) return linea;
     int32_t masAntiguo = 0;
     for (int32_t nodo = 1; nodo < residentes_.cantidad(); ++nodo) {
         if (residentes_.orden(nodo) < residentes_.orden(masAntiguo)) masAntiguo = nodo;
@@ -61,9 +69,7 @@ int32_t TAsociativoTotal::NodoVictima() {
 }
 
 void TAsociativoTotal::Usado(const TMapeo&, int32_t nodo) {
-    if (TStrategyReplace* politica = politicaReemplazo()) {
-        politica->Actualizar(TRecencia(residentes_, recencia_), nodo);
-    }
+    reemplazo_.Actualizar(TRecencia(residentes_, recencia_), nodo);
 }
 
 std::vector<TBloque> TAsociativoTotal::bloquesResidentes() const {

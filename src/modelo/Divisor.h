@@ -27,7 +27,11 @@ class TDivisor {
 
     int32_t Cociente(int32_t n) const {
         if (n < 0) return n / divisor_;
-        return static_cast<int32_t>((static_cast<uint64_t>(n) * multiplicador_) >> desplazamiento_);
+        return static_cast<int32_t>(CocienteNatural(static_cast<uint32_t>(n)));
+    }
+    // The same for an n known to lie in 0 .. 2^31 - 1, with no test of its sign.
+    uint32_t CocienteNatural(uint32_t n) const {
+        return static_cast<uint32_t>((static_cast<uint64_t>(n) * multiplicador_) >> desplazamiento_);
     }
     int32_t Resto(int32_t n) const {
         if (n < 0) return n % divisor_;

@@ -48,6 +48,8 @@ class TIndice {
     static int64_t OcupacionMaxima(int64_t limitePlano, int64_t claves);
 
     int64_t limitePlano() const { return limitePlano_; }
+    // Whether clave goes to the flat table.
+    bool EnPlano(int64_t clave) const { return clave >= 0 && clave < limitePlano_; }
     size_t cantidadDispersa() const { return ocupadas_; }  // keys held outside the flat table
 
   private:

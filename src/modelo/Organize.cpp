@@ -23,33 +23,31 @@ TStrategyOrganize::TStrategyOrganize(int32_t tamBloque, int32_t cantLineas)
       escritAcierto_(std::make_unique<TEscrituraDirecta>()),
       escritFallo_(std::make_unique<TNoUbicacionEscritura>()) {
     ExigirPositivo(tamBloque, "El tamaño de bloque de una cache debe ser al menos 1.");
+    AsignarVelocidad(0);
 }
 
 TStrategyOrganize::~TStrategyOrganize() = default;
 
-TInforme TStrategyOrganize::InformeAciertoLectura() const {
-    TInforme informe;
-    informe.ciclosBusqueda = 1;
-    informe.acierto = 1;
-    informe.reemplazo = 0;
-    informe.dirEscritura = -1;
-    informe.ciclosLectura = sum32(velocidad_, -informe.ciclosBusqueda);
-    return informe;
-}
-
-TInforme TStrategyOrganize::InformeAciertoEscritura() const {
-    TInforme informe;
-    informe.ciclosBusqueda = 1;
-    informe.acierto = 1;
-    informe.reemplazo = 0;
-    informe.ciclosEscritura =
+void TStrategyOrganize::AsignarVelocidad(int32_t velocidad) {
+    velocidad_ = velocidad;
+    aciertoLectura_ = TInforme{};
+    aciertoLectura_.ciclosBusqueda = 1;
+    aciertoLectura_.acierto = 1;
+    aciertoLectura_.reemplazo = 0;
+    aciertoLectura_.dirEscritura = -1;
+    aciertoLectura_.ciclosLectura = sum32(velocidad_, -aciertoLectura_.ciclosBusqueda);
+    aciertoEscritura_ = TInforme{};
+    aciertoEscritura_.ciclosBusqueda = 1;
+    aciertoEscritura_.acierto = 1;
+    aciertoEscritura_.reemplazo = 0;
+    aciertoEscritura_.ciclosEscritura =
         static_cast<int32_t>(ciclosEscrituraCache<uint32_t>(velocidad_, tamBloque_));
-    return informe;
 }
 
 void TStrategyOrganize::AsignarReemplazo(std::unique_ptr<TStrategyReplace> reemplazo) {
     if (!reemplazo) throw std::invalid_argument("Falta la política de reemplazo.");
     reemplazo_ = std::move(reemplazo);
+    ReemplazoAsignado();
 }
 
 void TStrategyOrganize::AsignarEscritAcierto(std::unique_ptr<TEscritAcierto> escritAcierto) {

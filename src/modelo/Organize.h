@@ -2,10 +2,11 @@
 // MapeoDirecto.h, AsociativoConjuntos.h, AsociativoTotal.h): how an address maps to its place, how
 // the resident blocks are found, where a missing block goes, and the cycles of each phase of a read
 // or a write. Each organisation holds its cache's resident blocks indexed by what it looks them up
-// by (line; block number and way; block number), so a lookup, a placement and a victim choice cost
-// the same however many blocks are resident. New blocks are the newest placement; the view lists
-// them oldest placement first. Each access maps its address once, and its lookup, placement and
-// ageing all take that mapping.
+// by (line; set, and the tags of its ways or, in sets of many ways, block number; block number, or
+// the lines' tags in a small fully associative cache), so a lookup, a placement and a victim
+// choice cost the same however many blocks are resident. New blocks are the newest placement; the
+// view lists them oldest placement first. Each access maps its address once, and its lookup,
+// placement and ageing all take that mapping.
 #pragma once
 
 #include <cstdint>
@@ -74,13 +75,13 @@ class TStrategyOrganize {
     void AsignarReemplazo(std::unique_ptr<TStrategyReplace> reemplazo);
     void AsignarEscritAcierto(std::unique_ptr<TEscritAcierto> escritAcierto);
     void AsignarEscritFallo(std::unique_ptr<TEscritFallo> escritFallo);
-    void AsignarVelocidad(int32_t velocidad) { velocidad_ = velocidad; }
+    void AsignarVelocidad(int32_t velocidad);
 
     // What a read that finds its block reports: the same for every hit of the cache.
-    TInforme InformeAciertoLectura() const;
+    const TInforme& InformeAciertoLectura() const { return aciertoLectura_; }
     // What a write that finds its block reports, but for dirEscritura, which is the write-hit
     // policy's (Propagar); the same for every write hit of the cache.
-    TInforme InformeAciertoEscritura() const;
+    const TInforme& InformeAciertoEscritura() const { return aciertoEscritura_; }
 
     int32_t tamBloque() const { return tamBloque_; }
     int32_t cantLineas() const { return cantLineas_; }
@@ -123,6 +124,9 @@ class TStrategyOrganize {
     }
 
     TStrategyReplace* politicaReemplazo() { return reemplazo_.get(); }
+    // Called once a replacement policy is attached, so that the organisation may keep what it
+    // needs of it at hand.
+    virtual void ReemplazoAsignado() {}
     bool registraCambios() const { return cambios_ != nullptr; }
     void Anotar(TipoCambio tipo, const TBloque& bloque, uint8_t modificadoAntes = 0) {
         cambios_->push_back(TCambio{tipo, bloque.conjunto, bloque.linea, bloque, modificadoAntes});
@@ -137,6 +141,9 @@ class TStrategyOrganize {
     std::unique_ptr<TEscritAcierto> escritAcierto_;
     std::unique_ptr<TEscritFallo> escritFallo_;
     int32_t velocidad_ = 0;
+    // The two hit reports, worked out whenever the speed changes.
+    TInforme aciertoLectura_;
+    TInforme aciertoEscritura_;
     TCambios* cambios_ = nullptr;
 };
 

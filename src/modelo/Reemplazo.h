@@ -46,4 +46,31 @@ class TStrategyReplace {
     int32_t cantLineas_;
 };
 
+// A cache's replacement policy as its organisation calls it: when it is the LRU variant Variante,
+// its hooks are called as that class (LRU.h), inline and without a virtual call.
+template <class Variante>
+class TReemplazoAsignado {
+  public:
+    void Asignar(TStrategyReplace* politica) {
+        politica_ = politica;
+        lru_ = dynamic_cast<Variante*>(politica);
+    }
+    void Actualizar(TRecencia grupo, int32_t usado) const {
+        if (lru_ != nullptr) {
+            lru_->Actualizar(grupo, usado);
+        } else if (politica_ != nullptr) {
+            politica_->Actualizar(grupo, usado);
+        }
+    }
+    // The slot the policy names; -1 without a policy.
+    int32_t ElegirVictima(TRecencia grupo) const {
+        if (lru_ != nullptr) return lru_->ElegirVictima(grupo);
+        return politica_ != nullptr ? politica_->ElegirVictima(grupo) : -1;
+    }
+
+  private:
+    TStrategyReplace* politica_ = nullptr;
+    Variante* lru_ = nullptr;
+};
+
 }  // namespace piramide

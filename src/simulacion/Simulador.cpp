@@ -83,6 +83,8 @@ void TSimulador::Ensamblar(const DefinicionJerarquia& definicion) {
     directoCodigo_ = dynamic_cast<TMapeoDirecto*>(&cacheCodigo_->organizacion());
     directoDatos_ = dynamic_cast<TMapeoDirecto*>(&cacheDatos_->organizacion());
     directoL2_ = dynamic_cast<TMapeoDirecto*>(&cacheL2_->organizacion());
+    conjuntosCodigo_ = dynamic_cast<TAsociativoConjuntos*>(&cacheCodigo_->organizacion());
+    conjuntosDatos_ = dynamic_cast<TAsociativoConjuntos*>(&cacheDatos_->organizacion());
     fijarTestigos();
     ciclosAciertoCodigo_ = ciclosAciertoN1(*cacheCodigo_);
     ciclosAciertoDatos_ = ciclosAciertoN1(*cacheDatos_);

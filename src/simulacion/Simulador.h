@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modelo/Definiciones.h"
+#include "modelo/AsociativoConjuntos.h"
 #include "modelo/Informes.h"
 #include "modelo/MapeoDirecto.h"
 #include "modelo/Memorias.h"
@@ -126,8 +127,9 @@ class TSimulador {
     // address is outside the range: how many were counted. A first-level read or write that hits
     // a direct-mapped cache whose accesses nobody classifies or observes is answered here, by the
     // cache's line index (TMapeoDirecto::Reside, EscribirSiReside) and the hit cycles fixed at
-    // assembly, a write the policy passes down going on to L2 through the engine; every other
-    // request takes the engine.
+    // assembly, a write the policy passes down going on to L2 through the engine; so is one that
+    // hits such a set-associative cache (TAsociativoConjuntos::LeerSiReside, EscribirSiReside,
+    // which age its set as the access does); every other request takes the engine.
     template <class Pedido>
     size_t ContarPedidos(std::span<const Pedido> pedidos);
     double frecuenciaL2() const;   // accesosL2 / cantPedidos; 0 before any request
@@ -254,10 +256,11 @@ class TSimulador {
     // A counted main-memory access whose page is resident, with its counts and those cycles;
     // false, and nothing done, when it is not.
     bool presenteN3(TCuentaCiclos& cuenta, int32_t direccion, bool escritura);
-    // The cache's organisation when ContarPedidos may answer its hits: direct-mapped, and no
-    // classification or observer of its accesses.
-    TMapeoDirecto* directoSinTestigos(Nivel cache, TMapeoDirecto* directo) const {
-        return testigos_[static_cast<size_t>(cache)] ? nullptr : directo;
+    // The cache's organisation when ContarPedidos may answer its hits (direct-mapped or
+    // set-associative, and no classification or observer of its accesses); null otherwise.
+    template <class Organizacion>
+    Organizacion* sinTestigos(Nivel cache, Organizacion* organizacion) const {
+        return testigos_[static_cast<size_t>(cache)] ? nullptr : organizacion;
     }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
@@ -310,6 +313,9 @@ class TSimulador {
     TMapeoDirecto* directoCodigo_ = nullptr;
     TMapeoDirecto* directoDatos_ = nullptr;
     TMapeoDirecto* directoL2_ = nullptr;
+    // The same when set-associative.
+    TAsociativoConjuntos* conjuntosCodigo_ = nullptr;
+    TAsociativoConjuntos* conjuntosDatos_ = nullptr;
     int64_t ciclosAciertoCodigo_ = 0;
     int64_t ciclosAciertoDatos_ = 0;
     int64_t ciclosEscrituraAciertoDatos_ = 0;
@@ -320,8 +326,11 @@ class TSimulador {
 template <class Pedido>
 size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
     olvidarCambios();
-    const TMapeoDirecto* codigo = directoSinTestigos(Nivel::CacheCodigo, directoCodigo_);
-    TMapeoDirecto* datos = directoSinTestigos(Nivel::CacheDatos, directoDatos_);
+    const TMapeoDirecto* codigo = sinTestigos(Nivel::CacheCodigo, directoCodigo_);
+    TMapeoDirecto* datos = sinTestigos(Nivel::CacheDatos, directoDatos_);
+    TAsociativoConjuntos* conjuntosCodigo =
+        sinTestigos(Nivel::CacheCodigo, conjuntosCodigo_);
+    TAsociativoConjuntos* conjuntosDatos = sinTestigos(Nivel::CacheDatos, conjuntosDatos_);
     // The hits answered here, added to their levels' counts on the way out, whatever the way.
     struct Aciertos {
         EstadisticasNivel& codigo;
@@ -358,6 +367,17 @@ size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
             ++aciertos.escriturasEnDatos;
             ciclos = ciclosEscrituraAciertoDatos_;
             if (*abajo != -1) ciclos += escrituraDirectaN2(direccion);
+        } else if (TAsociativoConjuntos* conjuntos = tipo == 1 ? conjuntosCodigo : conjuntosDatos;
+                   (tipo == 1 || tipo == 2) && conjuntos != nullptr &&
+                   conjuntos->LeerSiReside(direccion)) {
+            ++(tipo == 1 ? aciertos.enCodigo : aciertos.enDatos);
+            ciclos = tipo == 1 ? ciclosAciertoCodigo_ : ciclosAciertoDatos_;
+        } else if (std::optional<int32_t> abajoConjuntos;
+                   tipo != 1 && tipo != 2 && conjuntosDatos != nullptr &&
+                   (abajoConjuntos = conjuntosDatos->EscribirSiReside(direccion))) {
+            ++aciertos.escriturasEnDatos;
+            ciclos = ciclosEscrituraAciertoDatos_;
+            if (*abajoConjuntos != -1) ciclos += escrituraDirectaN2(direccion);
         } else {
             ciclos = SimularPedidoCiclos(tipo, direccion);
         }

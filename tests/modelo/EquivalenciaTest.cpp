@@ -343,8 +343,17 @@ Configuracion CacheAlAzar(Sorteo& sorteo) {
     c.org = static_cast<Org>(sorteo.Entre(0, 2));
     c.politica = static_cast<Politica>(sorteo.Entre(0, 1));
     c.tamBloque = sorteo.Entre(1, 4);
-    c.vias = c.org == Org::Conjuntos ? sorteo.Entre(1, 4) : 1;
+    // Now and then more ways than a set is searched through one by one.
+    c.vias = c.org != Org::Conjuntos       ? 1
+             : sorteo.Entre(0, 7) == 0 ? sorteo.Entre(TAsociativoConjuntos::kViasRecorridas + 1,
+                                                    TAsociativoConjuntos::kViasRecorridas + 4)
+                                       : sorteo.Entre(1, 4);
     c.lineas = c.vias * sorteo.Entre(1, 8);
+    // Now and then a fully associative cache of more lines than are searched one by one.
+    if (c.org == Org::Total && sorteo.Entre(0, 7) == 0) {
+        c.lineas = sorteo.Entre(TAsociativoTotal::kLineasRecorridas + 1,
+                                TAsociativoTotal::kLineasRecorridas + 4);
+    }
     // Now and then a random policy drawing among more candidates than the place has.
     c.candidatos = c.capacidad() + (sorteo.Entre(0, 3) == 0 ? sorteo.Entre(1, 3) : 0);
     c.velocidad = sorteo.Entre(1, 5);

@@ -39,7 +39,7 @@ std::vector<std::string> contenido(const std::vector<TBloque>& bloques) {
     for (const TBloque& b : bloques) {
         r.push_back(std::to_string(b.direccion) + "/" + std::to_string(b.etiqueta) + "/" +
                     std::to_string(b.linea) + "/" + std::to_string(b.conjunto) + "/" +
-                    std::to_string(b.modificado));
+                    std::to_string(b.modificado) + "/" + std::to_string(b.edad));
     }
     return r;
 }
@@ -284,11 +284,12 @@ struct Observados : TObservadorAccesos {
 
 // ContarPedidos over random hierarchies (direct-mapped caches of 3 and 6 lines among them, whose
 // line is a remainder and not a mask, and whose data cache takes each pair of write policies in
-// turn, with a direct-mapped L2 of 5 lines taking each pair too, half of the time; now and then
-// an observer on a first-level cache) and streams that come back to recent addresses, in pieces
-// of random length, some addresses outside the range: the same as each request counted alone,
-// and as each request's timeline, with the misses classified or not; the observers told the same
-// accesses.
+// turn, with a direct-mapped L2 of 5 lines taking each pair too, half of the time; set-associative
+// first levels of each replacement policy among them; now and then an observer on a first-level
+// cache) and streams that come back to recent addresses, in pieces of random length, some
+// addresses outside the range: the same as each request counted alone, and as each request's
+// timeline, with the misses classified or not, down to the blocks' ages; the observers told the
+// same accesses.
 TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
     struct Pedido {
         int32_t tipo;
@@ -315,6 +316,17 @@ TEST(ContarPedidos, CuentaComoCadaPedidoPorSuCuenta) {
                     deL2 % 2 == 0 ? EscrituraAcierto::Directa : EscrituraAcierto::Postescritura;
                 d.cacheL2.escritFallo =
                     deL2 / 2 == 0 ? EscrituraFallo::NoUbicacion : EscrituraFallo::Ubicacion;
+            }
+        }
+        if (configuracion % 4 == 3) {
+            // Set-associative first levels: 3 sets of 2 ways, 2 of 4, or one of 20 ways, which
+            // is found by block number rather than way by way; each replacement policy in turn.
+            const int caso = configuracion / 4 % 3;
+            for (DefinicionCache* c : {&d.cacheCodigo, &d.cacheDatos}) {
+                c->tipo = Organizacion::AsociativaConjuntos;
+                c->vias = std::array{2, 4, 20}[static_cast<size_t>(caso)];
+                c->tamanio = std::array{3, 2, 1}[static_cast<size_t>(caso)] * c->vias * c->tamBloque;
+                c->reemplazo = kReemplazos[static_cast<size_t>(configuracion / 12 % 3)];
             }
         }
         const bool clasificar = configuracion % 3 == 2;
