@@ -262,6 +262,21 @@ class TSimulador {
     Organizacion* sinTestigos(Nivel cache, Organizacion* organizacion) const {
         return testigos_[static_cast<size_t>(cache)] ? nullptr : organizacion;
     }
+    // ContarPedidos's first-level hits, by whichever organisation the cache has (the other
+    // null; both null when the engine must answer): whether a read hits (a set's ways age as
+    // Leer ages them), and what a write hit passes down (-1: nothing), nullopt on a miss.
+    static bool leeAcertando(const TMapeoDirecto* directo, TAsociativoConjuntos* conjuntos,
+                             int32_t direccion) {
+        if (directo != nullptr) return directo->Reside(direccion);
+        return conjuntos != nullptr && conjuntos->LeerSiReside(direccion);
+    }
+    static std::optional<int32_t> escribeAcertando(TMapeoDirecto* directo,
+                                                   TAsociativoConjuntos* conjuntos,
+                                                   int32_t direccion) {
+        if (directo != nullptr) return directo->EscribirSiReside(direccion);
+        if (conjuntos != nullptr) return conjuntos->EscribirSiReside(direccion);
+        return std::nullopt;
+    }
     // Attaches the request's record to the four levels that have entries (nullptr detaches).
     void registrarCambios(TCambiosPedido* cambios);
     // Runs simulacion(TLineaTiempo&) into a new timeline with the record attached: every entry
@@ -355,29 +370,18 @@ size_t TSimulador::ContarPedidos(std::span<const Pedido> pedidos) {
         const int32_t direccion = pedidos[i].direccion;
         if (direccion < 0 || direccion >= rangoDirecciones_) break;
         int64_t ciclos;
-        if (tipo == 1 && codigo != nullptr && codigo->Reside(direccion)) {
+        if (tipo == 1 && leeAcertando(codigo, conjuntosCodigo, direccion)) {
             ++aciertos.enCodigo;
             ciclos = ciclosAciertoCodigo_;
-        } else if (tipo == 2 && datos != nullptr && datos->Reside(direccion)) {
+        } else if (tipo == 2 && leeAcertando(datos, conjuntosDatos, direccion)) {
             ++aciertos.enDatos;
             ciclos = ciclosAciertoDatos_;
         } else if (std::optional<int32_t> abajo;
-                   tipo != 1 && tipo != 2 && datos != nullptr &&
-                   (abajo = datos->EscribirSiReside(direccion))) {
+                   tipo != 1 && tipo != 2 &&
+                   (abajo = escribeAcertando(datos, conjuntosDatos, direccion))) {
             ++aciertos.escriturasEnDatos;
             ciclos = ciclosEscrituraAciertoDatos_;
             if (*abajo != -1) ciclos += escrituraDirectaN2(direccion);
-        } else if (TAsociativoConjuntos* conjuntos = tipo == 1 ? conjuntosCodigo : conjuntosDatos;
-                   (tipo == 1 || tipo == 2) && conjuntos != nullptr &&
-                   conjuntos->LeerSiReside(direccion)) {
-            ++(tipo == 1 ? aciertos.enCodigo : aciertos.enDatos);
-            ciclos = tipo == 1 ? ciclosAciertoCodigo_ : ciclosAciertoDatos_;
-        } else if (std::optional<int32_t> abajoConjuntos;
-                   tipo != 1 && tipo != 2 && conjuntosDatos != nullptr &&
-                   (abajoConjuntos = conjuntosDatos->EscribirSiReside(direccion))) {
-            ++aciertos.escriturasEnDatos;
-            ciclos = ciclosEscrituraAciertoDatos_;
-            if (*abajoConjuntos != -1) ciclos += escrituraDirectaN2(direccion);
         } else {
             ciclos = SimularPedidoCiclos(tipo, direccion);
         }
