@@ -38,6 +38,7 @@ class BarridoTest : public PruebaVentana {
     void unBarridoDaLasFilasDeLaBiblioteca();
     void unPuntoRechazadoMuestraSuMensaje();
     void cancelarConservaLosTerminados();
+    void cerrarLaPestanaDetieneElBarrido();
     void loMalEscritoNoEmpiezaNada_data();
     void loMalEscritoNoEmpiezaNada();
     void laTablaSeExportaComoCsv();
@@ -225,6 +226,23 @@ void BarridoTest::cancelarConservaLosTerminados() {
     QCOMPARE(p<QProgressBar>(QStringLiteral("PBBarrido"))->value(), corridos);
     QVERIFY(p<QPushButton>(QStringLiteral("BIniciarBarrido"))->isEnabled());
     QVERIFY(!p<QPushButton>(QStringLiteral("BCancelarBarrido"))->isEnabled());
+}
+
+// A tab that goes away with a sweep still going stops it and waits for it: nothing it left
+// running reaches the tab or the main window afterwards, whose session is untouched.
+void BarridoTest::cerrarLaPestanaDetieneElBarrido() {
+    abrir();
+    elegir(
+        QStringLiteral("CCampoBarrido1=EL2Tamanio;EValoresBarrido1=64..8192*2;CHSegundoCampo=1;"
+                       "CCampoBarrido2=EL2Velocidad;EValoresBarrido2=1..30+1;"
+                       "ECantidadBarrido=200000"));
+    QTest::mouseClick(p<QPushButton>(QStringLiteral("BIniciarBarrido")), Qt::LeftButton);
+    QVERIFY(pestana_->corriendo());
+    delete pestana_;
+    pestana_ = nullptr;
+    // The queued ends of the points already finished, if any, find no tab.
+    QCoreApplication::processEvents();
+    QVERIFY(ventana_->sesion().pedidosProcesados().empty());
 }
 
 void BarridoTest::loMalEscritoNoEmpiezaNada_data() {

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <charconv>
 #include <optional>
@@ -32,12 +31,12 @@
 #include "interfaz/comunes/Avance.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/experimentos/GraficosCorrida.h"
 #include "interfaz/comunes/TablaDeFilas.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/TiposArchivo.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
 #include "interfaz/experimentos/ControlesExperimento.h"
+#include "interfaz/experimentos/GraficosCorrida.h"
 #include "interfaz/experimentos/ModeloBarrido.h"
 #include "sesion/Sesion.h"
 #include "sesion/TextoMedida.h"
@@ -54,13 +53,15 @@ struct TTrabajoBarrido {
 
 namespace {
 
-constexpr int kIntervaloProgreso = 100;  // ms
 const QString kFormatoPuntos = QStringLiteral("%v de %m puntos");
 
 }  // namespace
 
 TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
-    : QWidget(padre), principal_(principal), trabajo_(std::make_unique<TTrabajoBarrido>()) {
+    : QWidget(padre),
+      principal_(principal),
+      trabajo_(std::make_unique<TTrabajoBarrido>()),
+      tarea_(this, [this] { actualizarProgreso(); }) {
     setObjectName(QStringLiteral("PestanaBarrido"));
     setAccessibleName(QString::fromUtf8(kTituloBarrido));
     qRegisterMetaType<qsizetype>("qsizetype");
@@ -130,9 +131,6 @@ TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
     });
     connect(nivel_, &QComboBox::currentIndexChanged, this, &TPestanaBarrido::actualizarGrafico);
 
-    reloj_ = new QTimer(this);
-    reloj_->setInterval(kIntervaloProgreso);
-    connect(reloj_, &QTimer::timeout, this, &TPestanaBarrido::actualizarProgreso);
     connect(this, &TPestanaBarrido::puntoTerminado, this, &TPestanaBarrido::alTerminarPunto,
             Qt::QueuedConnection);
     connect(this, &TPestanaBarrido::barridoTerminado, this, &TPestanaBarrido::alTerminarBarrido,
@@ -143,9 +141,7 @@ TPestanaBarrido::TPestanaBarrido(TVentanaPrincipal& principal, QWidget* padre)
 }
 
 TPestanaBarrido::~TPestanaBarrido() {
-    if (!hilo_.joinable()) return;
-    trabajo_->control.cancelar = true;
-    hilo_.join();
+    tarea_.detener([this] { trabajo_->control.cancelar = true; });
 }
 
 QString TPestanaBarrido::tituloCampo(const QString& campo) const {
@@ -316,7 +312,7 @@ bool TPestanaBarrido::iniciar() {
     transcurrido_.start();
     actualizarGrafico();
 
-    hilo_ = std::thread([this, t = trabajo_.get()] {
+    tarea_.iniciar([this, t = trabajo_.get()] {
         std::optional<std::string> error;
         try {
             error = correrBarrido(t->puntos, t->corrida, {}, 0, &t->control).error;
@@ -326,7 +322,6 @@ bool TPestanaBarrido::iniciar() {
         emit barridoTerminado(error ? aQt(*error) : QString());
     });
     ajustarControles();
-    reloj_->start();
     actualizarProgreso();
     return true;
 }
@@ -342,8 +337,7 @@ void TPestanaBarrido::alTerminarPunto(qsizetype indice, const TResultadoPunto& r
 }
 
 void TPestanaBarrido::alTerminarBarrido(const QString& error) {
-    if (hilo_.joinable()) hilo_.join();
-    reloj_->stop();
+    tarea_.cerrar();
     modelo_->cerrar();
     actualizarProgreso();
     graficoPendiente_ = true;

@@ -11,10 +11,10 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <thread>
 
 #include "barrido/EjecucionBarrido.h"
 #include "interfaz/experimentos/ControlesExperimento.h"
+#include "interfaz/experimentos/TareaEnHilo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class QTimer;
 
 namespace piramide {
 
@@ -47,7 +46,7 @@ class TPestanaBarrido final : public QWidget {
 
     const TModeloBarrido& modelo() const { return *modelo_; }
     const TGrafico& grafico() const { return *grafico_; }
-    bool corriendo() const { return hilo_.joinable(); }
+    bool corriendo() const { return tarea_.corriendo(); }
 
     // "Iniciar": the fields' values and the requests are read first; anything wrong is told in a
     // message and nothing starts. Whether the sweep started.
@@ -91,14 +90,13 @@ class TPestanaBarrido final : public QWidget {
     QComboBox* medida_;
     QComboBox* nivel_;
     TGrafico* grafico_;
-    QTimer* reloj_;
     QElapsedTimer transcurrido_;
     bool graficoPendiente_ = false;
 
     // What the worker thread reads and the pool writes; the tab reads only its atomics while it
     // runs.
     std::unique_ptr<TTrabajoBarrido> trabajo_;
-    std::thread hilo_;
+    TTareaEnHilo tarea_;
 };
 
 }  // namespace piramide

@@ -16,23 +16,22 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <limits>
 
-#include "configuracion/ArchivoConfiguracion.h"
 #include "archivos/CausaSistema.h"
 #include "archivos/EscrituraSegura.h"
+#include "configuracion/ArchivoConfiguracion.h"
 #include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/experimentos/GraficosCorrida.h"
-#include "interfaz/experimentos/ModeloComparacion.h"
 #include "interfaz/comunes/Textos.h"
 #include "interfaz/comunes/TiposArchivo.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
+#include "interfaz/experimentos/GraficosCorrida.h"
+#include "interfaz/experimentos/ModeloComparacion.h"
 #include "sesion/ComparacionTexto.h"
 #include "sesion/Sesion.h"
 #include "sesion/VistaComparacion.h"
@@ -43,7 +42,6 @@ namespace {
 
 constexpr int kPedidosMaximos = 10'000'000;
 constexpr int kPedidosIniciales = 100'000;
-constexpr int kIntervaloProgreso = 100;  // ms
 
 QPushButton* boton(const QString& texto, const char* objeto) {
     return nombrado(new QPushButton(texto), objeto, QString(texto).remove(QLatin1Char('&')));
@@ -52,7 +50,7 @@ QPushButton* boton(const QString& texto, const char* objeto) {
 }  // namespace
 
 TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* padre)
-    : QWidget(padre), principal_(principal) {
+    : QWidget(padre), principal_(principal), tarea_(this, [this] { mostrarProgreso(); }) {
     setObjectName(QStringLiteral("PestanaComparacion"));
 
     auto* grupoConfiguraciones =
@@ -174,9 +172,6 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
     columna->addWidget(LEstadoComparacion);
     columna->addWidget(resultados, 1);
 
-    reloj_ = new QTimer(this);
-    reloj_->setInterval(kIntervaloProgreso);
-    connect(reloj_, &QTimer::timeout, this, &TPestanaComparacion::mostrarProgreso);
     connect(BAgregarArchivo, &QPushButton::clicked, this, &TPestanaComparacion::agregarArchivo);
     connect(BAgregarActual, &QPushButton::clicked, this, &TPestanaComparacion::agregarActual);
     connect(BQuitar, &QPushButton::clicked, this, &TPestanaComparacion::quitar);
@@ -198,10 +193,7 @@ TPestanaComparacion::TPestanaComparacion(TVentanaPrincipal& principal, QWidget* 
 }
 
 TPestanaComparacion::~TPestanaComparacion() {
-    if (hilo_.joinable()) {
-        control_.cancelar = true;
-        hilo_.join();
-    }
+    tarea_.detener([this] { control_.cancelar = true; });
 }
 
 void TPestanaComparacion::showEvent(QShowEvent* evento) {
@@ -312,8 +304,8 @@ void TPestanaComparacion::iniciar() {
     LEstadoComparacion->setText(aQt(kComparacionEnCurso));
 
     const int32_t cantidad = ECantidadComparacion->value();
-    hilo_ = std::thread([this, configuraciones = configuraciones_, opciones, generados, cantidad,
-                         cargados = std::move(cargados)]() mutable {
+    tarea_.iniciar([this, configuraciones = configuraciones_, opciones, generados, cantidad,
+                    cargados = std::move(cargados)]() mutable {
         auto resultado = std::make_shared<TResultadoComparacion>();
         try {
             const TPedidosComparacion pedidos{nullptr, generados ? nullptr : &cargados,
@@ -329,7 +321,6 @@ void TPestanaComparacion::iniciar() {
     BCancelarComparacion->setFocus();
     mostrarGrafico();
     mostrarProgreso();
-    reloj_->start();
 }
 
 void TPestanaComparacion::cancelar() { control_.cancelar = true; }
@@ -340,8 +331,7 @@ void TPestanaComparacion::mostrarProgreso() {
 }
 
 void TPestanaComparacion::terminada(std::shared_ptr<TResultadoComparacion> resultado) {
-    hilo_.join();
-    reloj_->stop();
+    tarea_.cerrar();
     mostrarProgreso();
     actualizarControles();
     BComparar->setFocus();

@@ -8,9 +8,9 @@
 
 #include <QWidget>
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "interfaz/experimentos/TareaEnHilo.h"
 #include "sesion/CorridaComparacion.h"
 #include "sesion/VistaComparacion.h"
 
@@ -22,7 +22,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableView;
-class QTimer;
 
 namespace piramide {
 
@@ -39,7 +38,7 @@ class TPestanaComparacion final : public QWidget {
     // A comparison still going is cancelled and waited for.
     ~TPestanaComparacion() override;
 
-    bool corriendo() const { return hilo_.joinable(); }
+    bool corriendo() const { return tarea_.corriendo(); }
     const TModeloComparacion& modelo() const { return *modelo_; }
     TGrafico& grafico() const { return *grafico_; }
     const std::vector<TConfiguracionComparada>& configuraciones() const { return configuraciones_; }
@@ -87,14 +86,13 @@ class TPestanaComparacion final : public QWidget {
     QComboBox* CGraficoComparacion;
     TModeloComparacion* modelo_;
     TGrafico* grafico_;
-    QTimer* reloj_;
 
     std::vector<TConfiguracionComparada> configuraciones_;
     std::vector<TSeriesCorrida> series_;  // of the last comparison, in its columns' order
     std::vector<std::string> nombresSeries_;
     TControlComparacion control_;
     int64_t total_ = 0;  // requests of every run together
-    std::thread hilo_;
+    TTareaEnHilo tarea_;
 };
 
 }  // namespace piramide

@@ -10,15 +10,14 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "interfaz/comunes/Accesibilidad.h"
 #include "interfaz/comunes/Dialogos.h"
 #include "interfaz/comunes/Grafico.h"
-#include "interfaz/experimentos/GraficosCorrida.h"
 #include "interfaz/comunes/VentanaPrincipal.h"
+#include "interfaz/experimentos/GraficosCorrida.h"
 #include "modelo/Azar.h"
 #include "sesion/Sesion.h"
 
@@ -30,7 +29,6 @@ namespace {
 constexpr int kPedidosMaximos = 100'000'000;
 constexpr int kPedidosIniciales = 100'000;
 constexpr int kVentanaInicial = 1000;
-constexpr int kIntervaloProgreso = 100;  // ms
 
 QLabel* rotuloDe(const QString& texto, QWidget* control) {
     auto* rotulo = new QLabel(texto);
@@ -41,7 +39,7 @@ QLabel* rotuloDe(const QString& texto, QWidget* control) {
 }  // namespace
 
 TPestanaCorrida::TPestanaCorrida(TVentanaPrincipal& principal, QWidget* padre)
-    : QWidget(padre), principal_(principal) {
+    : QWidget(padre), principal_(principal), tarea_(this, [this] { mostrarProgreso(); }) {
     setObjectName(QStringLiteral("PestanaCorrida"));
 
     auto* grupo = new QGroupBox(QStringLiteral("Pedidos de la corrida"));
@@ -105,9 +103,6 @@ TPestanaCorrida::TPestanaCorrida(TVentanaPrincipal& principal, QWidget* padre)
     columna->addLayout(eleccion);
     columna->addWidget(grafico_, 1);
 
-    reloj_ = new QTimer(this);
-    reloj_->setInterval(kIntervaloProgreso);
-    connect(reloj_, &QTimer::timeout, this, &TPestanaCorrida::mostrarProgreso);
     connect(BIniciar, &QPushButton::clicked, this, &TPestanaCorrida::iniciar);
     connect(BCancelar, &QPushButton::clicked, this, &TPestanaCorrida::cancelar);
     connect(CTipoGrafico, &QComboBox::currentIndexChanged, this, [this] {
@@ -123,10 +118,7 @@ TPestanaCorrida::TPestanaCorrida(TVentanaPrincipal& principal, QWidget* padre)
 }
 
 TPestanaCorrida::~TPestanaCorrida() {
-    if (hilo_.joinable()) {
-        control_.cancelar = true;
-        hilo_.join();
-    }
+    tarea_.detener([this] { control_.cancelar = true; });
 }
 
 void TPestanaCorrida::showEvent(QShowEvent* evento) {
@@ -169,15 +161,13 @@ void TPestanaCorrida::iniciar() {
     LResultado->setText(QStringLiteral("Corrida en curso…"));
     tiempo_.start();
     mostrarProgreso();
-    reloj_->start();
 
     // The random sequence is each thread's own: the run takes up this thread's and hands it back.
     const uint32_t inicio = semilla;
     TGrabacionCorrida* grabacion = grabacion_.get();
     const int64_t cantidad = total_;
     toma.entregar();  // from here on, the session is the run's thread's
-    hilo_ = std::thread([this, toma = std::move(toma), origen, cantidad, inicio,
-                         grabacion]() mutable {
+    tarea_.iniciar([this, toma = std::move(toma), origen, cantidad, inicio, grabacion]() mutable {
         toma.recibir();
         TResultadoCorrida resultado;
         QString error;
@@ -205,8 +195,7 @@ void TPestanaCorrida::mostrarProgreso() {
 }
 
 void TPestanaCorrida::terminada(const TResultadoCorrida& resultado, const QString& error) {
-    hilo_.join();
-    reloj_->stop();
+    tarea_.cerrar();
     semilla = resultado.semilla;
     parcial_ = resultado.cancelada;
     principal_.devolverSesion();

@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
-#include <thread>
 
+#include "interfaz/experimentos/TareaEnHilo.h"
 #include "sesion/Corrida.h"
 #include "sesion/GrabacionCorrida.h"
 
@@ -21,7 +21,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTimer;
 
 namespace piramide {
 
@@ -37,7 +36,7 @@ class TPestanaCorrida final : public QWidget {
     // A run still going is cancelled and waited for: it is working on the main window's session.
     ~TPestanaCorrida() override;
 
-    bool corriendo() const { return hilo_.joinable(); }
+    bool corriendo() const { return tarea_.corriendo(); }
     TGrafico& grafico() const { return *grafico_; }
     // The last run's recording; nullptr before the first.
     const TGrabacionCorrida* grabacion() const { return grabacion_.get(); }
@@ -70,14 +69,13 @@ class TPestanaCorrida final : public QWidget {
     QComboBox* CTipoGrafico;
     QSpinBox* EVentanaK;
     TGrafico* grafico_;
-    QTimer* reloj_;
 
     TControlCorrida control_;
     std::unique_ptr<TGrabacionCorrida> grabacion_;
     int64_t total_ = 0;  // of the run going on or last run
     bool parcial_ = false;
     QElapsedTimer tiempo_;
-    std::thread hilo_;
+    TTareaEnHilo tarea_;
 };
 
 }  // namespace piramide

@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -40,13 +39,15 @@ struct TTrabajoCurva {
 
 namespace {
 
-constexpr int kIntervaloProgreso = 100;  // ms
 const QString kFormatoCurvas = QStringLiteral("%v de %m curvas");
 
 }  // namespace
 
 TPestanaCurva::TPestanaCurva(TVentanaPrincipal& principal, QWidget* padre)
-    : QWidget(padre), principal_(principal), trabajo_(std::make_unique<TTrabajoCurva>()) {
+    : QWidget(padre),
+      principal_(principal),
+      trabajo_(std::make_unique<TTrabajoCurva>()),
+      tarea_(this, [this] { actualizarProgreso(); }) {
     setObjectName(QStringLiteral("PestanaCurva"));
     setAccessibleName(QString::fromUtf8(kTituloCurva));
     qRegisterMetaType<TCurvaFamilia>("piramide::TCurvaFamilia");
@@ -63,9 +64,6 @@ TPestanaCurva::TPestanaCurva(TVentanaPrincipal& principal, QWidget* padre)
     notas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     marco->addWidget(notas_);
 
-    reloj_ = new QTimer(this);
-    reloj_->setInterval(kIntervaloProgreso);
-    connect(reloj_, &QTimer::timeout, this, &TPestanaCurva::actualizarProgreso);
     connect(this, &TPestanaCurva::curvaTerminada, this, &TPestanaCurva::alTerminarCurva,
             Qt::QueuedConnection);
     connect(this, &TPestanaCurva::curvasTerminadas, this, &TPestanaCurva::alTerminarCurvas,
@@ -75,9 +73,7 @@ TPestanaCurva::TPestanaCurva(TVentanaPrincipal& principal, QWidget* padre)
 }
 
 TPestanaCurva::~TPestanaCurva() {
-    if (!hilo_.joinable()) return;
-    trabajo_->control.cancelar = true;
-    hilo_.join();
+    tarea_.detener([this] { trabajo_->control.cancelar = true; });
 }
 
 void TPestanaCurva::construirControles() {
@@ -195,7 +191,7 @@ bool TPestanaCurva::iniciar() {
     transcurrido_.start();
     actualizarGrafico();
 
-    hilo_ = std::thread([this, t = trabajo_.get()] {
+    tarea_.iniciar([this, t = trabajo_.get()] {
         std::optional<std::string> error;
         try {
             error = correrFamilia(t->base, t->cache, t->tamanios, t->asociatividades, t->corrida, 0,
@@ -211,7 +207,6 @@ bool TPestanaCurva::iniciar() {
         emit curvasTerminadas(error ? aQt(*error) : QString());
     });
     ajustarControles();
-    reloj_->start();
     actualizarProgreso();
     return true;
 }
@@ -226,8 +221,7 @@ void TPestanaCurva::alTerminarCurva(const TCurvaFamilia& curva) {
 }
 
 void TPestanaCurva::alTerminarCurvas(const QString& error) {
-    if (hilo_.joinable()) hilo_.join();
-    reloj_->stop();
+    tarea_.cerrar();
     if (!error.isEmpty()) curvas_.clear();  // the trace could not be read: nothing stands
     actualizarProgreso();
     actualizarGrafico();

@@ -11,12 +11,12 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "barrido/FamiliaCurvas.h"
 #include "barrido/VistaFamilia.h"
 #include "interfaz/experimentos/ControlesExperimento.h"
+#include "interfaz/experimentos/TareaEnHilo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +25,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace piramide {
 
@@ -45,7 +44,7 @@ class TPestanaCurva final : public QWidget {
 
     const TGrafico& grafico() const { return *grafico_; }
     const std::vector<TCurvaFamilia>& curvas() const { return curvas_; }
-    bool corriendo() const { return hilo_.joinable(); }
+    bool corriendo() const { return tarea_.corriendo(); }
 
     // "Iniciar": the sizes, the associativities and the requests are read first; anything wrong
     // is told in a message and nothing starts. Whether the curves started.
@@ -80,12 +79,11 @@ class TPestanaCurva final : public QWidget {
     QLabel* tiempos_;
     TGrafico* grafico_;
     QLabel* notas_;
-    QTimer* reloj_;
     QElapsedTimer transcurrido_;
 
     std::vector<TCurvaFamilia> curvas_;  // those finished, in order
     std::unique_ptr<TTrabajoCurva> trabajo_;
-    std::thread hilo_;
+    TTareaEnHilo tarea_;
 };
 
 }  // namespace piramide
