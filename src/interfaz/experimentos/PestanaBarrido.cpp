@@ -207,15 +207,11 @@ void TPestanaBarrido::construirCampos(QWidget* padre) {
     connect(pedidos_.generados, &QRadioButton::toggled, this, &TPestanaBarrido::ajustarControles);
     marco->addWidget(pedidos_.grupo);
 
-    const TMarchaExperimento marcha = TMarchaExperimento::crear(
-        QStringLiteral("Barrido"), QStringLiteral("Puntos terminados"), kFormatoPuntos);
-    iniciar_ = marcha.iniciar;
-    cancelar_ = marcha.cancelar;
-    progreso_ = marcha.progreso;
-    tiempos_ = marcha.tiempos;
-    marco->addLayout(marcha.fila);
-    connect(iniciar_, &QPushButton::clicked, this, &TPestanaBarrido::iniciar);
-    connect(cancelar_, &QPushButton::clicked, this, &TPestanaBarrido::cancelar);
+    marcha_ = TMarchaExperimento::crear(QStringLiteral("Barrido"),
+                                        QStringLiteral("Puntos terminados"), kFormatoPuntos);
+    marco->addLayout(marcha_.fila);
+    connect(marcha_.iniciar, &QPushButton::clicked, this, &TPestanaBarrido::iniciar);
+    connect(marcha_.cancelar, &QPushButton::clicked, this, &TPestanaBarrido::cancelar);
     for (QLineEdit* caja : {valores1_, valores2_, pedidos_.cantidad, pedidos_.semilla})
         connect(caja, &QLineEdit::returnPressed, this, &TPestanaBarrido::iniciar);
     for (QLineEdit* caja : {valores1_, valores2_})
@@ -240,25 +236,26 @@ void TPestanaBarrido::contarPuntos() {
     if (!error) error = demasiadosPuntos(ejes);
     if (error) {
         // No count to show: the bar says why instead.
-        progreso_->setRange(0, 1);
-        progreso_->setFormat(QStringLiteral("Valores inválidos"));
-        progreso_->setToolTip(aQt(*error));
+        marcha_.progreso->setRange(0, 1);
+        marcha_.progreso->setFormat(QStringLiteral("Valores inválidos"));
+        marcha_.progreso->setToolTip(aQt(*error));
     } else {
-        progreso_->setRange(0, static_cast<int>(cantidadPuntos(ejes)));
-        progreso_->setFormat(kFormatoPuntos);
-        progreso_->setToolTip(QString());
+        marcha_.progreso->setRange(0, static_cast<int>(cantidadPuntos(ejes)));
+        marcha_.progreso->setFormat(kFormatoPuntos);
+        marcha_.progreso->setToolTip(QString());
     }
-    progreso_->setValue(0);
+    marcha_.progreso->setValue(0);
 }
 
 void TPestanaBarrido::ajustarControles() {
     const bool libre = !corriendo();
-    for (QWidget* w : std::initializer_list<QWidget*>{campo1_, valores1_, conSegundo_, iniciar_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{campo1_, valores1_, conSegundo_, marcha_.iniciar})
         w->setEnabled(libre);
     pedidos_.habilitar(libre);
     campo2_->setEnabled(libre && conSegundo_->isChecked());
     valores2_->setEnabled(libre && conSegundo_->isChecked());
-    cancelar_->setEnabled(!libre);
+    marcha_.cancelar->setEnabled(!libre);
     nivel_->setEnabled(kMedidasBarrido[std::max(0, medida_->currentIndex())].porNivel);
 }
 
@@ -304,10 +301,10 @@ bool TPestanaBarrido::iniciar() {
         emit puntoTerminado(static_cast<qsizetype>(indice), resultado);
     };
     modelo_->reiniciar(trabajo->puntos, titulos, sesion.separador());
-    progreso_->setFormat(kFormatoPuntos);
-    progreso_->setToolTip(QString());
-    progreso_->setRange(0, static_cast<int>(trabajo->puntos.size()));
-    progreso_->setValue(0);
+    marcha_.progreso->setFormat(kFormatoPuntos);
+    marcha_.progreso->setToolTip(QString());
+    marcha_.progreso->setRange(0, static_cast<int>(trabajo->puntos.size()));
+    marcha_.progreso->setValue(0);
     trabajo_ = std::move(trabajo);
     transcurrido_.start();
     actualizarGrafico();
@@ -348,8 +345,9 @@ void TPestanaBarrido::alTerminarBarrido(const QString& error) {
 }
 
 void TPestanaBarrido::actualizarProgreso() {
-    mostrarAvance(*progreso_, *tiempos_, trabajo_->control.hechos.load(), trabajo_->puntos.size(),
-                  transcurrido_.elapsed(), corriendo(), trabajo_->control.cancelar.load());
+    mostrarAvance(*marcha_.progreso, *marcha_.tiempos, trabajo_->control.hechos.load(),
+                  trabajo_->puntos.size(), transcurrido_.elapsed(), corriendo(),
+                  trabajo_->control.cancelar.load());
     if (graficoPendiente_) actualizarGrafico();
 }
 

@@ -18,11 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QTableView;
 
 namespace piramide {
@@ -81,10 +77,7 @@ class TPestanaBarrido final : public QWidget {
     QComboBox* campo2_;
     QLineEdit* valores2_;
     TPedidosExperimento pedidos_;
-    QPushButton* iniciar_;
-    QPushButton* cancelar_;
-    QProgressBar* progreso_;
-    QLabel* tiempos_;
+    TMarchaExperimento marcha_;  // "Iniciar", "Cancelar", the bar and the times
     TModeloBarrido* modelo_;
     QTableView* tabla_;
     QComboBox* medida_;

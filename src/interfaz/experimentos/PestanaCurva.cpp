@@ -130,15 +130,11 @@ void TPestanaCurva::construirControles() {
     connect(pedidos_.generados, &QRadioButton::toggled, this, &TPestanaCurva::ajustarControles);
     marco->addWidget(pedidos_.grupo);
 
-    const TMarchaExperimento marcha = TMarchaExperimento::crear(
-        QStringLiteral("Curva"), QStringLiteral("Curvas terminadas"), kFormatoCurvas);
-    iniciar_ = marcha.iniciar;
-    cancelar_ = marcha.cancelar;
-    progreso_ = marcha.progreso;
-    tiempos_ = marcha.tiempos;
-    marco->addLayout(marcha.fila);
-    connect(iniciar_, &QPushButton::clicked, this, &TPestanaCurva::iniciar);
-    connect(cancelar_, &QPushButton::clicked, this, &TPestanaCurva::cancelar);
+    marcha_ = TMarchaExperimento::crear(QStringLiteral("Curva"),
+                                        QStringLiteral("Curvas terminadas"), kFormatoCurvas);
+    marco->addLayout(marcha_.fila);
+    connect(marcha_.iniciar, &QPushButton::clicked, this, &TPestanaCurva::iniciar);
+    connect(marcha_.cancelar, &QPushButton::clicked, this, &TPestanaCurva::cancelar);
     for (QLineEdit* caja : {tamanios_, pedidos_.cantidad, pedidos_.semilla})
         connect(caja, &QLineEdit::returnPressed, this, &TPestanaCurva::iniciar);
     contarCurvas();
@@ -148,17 +144,17 @@ void TPestanaCurva::contarCurvas() {
     if (corriendo()) return;
     const auto marcadas = std::count_if(asociatividades_.begin(), asociatividades_.end(),
                                         [](const auto& a) { return a.second->isChecked(); });
-    progreso_->setRange(0, static_cast<int>(marcadas));
-    progreso_->setValue(0);
+    marcha_.progreso->setRange(0, static_cast<int>(marcadas));
+    marcha_.progreso->setValue(0);
 }
 
 void TPestanaCurva::ajustarControles() {
     const bool libre = !corriendo();
-    for (QWidget* w : std::initializer_list<QWidget*>{cache_, tamanios_, iniciar_})
+    for (QWidget* w : std::initializer_list<QWidget*>{cache_, tamanios_, marcha_.iniciar})
         w->setEnabled(libre);
     for (const auto& [a, caja] : asociatividades_) caja->setEnabled(libre);
     pedidos_.habilitar(libre);
-    cancelar_->setEnabled(!libre);
+    marcha_.cancelar->setEnabled(!libre);
 }
 
 bool TPestanaCurva::iniciar() {
@@ -185,8 +181,8 @@ bool TPestanaCurva::iniciar() {
     trabajo->corrida.separador = sesion.separador();
 
     curvas_.clear();
-    progreso_->setRange(0, static_cast<int>(trabajo->asociatividades.size()));
-    progreso_->setValue(0);
+    marcha_.progreso->setRange(0, static_cast<int>(trabajo->asociatividades.size()));
+    marcha_.progreso->setValue(0);
     trabajo_ = std::move(trabajo);
     transcurrido_.start();
     actualizarGrafico();
@@ -231,7 +227,7 @@ void TPestanaCurva::alTerminarCurvas(const QString& error) {
 }
 
 void TPestanaCurva::actualizarProgreso() {
-    mostrarAvance(*progreso_, *tiempos_, trabajo_->terminadas.load(),
+    mostrarAvance(*marcha_.progreso, *marcha_.tiempos, trabajo_->terminadas.load(),
                   trabajo_->asociatividades.size(), transcurrido_.elapsed(), corriendo(),
                   trabajo_->control.cancelar.load());
 }

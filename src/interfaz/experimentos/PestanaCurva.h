@@ -22,9 +22,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace piramide {
 
@@ -73,10 +70,7 @@ class TPestanaCurva final : public QWidget {
     QLineEdit* tamanios_;
     std::vector<std::pair<TAsociatividadCurva, QCheckBox*>> asociatividades_;
     TPedidosExperimento pedidos_;
-    QPushButton* iniciar_;
-    QPushButton* cancelar_;
-    QProgressBar* progreso_;
-    QLabel* tiempos_;
+    TMarchaExperimento marcha_;  // "Iniciar", "Cancelar", the bar and the times
     TGrafico* grafico_;
     QLabel* notas_;
     QElapsedTimer transcurrido_;
